@@ -1,0 +1,64 @@
+#include "platform/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct NameCase {
+  const char* name;
+  KeyWord key;
+};
+
+TEST(KeyWords, NamesGiveTheBiosKeyWords) {
+  const NameCase cases[] = {
+      {"Esc", 0x011B},       {"Enter", 0x1C0D},   {"Tab", 0x0F09},      {"Shift+Tab", 0x0F00},
+      {"Backspace", 0x0E08}, {"Space", 0x3920},   {"Ins", 0x5200},      {"Del", 0x5300},
+      {"Up", 0x4800},        {"Down", 0x5000},    {"Left", 0x4B00},     {"Right", 0x4D00},
+      {"Home", 0x4700},      {"End", 0x4F00},     {"PgUp", 0x4900},     {"PgDn", 0x5100},
+      {"F1", 0x3B00},        {"F10", 0x4400},     {"Alt+F1", 0x6800},   {"Alt+F5", 0x6C00},
+      {"Alt+F7", 0x6E00},    {"Alt+F10", 0x7100}, {"Alt+C", 0x2E00},    {"Alt+M", 0x3200},
+      {"Alt+Q", 0x1000},     {"Ctrl+C", 0x2E03},  {"a", 0x1E61},        {"A", 0x1E41},
+      {"+", 0x0D2B},         {"7", 0x0837},       {"Key:80FF", 0x80FF},
+  };
+  for (const NameCase& c : cases) {
+    auto key = KeyForName(c.name);
+    ASSERT_TRUE(key.has_value()) << c.name;
+    EXPECT_EQ(*key, c.key) << c.name;
+    EXPECT_EQ(KeyForName(NameOfKey(c.key)), c.key) << c.name;
+  }
+  EXPECT_FALSE(KeyForName("F11").has_value());
+  EXPECT_FALSE(KeyForName("enter").has_value());
+  EXPECT_FALSE(KeyForName("Key:12G4").has_value());
+}
+
+TEST(KeyScript, ReadsNamesQuotedTextAndComments) {
+  auto parsed = ParseKeyScript("F2 Enter # open the menu\n\"a \\\"b\" PrtSc\n  Esc");
+  auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
+  ASSERT_NE(steps, nullptr);
+  using K = ScriptStep::Kind;
+  std::vector<ScriptStep> expected{{K::Key, 0x3C00},    {K::Key, 0x1C0D}, {K::Key, 0x1E61},
+                                   {K::Key, 0x3920},    {K::Key, 0x2822}, {K::Key, 0x3062},
+                                   {K::PrintScreen, 0}, {K::Key, 0x011B}};
+  EXPECT_EQ(*steps, expected);
+}
+
+TEST(KeyScript, ReportsTheLineOfTheFirstError) {
+  struct Case {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"Enter\n\nF13 Esc", 3},
+      {"Esc\n\"never closed\nEnter", 2},
+      {"# only a comment \"\nEnter Bogus", 2},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseKeyScript(c.text);
+    auto* error = std::get_if<KeyScriptError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.text;
+    EXPECT_EQ(error->line, c.line) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace platform
