@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
+
+#include "platform/mono_bitmap.h"
 
 namespace platform {
 
@@ -28,18 +29,6 @@ extern const std::array<std::uint32_t, 16> CgaColours;
 // Converts a screen into 640 x 200 pixels of 0xRRGGBB (text modes draw 80 x 25 cells of 8 x 8
 // glyphs from the machine's code-page-437 character set). `blink_on` shows the text cursor.
 void RenderScreenRgb(const ScreenState& screen, bool blink_on, std::span<std::uint32_t> pixels);
-
-// A one-bit picture: rows of `row_bytes`, leftmost pixel in the most significant bit, 1 = ink.
-struct MonoBitmap {
-  int width = 0;
-  int height = 0;
-  int row_bytes = 0;
-  std::vector<std::uint8_t> bits;
-
-  static MonoBitmap Blank(int width, int height);
-  bool Get(int x, int y) const { return (bits[y * row_bytes + x / 8] >> (7 - x % 8)) & 1; }
-  void Set(int x, int y, bool ink);
-};
 
 // The screen as ink on paper, 640 x 200: lit pixels in graphics modes, the foreground of text
 // cells (inverted on cells with a non-black background) in text modes.
