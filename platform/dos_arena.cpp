@@ -132,6 +132,14 @@ DosError DosArena::Free(std::uint16_t segment) {
   return DosError::None;
 }
 
+DosError DosArena::SetOwner(std::uint16_t segment, std::uint16_t owner) {
+  auto header = FindBlock(segment);
+  if (!header || header->owner == FreeOwner) return DosError::InvalidBlock;
+  header->owner = owner;
+  WriteHeader(*header);
+  return DosError::None;
+}
+
 void DosArena::FreeAllOwnedBy(std::uint16_t owner) {
   std::uint32_t mcb = memory_map::ArenaFirstSegment;
   for (int i = 0; i < MaxBlocks; ++i) {

@@ -32,6 +32,8 @@ class DosArena {
   // Grows or shrinks the block at `segment`. Growing takes from the free block that follows.
   Allocation Resize(std::uint16_t segment, std::uint16_t paragraphs);
   DosError Free(std::uint16_t segment);
+  // Gives the block at `segment` to another owner.
+  DosError SetOwner(std::uint16_t segment, std::uint16_t owner);
   // Frees every block of `owner`, as DOS does when a program ends.
   void FreeAllOwnedBy(std::uint16_t owner);
 

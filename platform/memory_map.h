@@ -47,8 +47,8 @@ constexpr std::uint32_t ControlScriptCursor = Control + 0x14;  // dword: next ke
 constexpr std::uint32_t ControlBellCount = Control + 0x18;     // dword
 constexpr std::uint32_t ControlDisplayOwner = Control + 0x1C;  // dword: pid showing the screen
 constexpr std::uint32_t ControlFlags = Control + 0x20;         // byte, ControlFlag bits
-constexpr std::uint32_t ControlVideoGeneration =
-    Control + 0x24;  // dword: bumped by BIOS video calls
+// dword, futex word: bumped when a Print Screen handler of another program has run
+constexpr std::uint32_t ControlPrintScreenDone = Control + 0x24;
 
 enum ControlFlag : std::uint8_t {
   // Set until a program of this machine selects a video mode: DOS console output goes to the

@@ -1,0 +1,169 @@
+#include "platform/keyboard.h"
+
+#include <atomic>
+
+#include "platform/dos_console.h"
+#include "platform/machine.h"
+#include "platform/memory_map.h"
+#include "platform/shared_wait.h"
+#include "platform/terminal.h"
+
+namespace platform {
+namespace {
+
+namespace mm = memory_map;
+
+// A program waiting for a key that another program's window delivers looks again this often
+// for a closed window or a display owner that went away.
+constexpr int DisplayOwnerPollMs = 200;
+
+std::atomic_ref<std::uint16_t> SharedWord(RealMemory& memory, std::uint32_t linear) {
+  return std::atomic_ref<std::uint16_t>(*reinterpret_cast<std::uint16_t*>(memory.Bytes() + linear));
+}
+
+std::uint16_t NextSlot(std::uint16_t slot) {
+  slot = static_cast<std::uint16_t>(slot + 2);
+  return slot == mm::BiosKeyboardRingEnd ? mm::BiosKeyboardRingStart : slot;
+}
+
+}  // namespace
+
+Keyboard::Keyboard(Machine& machine) : machine_(machine) {}
+
+bool Keyboard::BufferEmpty() const { return !PeekBuffer().has_value(); }
+
+std::optional<KeyWord> Keyboard::PeekBuffer() const {
+  RealMemory& memory = machine_.memory();
+  std::uint16_t head = SharedWord(memory, mm::BiosKeyboardHead).load();
+  std::uint16_t tail = SharedWord(memory, mm::BiosKeyboardTail).load();
+  if (head == tail) return std::nullopt;
+  return memory.Read16(mm::BiosData + head);
+}
+
+KeyWord Keyboard::TakeFromBuffer() {
+  RealMemory& memory = machine_.memory();
+  auto head = SharedWord(memory, mm::BiosKeyboardHead);
+  std::uint16_t slot = head.load();
+  KeyWord key = memory.Read16(mm::BiosData + slot);
+  head.store(NextSlot(slot));
+  return key;
+}
+
+void Keyboard::KeyTyped(KeyWord key) {
+  RealMemory& memory = machine_.memory();
+  auto tail = SharedWord(memory, mm::BiosKeyboardTail);
+  std::uint16_t slot = tail.load();
+  std::uint16_t next = NextSlot(slot);
+  if (next == SharedWord(memory, mm::BiosKeyboardHead).load()) {
+    machine_.RingBell();  // the buffer is full: the BIOS beeps and drops the key
+    return;
+  }
+  memory.Write16(mm::BiosData + slot, key);
+  tail.store(next);
+  BumpAndWake(memory.Bytes() + mm::ControlKeySequence);
+}
+
+void Keyboard::PrintScreenPressed() { machine_.PrintScreen(); }
+
+void Keyboard::CloseRequested() {
+  machine_.SetControlFlag(mm::FlagCloseRequested, true);
+  BumpAndWake(machine_.memory().Bytes() + mm::ControlKeySequence);
+}
+
+void Keyboard::SetCloseHandler(std::function<void()> handler) {
+  close_handler_ = std::move(handler);
+}
+
+void Keyboard::AnswerCloseRequest() {
+  // Without a handler the program ends and leaves the request for the program that started
+  // it, which answers it when it next waits for a key.
+  if (!close_handler_) machine_.Exit(0);
+  machine_.SetControlFlag(mm::FlagCloseRequested, false);
+  close_handler_();
+}
+
+void Keyboard::TypeNextScriptStep() {
+  machine_.PresentScreen();
+  std::optional<ScriptStep> step = machine_.NextScriptStep();
+  if (!step) {
+    machine_.SetControlFlag(mm::FlagScriptExhausted, true);
+    machine_.Exit(0);
+  }
+  if (step->kind == ScriptStep::Kind::PrintScreen) {
+    machine_.PrintScreen();
+    return;
+  }
+  KeyTyped(step->key);
+}
+
+void Keyboard::WaitForTerminalKey() {
+  bool interrupted = false;
+  std::optional<KeyWord> key = terminal::ReadKey(&interrupted);
+  if (interrupted) {
+    machine_.RunPendingSignals();
+    return;
+  }
+  if (!key) machine_.Exit(0);  // end of input: nobody is left to type
+  KeyTyped(*key);
+}
+
+void Keyboard::WaitForKeyFromDisplayOwner() {
+  std::uint8_t* sequence = machine_.memory().Bytes() + mm::ControlKeySequence;
+  std::uint32_t seen = LoadShared(sequence);
+  if (!BufferEmpty() || machine_.ControlFlag(mm::FlagCloseRequested)) return;
+  WaitWhileUnchanged(sequence, seen, DisplayOwnerPollMs);
+  machine_.RunPendingSignals();
+}
+
+void Keyboard::WaitForKey() {
+  while (BufferEmpty()) {
+    if (machine_.ControlFlag(mm::FlagCloseRequested)) {
+      AnswerCloseRequest();
+      continue;
+    }
+    if (machine_.HasKeyScript()) {
+      TypeNextScriptStep();
+    } else if (machine_.InConsole()) {
+      WaitForTerminalKey();
+    } else if (DisplayBackend* display = machine_.display()) {
+      machine_.PresentScreen();
+      display->WaitForInput(*this, -1);
+    } else {
+      WaitForKeyFromDisplayOwner();
+    }
+  }
+}
+
+KeyWord Keyboard::BiosReadKey() {
+  machine_.FlushPrinter();
+  WaitForKey();
+  KeyWord key = TakeFromBuffer();
+  // Ctrl-C typed while a program with a Ctrl-C handler waits in the BIOS is taken as DOS would
+  // take it at that program's next console call, so the handler runs at once.
+  if (key == keys::CtrlC && machine_.console().HasCtrlCHandler()) machine_.console().RaiseCtrlC();
+  return key;
+}
+
+std::optional<KeyWord> Keyboard::BiosKeyWaiting() {
+  if (BufferEmpty() && !machine_.HasKeyScript() && !machine_.InConsole()) {
+    if (DisplayBackend* display = machine_.display()) {
+      machine_.PresentScreen();
+      display->WaitForInput(*this, 0);
+    }
+  }
+  return PeekBuffer();
+}
+
+void Keyboard::FlushTypeAhead() {
+  RealMemory& memory = machine_.memory();
+  SharedWord(memory, mm::BiosKeyboardHead).store(SharedWord(memory, mm::BiosKeyboardTail).load());
+}
+
+bool Keyboard::TakeWaitingCtrlC() {
+  std::optional<KeyWord> next = PeekBuffer();
+  if (!next || KeyChar(*next) != 0x03) return false;
+  TakeFromBuffer();
+  return true;
+}
+
+}  // namespace platform

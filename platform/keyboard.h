@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/display_backend.h"
+#include "platform/key_words.h"
+
+namespace platform {
+
+class Machine;
+
+// The BIOS keyboard: the 15-key type-ahead buffer in the BIOS data area, shared by every
+// program of the machine, and the sources that fill it - the window, the terminal before any
+// video mode is set, or the key script.
+class Keyboard : public InputSink {
+ public:
+  explicit Keyboard(Machine& machine);
+
+  // BIOS read key: waits for a key and takes it from the buffer.
+  KeyWord BiosReadKey();
+  // BIOS key status: the next key without taking it; nullopt when none is waiting. Looks at
+  // what the user typed meanwhile but never waits.
+  std::optional<KeyWord> BiosKeyWaiting();
+  // Empties the type-ahead buffer (keys of a key script are typed only when asked for, so they
+  // are never thrown away).
+  void FlushTypeAhead();
+  // Takes a waiting Ctrl-C out of the buffer, if the next key is one (DOS's check for Ctrl-C).
+  bool TakeWaitingCtrlC();
+
+  // What happens when the user closes the window: a program that installs a handler answers it
+  // (the editor asks its exit question); without one the program ends.
+  void SetCloseHandler(std::function<void()> handler);
+
+  // InputSink: where the display back end delivers the user's input.
+  void KeyTyped(KeyWord key) override;
+  void PrintScreenPressed() override;
+  void CloseRequested() override;
+
+ private:
+  bool BufferEmpty() const;
+  std::optional<KeyWord> PeekBuffer() const;
+  KeyWord TakeFromBuffer();
+  // Waits until the buffer holds a key, taking it from whichever source this program has.
+  void WaitForKey();
+  void TypeNextScriptStep();
+  void WaitForTerminalKey();
+  void WaitForKeyFromDisplayOwner();
+  void AnswerCloseRequest();
+
+  Machine& machine_;
+  std::function<void()> close_handler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,446 @@
+#include "platform/machine.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <variant>
+
+#include "platform/display_backend.h"
+#include "platform/dos_console.h"
+#include "platform/dos_files.h"
+#include "platform/image_file.h"
+#include "platform/interrupts.h"
+#include "platform/keyboard.h"
+#include "platform/memory_map.h"
+#include "platform/printer.h"
+#include "platform/program_segment.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/shared_wait.h"
+#include "platform/video_bios.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+namespace mm = memory_map;
+
+constexpr char Magic[8] = {'M', 'I', 'K', 'M', 'A', 'C', 'H', '1'};
+constexpr std::uint32_t DefaultBusyWaitNs = 2000;
+// How long a program pressing Print Screen waits for another program's handler to finish.
+constexpr int PrintScreenWaitMs = 2000;
+
+volatile std::sig_atomic_t print_screen_requested = 0;
+
+void OnPrintScreenSignal(int) { print_screen_requested = 1; }
+
+[[noreturn]] void Refuse(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+  std::exit(2);
+}
+
+std::optional<std::uint32_t> NumberFromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  char* end = nullptr;
+  unsigned long value = std::strtoul(text, &end, 10);
+  if (*end != '\0' || value > 0xFFFFFFFFul) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
+std::vector<std::string> HostEnvironment() {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) entries.emplace_back(*entry);
+  return entries;
+}
+
+std::variant<std::vector<ScriptStep>, std::string> LoadKeyScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "cannot read the key script " + path;
+  std::ostringstream text;
+  text << file.rdbuf();
+  auto parsed = ParseKeyScript(text.str());
+  if (auto* error = std::get_if<KeyScriptError>(&parsed)) {
+    return path + ":" + std::to_string(error->line) + ": " + error->message;
+  }
+  return std::get<std::vector<ScriptStep>>(std::move(parsed));
+}
+
+bool ScreenIsBlank(const ScreenState& screen) {
+  if (screen.mode <= 3) {
+    for (std::size_t i = 0; i < 4000; i += 2) {
+      if (screen.video[i] != ' ' && screen.video[i] != 0) return false;
+    }
+    return true;
+  }
+  return std::all_of(screen.video.begin(), screen.video.end(),
+                     [](std::uint8_t b) { return b == 0; });
+}
+
+}  // namespace
+
+MachineSettings MachineSettings::FromEnvironment() {
+  MachineSettings settings;
+  if (auto kb = NumberFromEnvironment("MIK_MEMORY_KB")) {
+    settings.memory_kb = static_cast<std::uint16_t>(std::clamp<std::uint32_t>(*kb, 64, 640));
+  }
+  settings.busy_wait_ns = NumberFromEnvironment("MIK_BUSY_WAIT_NS");
+  if (const char* printer = std::getenv("MIK_PRINTER"); printer != nullptr && *printer != '\0') {
+    settings.printer = printer;
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string name = std::string("MIK_DRIVE_") + letter;
+    if (const char* root = std::getenv(name.c_str()); root != nullptr && *root != '\0') {
+      settings.drives.emplace_back(letter, root);
+    }
+  }
+  return settings;
+}
+
+Machine::Machine(RealMemory memory, MachineOptions options, MachineSettings settings)
+    : memory_(std::move(memory)),
+      arena_(memory_),
+      options_(std::move(options)),
+      settings_(std::move(settings)) {}
+
+Machine::~Machine() = default;
+
+void Machine::FormatNewMachine() {
+  std::copy(std::begin(Magic), std::end(Magic), memory_.Bytes() + mm::ControlMagic);
+  memory_.Write8(mm::ControlFlags, mm::FlagConsole);
+  memory_.Write16(mm::BiosKeyboardHead, mm::BiosKeyboardRingStart);
+  memory_.Write16(mm::BiosKeyboardTail, mm::BiosKeyboardRingStart);
+  // The terminal a program starts from counts as the 80-column colour text screen.
+  memory_.Write8(mm::BiosVideoMode, 3);
+  memory_.Write16(mm::BiosVideoColumns, 80);
+  memory_.Write16(mm::BiosCursorShape, 0x0607);
+  memory_.Write8(mm::BiosCgaPalette, 0x30);
+  interrupt::SetVector(memory_, interrupt::PrintScreen, interrupt::BiosPrintScreenRoutine);
+  arena_.Format(static_cast<std::uint16_t>(settings_.memory_kb * 64u));
+}
+
+void Machine::CreateServices() {
+  DriveMap drives;
+  for (const auto& [letter, root] : settings_.drives) drives.roots[letter - 'A'] = root;
+  keyboard_ = std::make_unique<Keyboard>(*this);
+  video_ = std::make_unique<VideoBios>(*this);
+  console_ = std::make_unique<DosConsole>(*this);
+  files_ = std::make_unique<DosFiles>(memory_, std::move(drives));
+  printer_ = std::make_unique<Printer>(settings_.printer);
+}
+
+void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
+                               const std::vector<std::string>& program_args) {
+  if (inherited_psp && memory_.Read32(*inherited_psp * 16u + psp::HostProcess) ==
+                           static_cast<std::uint32_t>(getpid())) {
+    psp_segment_ = *inherited_psp;
+    return;
+  }
+  // A new machine, or a program started through a host shell of a machine program: this
+  // program makes its own PSP, as DOS would have made it when the shell started it.
+  std::string name = program_args.empty() ? "PROGRAM" : program_args[0];
+  name = std::filesystem::path(name).filename().string();
+  std::vector<std::uint8_t> environment = psp::BuildEnvironment(HostEnvironment(), name);
+  std::vector<std::string> words(program_args.begin() + (program_args.empty() ? 0 : 1),
+                                 program_args.end());
+  std::vector<std::uint8_t> tail = psp::TailFromWords(words);
+  std::uint16_t parent = inherited_psp.value_or(0);
+  psp::ProgramMemory program = psp::CreateProgram(memory_, arena_, parent, environment, tail);
+  if (program.error != DosError::None) {
+    std::fprintf(stderr, "%s: not enough memory left in the machine to start\n", name.c_str());
+    std::exit(1);
+  }
+  psp_segment_ = program.psp_segment;
+  memory_.Write32(psp_segment_ * 16u + psp::HostProcess, static_cast<std::uint32_t>(getpid()));
+  owns_psp_ = inherited_psp.has_value();
+}
+
+std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
+                                       std::vector<std::string>* program_args) {
+  std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "mik";
+  MachineOptions options;
+  std::vector<std::string> args;
+  if (argc > 0) args.emplace_back(argv[0]);
+  bool options_done = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) Refuse(program, arg + " needs a file name");
+      return argv[++i];
+    };
+    if (options_done) {
+      args.push_back(arg);
+    } else if (arg == "--") {
+      options_done = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--keys") {
+      options.keys_path = value();
+    } else if (arg == "--dump-screen") {
+      options.dump_screen_path = value();
+      if (!ImageFileKindOf(options.dump_screen_path)) {
+        Refuse(program, "--dump-screen needs a file name ending in .png or .pbm");
+      }
+    } else {
+      args.push_back(arg);
+    }
+  }
+
+  MachineSettings settings = MachineSettings::FromEnvironment();
+  const char* fd_text = std::getenv("MIK_MACHINE_FD");
+  std::optional<std::uint16_t> inherited_psp;
+  std::unique_ptr<Machine> machine;
+  if (fd_text != nullptr) {
+    // Started by another program of the machine: its options travel in the environment.
+    if (const char* headless = std::getenv("MIK_HEADLESS"); headless && *headless == '1') {
+      options.headless = true;
+    }
+    if (const char* keys = std::getenv("MIK_KEYS"); keys && *keys && options.keys_path.empty()) {
+      options.keys_path = keys;
+    }
+    if (auto psp_number = NumberFromEnvironment("MIK_PSP")) {
+      inherited_psp = static_cast<std::uint16_t>(*psp_number);
+    }
+  }
+  if (!options.keys_path.empty()) {
+    auto loaded = LoadKeyScript(options.keys_path);
+    if (auto* message = std::get_if<std::string>(&loaded)) Refuse(program, *message);
+    options.keys = std::get<std::vector<ScriptStep>>(std::move(loaded));
+  }
+  if (fd_text != nullptr) {
+    try {
+      machine.reset(new Machine(RealMemory::Attach(std::atoi(fd_text)), std::move(options),
+                                std::move(settings)));
+    } catch (const std::exception& error) {
+      Refuse(program, error.what());
+    }
+  } else {
+    // Started programs find the start directory as C: and the machine's memory through these.
+    if (std::getenv("MIK_DRIVE_C") == nullptr) {
+      setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
+      settings.drives.emplace_back('C', std::filesystem::current_path().string());
+    }
+    machine.reset(new Machine(RealMemory::Create(), std::move(options), std::move(settings)));
+    machine->FormatNewMachine();
+  }
+  if (machine->options_.headless) machine->settings_.busy_wait_ns = 0;
+  machine->CreateServices();
+  machine->AdoptOrCreatePsp(inherited_psp, args);
+  // Without SA_RESTART, so that a wait for a child or a key returns and runs the handler.
+  struct sigaction action {};
+  action.sa_handler = OnPrintScreenSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGUSR1, &action, nullptr);
+  if (program_args != nullptr) *program_args = std::move(args);
+  return machine;
+}
+
+std::unique_ptr<Machine> Machine::ForTest(std::vector<ScriptStep> keys, MachineSettings settings) {
+  MachineOptions options;
+  options.headless = true;
+  options.keys = std::move(keys);
+  settings.busy_wait_ns = 0;
+  if (std::none_of(settings.drives.begin(), settings.drives.end(),
+                   [](const auto& drive) { return drive.first == 'C'; })) {
+    settings.drives.emplace_back('C', std::filesystem::current_path().string());
+  }
+  std::unique_ptr<Machine> machine(
+      new Machine(RealMemory::Create(), std::move(options), std::move(settings)));
+  machine->in_test_ = true;
+  machine->FormatNewMachine();
+  machine->CreateServices();
+  machine->AdoptOrCreatePsp(std::nullopt, {"TEST"});
+  return machine;
+}
+
+std::uint16_t Machine::environment_segment() const {
+  return memory_.Read16(psp_segment_ * 16u + psp::Environment);
+}
+
+std::span<const std::uint8_t> Machine::CommandTail() {
+  auto prefix = memory_.Span({psp_segment_, psp::CommandTail}, psp::CommandTailBytes);
+  std::size_t length = std::min<std::size_t>(prefix[0], psp::CommandTailBytes - 1);
+  return std::span<const std::uint8_t>(prefix.data(), length + 1);
+}
+
+void Machine::SetCriticalErrorHandler(CriticalErrorHandler handler) {
+  files_->SetCriticalErrorHandler(handler);
+  printer_->SetCriticalErrorHandler(std::move(handler));
+}
+
+void Machine::InstallInterruptHandler(std::uint8_t vector, SegOff stub,
+                                      std::function<void()> handler) {
+  // Only the Print Screen key reaches programs' handlers on this machine.
+  if (vector != interrupt::PrintScreen) return;
+  interrupt::WriteStubHeader(memory_, stub);
+  interrupt::SetVector(memory_, vector, stub);
+  print_screen_handler_ = std::move(handler);
+}
+
+void Machine::BusyWait(std::uint32_t iterations) {
+  std::uint32_t ns_per_iteration = settings_.busy_wait_ns.value_or(DefaultBusyWaitNs);
+  if (ns_per_iteration == 0 || iterations == 0) return;
+  using Clock = std::chrono::steady_clock;
+  auto deadline =
+      Clock::now() + std::chrono::nanoseconds(std::uint64_t{iterations} * ns_per_iteration);
+  while (true) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return;
+    DisplayBackend* shown = InConsole() ? nullptr : display();
+    if (shown != nullptr) {
+      PresentScreen();
+      shown->WaitForInput(*keyboard_, static_cast<int>(left.count()));
+    } else {
+      std::this_thread::sleep_for(left);
+    }
+  }
+}
+
+void Machine::WriteScreenDump() {
+  if (options_.dump_screen_path.empty()) return;
+  ScreenState screen = CurrentScreen();
+  if (InConsole()) return;  // the program never showed a screen
+  if (ScreenIsBlank(screen) && screen_before_mode_set_) screen = *screen_before_mode_set_;
+  std::string error =
+      WriteImageFile(options_.dump_screen_path, RenderScreenMono(screen), IfExists::Replace);
+  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+void Machine::Exit(std::uint8_t code) {
+  if (exit_hook_) std::exchange(exit_hook_, nullptr)();
+  printer_->Close();
+  WriteScreenDump();
+  if (owns_psp_) arena_.FreeAllOwnedBy(psp_segment_);
+  if (in_test_) throw ProgramExit{code};
+  display_.reset();
+  std::fflush(nullptr);
+  _exit(code);
+}
+
+bool Machine::InConsole() const { return ControlFlag(mm::FlagConsole); }
+
+void Machine::ScreenModeChanging() {
+  if (!InConsole()) {
+    ScreenState screen = CurrentScreen();
+    if (!ScreenIsBlank(screen)) screen_before_mode_set_ = screen;
+  }
+  SetControlFlag(mm::FlagConsole, false);
+}
+
+DisplayBackend* Machine::display() {
+  if (display_) return display_.get();
+  if (options_.headless || display_failed_) return nullptr;
+  auto owner = static_cast<pid_t>(memory_.Read32(mm::ControlDisplayOwner));
+  if (owner != 0 && owner != getpid() && kill(owner, 0) == 0) return nullptr;
+  display_ = sdl::CreateSdlDisplay("MIK2D");
+  if (!display_) {
+    display_failed_ = true;
+    std::fprintf(stderr, "no window can be opened; run the program with --headless\n");
+    Exit(1);
+  }
+  memory_.Write32(mm::ControlDisplayOwner, static_cast<std::uint32_t>(getpid()));
+  return display_.get();
+}
+
+ScreenState Machine::CurrentScreen() const {
+  ScreenState screen;
+  screen.mode = memory_.Read8(mm::BiosVideoMode);
+  screen.palette = memory_.Read8(mm::BiosCgaPalette);
+  std::uint16_t cursor = memory_.Read16(mm::BiosCursorPositions);
+  screen.cursor_row = static_cast<std::uint8_t>(cursor >> 8);
+  screen.cursor_column = static_cast<std::uint8_t>(cursor);
+  screen.cursor_visible = screen.mode <= 3 && (memory_.Read16(mm::BiosCursorShape) & 0x2000) == 0;
+  std::copy_n(memory_.Bytes() + mm::VideoMemory, screen.video.size(), screen.video.begin());
+  return screen;
+}
+
+void Machine::PresentScreen() {
+  if (InConsole()) return;
+  if (DisplayBackend* shown = display()) shown->Present(CurrentScreen());
+}
+
+void Machine::RingBell() {
+  memory_.Write32(mm::ControlBellCount, memory_.Read32(mm::ControlBellCount) + 1);
+  if (InConsole()) {
+    std::fputc('\a', stdout);
+    std::fflush(stdout);
+    return;
+  }
+  if (DisplayBackend* shown = display()) shown->Bell();
+}
+
+std::uint32_t Machine::BellCount() const { return memory_.Read32(mm::ControlBellCount); }
+
+void Machine::PrintScreen() {
+  SegOff handler = interrupt::GetVector(memory_, interrupt::PrintScreen);
+  int owner = interrupt::StubOwner(memory_, handler);
+  if (owner == getpid()) {
+    if (print_screen_handler_) print_screen_handler_();
+    return;
+  }
+  if (owner != 0 && kill(owner, 0) == 0) {
+    // The handler belongs to a program waiting further up the chain (the capture utility under
+    // its shell): ask it to run, and wait until it is done, as an interrupt would.
+    std::uint8_t* done = memory_.Bytes() + mm::ControlPrintScreenDone;
+    std::uint32_t seen = LoadShared(done);
+    kill(owner, SIGUSR1);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PrintScreenWaitMs);
+    while (LoadShared(done) == seen && std::chrono::steady_clock::now() < deadline) {
+      WaitWhileUnchanged(done, seen, 50);
+    }
+    return;
+  }
+  if (handler == interrupt::BiosPrintScreenRoutine) {
+    // The BIOS prints the text screen; in graphics modes it has nothing it can print.
+    std::uint8_t mode = memory_.Read8(mm::BiosVideoMode);
+    if (mode > 3 || InConsole()) return;
+    std::uint16_t columns = memory_.Read16(mm::BiosVideoColumns);
+    for (int row = 0; row < 25; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        printer_->OutputByte(memory_.Read8(mm::VideoMemory + (row * columns + column) * 2u));
+      }
+      printer_->OutputByte('\r');
+      printer_->OutputByte('\n');
+    }
+    printer_->Flush();
+  }
+}
+
+void Machine::RunPendingSignals() {
+  if (print_screen_requested == 0) return;
+  print_screen_requested = 0;
+  if (print_screen_handler_) print_screen_handler_();
+  BumpAndWake(memory_.Bytes() + mm::ControlPrintScreenDone);
+}
+
+void Machine::FlushPrinter() { printer_->Flush(); }
+
+bool Machine::HasKeyScript() const { return options_.headless || options_.keys.has_value(); }
+
+std::optional<ScriptStep> Machine::NextScriptStep() {
+  if (!options_.keys) return std::nullopt;
+  std::uint32_t cursor = memory_.Read32(mm::ControlScriptCursor);
+  if (cursor >= options_.keys->size()) return std::nullopt;
+  memory_.Write32(mm::ControlScriptCursor, cursor + 1);
+  return (*options_.keys)[cursor];
+}
+
+bool Machine::ControlFlag(std::uint8_t flag) const {
+  return (memory_.Read8(mm::ControlFlags) & flag) != 0;
+}
+
+void Machine::SetControlFlag(std::uint8_t flag, bool on) {
+  std::uint8_t flags = memory_.Read8(mm::ControlFlags);
+  memory_.Write8(mm::ControlFlags, static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag));
+}
+
+}  // namespace platform

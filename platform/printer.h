@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/critical_error.h"
+
+namespace platform {
+
+// The printer port: BIOS printer output and DOS printer output append bytes, in order, to the
+// printer device - a file (appended to), or a command that receives the stream on its standard
+// input ("|command"). Bytes are passed on in pieces; a device that fails goes through the
+// critical-error handler, and on Retry the same bytes are sent again, so none is lost.
+class Printer {
+ public:
+  explicit Printer(std::string device);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  void SetCriticalErrorHandler(CriticalErrorHandler handler);
+
+  // Sends one byte. Returns false when the device failed and the handler answered Fail.
+  bool OutputByte(std::uint8_t byte);
+  // Passes the bytes sent so far on to the device. Returns false as OutputByte does.
+  bool Flush();
+  // Ends the stream: flushes and closes the device (a print command then runs to its end).
+  void Close();
+
+ private:
+  bool OpenDevice();
+  bool WriteAll();
+
+  std::string device_;
+  CriticalErrorHandler handler_;
+  std::vector<std::uint8_t> pending_;
+  std::FILE* stream_ = nullptr;
+  bool is_command_ = false;
+};
+
+}  // namespace platform

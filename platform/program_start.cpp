@@ -1,0 +1,136 @@
+#include "platform/program_start.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/display_backend.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/program_segment.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+// While a child runs, the window is looked after this often.
+constexpr int ChildPollMs = 16;
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+bool EndsWithProgramExtension(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string ending(name.substr(name.size() - 4));
+  for (char& c : ending) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ending == ".EXE" || ending == ".COM";
+}
+
+std::optional<std::string> FindHostProgram(DosFiles& files, std::string_view dos_name) {
+  // A host program named as the shell knows it ("/bin/bash") is taken as it stands.
+  if (auto path = files.HostPath(dos_name); path && IsExecutableFile(*path)) return path;
+  if (EndsWithProgramExtension(dos_name)) {
+    if (auto path = files.HostPath(dos_name.substr(0, dos_name.size() - 4));
+        path && IsExecutableFile(*path)) {
+      return path;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
+  std::vector<std::string> words;
+  if (tail.empty()) return words;
+  std::size_t length = std::min<std::size_t>(tail[0], tail.size() - 1);
+  std::string word;
+  for (std::size_t i = 1; i <= length; ++i) {
+    char c = static_cast<char>(tail[i]);
+    if (c == '\r' || c == '\n') break;
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+[[noreturn]] void RunChild(Machine& machine, const std::string& path,
+                           const std::vector<std::string>& words, std::uint16_t psp_segment) {
+  // The PSP is this process's from now on: the started program recognises it by this mark.
+  machine.memory().Write32(psp_segment * 16u + psp::HostProcess,
+                           static_cast<std::uint32_t>(getpid()));
+  setenv("MIK_MACHINE_FD", std::to_string(machine.memory().Descriptor()).c_str(), 1);
+  setenv("MIK_PSP", std::to_string(psp_segment).c_str(), 1);
+  if (machine.options().headless) setenv("MIK_HEADLESS", "1", 1);
+  if (!machine.options().keys_path.empty())
+    setenv("MIK_KEYS", machine.options().keys_path.c_str(), 1);
+  signal(SIGUSR1, SIG_DFL);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
+                          std::span<const std::uint8_t> command_tail) {
+  std::optional<std::string> path = FindHostProgram(machine.files(), dos_program_name);
+  if (!path) return {DosError::FileNotFound, 0};
+
+  std::vector<std::string> host_environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) host_environment.emplace_back(*entry);
+  std::vector<std::uint8_t> environment =
+      psp::BuildEnvironment(host_environment, std::string(dos_program_name));
+  psp::ProgramMemory program = psp::CreateProgram(machine.memory(), machine.arena(),
+                                                  machine.psp_segment(), environment, command_tail);
+  if (program.error != DosError::None) return {program.error, 0};
+
+  machine.FlushPrinter();
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child < 0) {
+    machine.arena().FreeAllOwnedBy(program.psp_segment);
+    return {DosError::InsufficientMemory, 0};
+  }
+  if (child == 0) RunChild(machine, *path, TailWords(command_tail), program.psp_segment);
+
+  int status = 0;
+  while (true) {
+    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
+    pid_t done = waitpid(child, &status, display != nullptr ? WNOHANG : 0);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) break;
+    machine.RunPendingSignals();
+    if (display != nullptr) {
+      // The child draws into the same video memory and reads the keys this window takes.
+      machine.PresentScreen();
+      display->WaitForInput(machine.keyboard(), ChildPollMs);
+    }
+  }
+  // DOS frees a program's memory when it ends.
+  machine.arena().FreeAllOwnedBy(program.psp_segment);
+  machine.PresentScreen();
+  if (WIFEXITED(status)) {
+    if (WEXITSTATUS(status) == 127) return {DosError::BadFormat, 0};
+    return {DosError::None, static_cast<std::uint8_t>(WEXITSTATUS(status))};
+  }
+  return {DosError::None, 0xFF};
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/terminal.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+
+namespace platform::terminal {
+namespace {
+
+// Unicode code points of the characters 80h..FFh of code page 437.
+constexpr std::array<char32_t, 128> UpperHalf{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+struct EscapeSequence {
+  std::string_view bytes;
+  KeyWord key;
+};
+
+constexpr std::array<EscapeSequence, 34> EscapeSequences{{
+    {"\x1b[A", keys::Up},
+    {"\x1b[B", keys::Down},
+    {"\x1b[C", keys::Right},
+    {"\x1b[D", keys::Left},
+    {"\x1bOA", keys::Up},
+    {"\x1bOB", keys::Down},
+    {"\x1bOC", keys::Right},
+    {"\x1bOD", keys::Left},
+    {"\x1b[H", keys::Home},
+    {"\x1b[F", keys::End},
+    {"\x1b[1~", keys::Home},
+    {"\x1b[4~", keys::End},
+    {"\x1b[2~", keys::Ins},
+    {"\x1b[3~", keys::Del},
+    {"\x1b[5~", keys::PgUp},
+    {"\x1b[6~", keys::PgDn},
+    {"\x1b[Z", keys::ShiftTab},
+    {"\x1bOP", keys::FunctionKey(1)},
+    {"\x1bOQ", keys::FunctionKey(2)},
+    {"\x1bOR", keys::FunctionKey(3)},
+    {"\x1bOS", keys::FunctionKey(4)},
+    {"\x1b[11~", keys::FunctionKey(1)},
+    {"\x1b[12~", keys::FunctionKey(2)},
+    {"\x1b[13~", keys::FunctionKey(3)},
+    {"\x1b[14~", keys::FunctionKey(4)},
+    {"\x1b[15~", keys::FunctionKey(5)},
+    {"\x1b[17~", keys::FunctionKey(6)},
+    {"\x1b[18~", keys::FunctionKey(7)},
+    {"\x1b[19~", keys::FunctionKey(8)},
+    {"\x1b[20~", keys::FunctionKey(9)},
+    {"\x1b[21~", keys::FunctionKey(10)},
+    {"\x1b[[A", keys::FunctionKey(1)},
+    {"\x1b[[B", keys::FunctionKey(2)},
+    {"\x1b", keys::Esc},
+}};
+
+// Puts a terminal into raw mode for the life of the object.
+class RawMode {
+ public:
+  RawMode() {
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_) != 0) return;
+    termios raw = saved_;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    active_ = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+  }
+  ~RawMode() {
+    if (active_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+  }
+  RawMode(const RawMode&) = delete;
+  RawMode& operator=(const RawMode&) = delete;
+
+ private:
+  termios saved_{};
+  bool active_ = false;
+};
+
+// Waits for input on standard input; false on timeout or signal.
+bool WaitReadable(int timeout_ms, bool* interrupted) {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  int ready = poll(&fd, 1, timeout_ms);
+  if (ready < 0 && errno == EINTR && interrupted != nullptr) *interrupted = true;
+  return ready > 0;
+}
+
+}  // namespace
+
+void Write(std::string_view cp437_text) {
+  std::string out;
+  for (char c : cp437_text) {
+    auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, byte < 0x80 ? char32_t{byte} : UpperHalf[byte - 0x80]);
+  }
+  std::size_t done = 0;
+  while (done < out.size()) {
+    ssize_t written = ::write(STDOUT_FILENO, out.data() + done, out.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+std::optional<KeyWord> DecodeKey(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  if (bytes[0] == '\x1b') {
+    for (const EscapeSequence& sequence : EscapeSequences) {
+      if (sequence.bytes == bytes) return sequence.key;
+    }
+    return std::nullopt;
+  }
+  if (bytes.size() != 1) return std::nullopt;
+  auto byte = static_cast<std::uint8_t>(bytes[0]);
+  switch (byte) {
+    case '\r':
+    case '\n':
+      return keys::Enter;
+    case 0x7F:
+    case 0x08:
+      return keys::Backspace;
+    case '\t':
+      return keys::Tab;
+    case 0x03:
+      return keys::CtrlC;
+    default:
+      return KeyForCharacter(byte);
+  }
+}
+
+std::optional<KeyWord> ReadKey(bool* interrupted) {
+  RawMode raw;
+  while (true) {
+    if (!WaitReadable(-1, interrupted)) {
+      if (interrupted != nullptr && *interrupted) return std::nullopt;
+      continue;
+    }
+    char first = 0;
+    ssize_t got = ::read(STDIN_FILENO, &first, 1);
+    if (got == 0) return std::nullopt;
+    if (got < 0) {
+      if (errno == EINTR && interrupted != nullptr) {
+        *interrupted = true;
+        return std::nullopt;
+      }
+      continue;
+    }
+    std::string bytes(1, first);
+    // The rest of an escape sequence follows at once; a lone Esc is followed by nothing.
+    while (bytes[0] == '\x1b' && bytes.size() < 6 && WaitReadable(30, nullptr)) {
+      char next = 0;
+      if (::read(STDIN_FILENO, &next, 1) != 1) break;
+      bytes += next;
+      if (DecodeKey(bytes) && bytes.size() > 1) break;
+    }
+    if (auto key = DecodeKey(bytes)) return key;
+  }
+}
+
+}  // namespace platform::terminal
