@@ -1,0 +1,156 @@
+#include "platform/sdl/sdl_key_map.h"
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace platform::sdl {
+namespace {
+
+struct CommandKey {
+  SDL_Scancode scancode;
+  KeyWord key;
+};
+
+// Keys that mean the same whatever modifier is held.
+constexpr std::array<CommandKey, 14> PlainCommandKeys{{
+    {SDL_SCANCODE_ESCAPE, keys::Esc},
+    {SDL_SCANCODE_RETURN, keys::Enter},
+    {SDL_SCANCODE_KP_ENTER, keys::Enter},
+    {SDL_SCANCODE_BACKSPACE, keys::Backspace},
+    {SDL_SCANCODE_INSERT, keys::Ins},
+    {SDL_SCANCODE_DELETE, keys::Del},
+    {SDL_SCANCODE_UP, keys::Up},
+    {SDL_SCANCODE_DOWN, keys::Down},
+    {SDL_SCANCODE_LEFT, keys::Left},
+    {SDL_SCANCODE_RIGHT, keys::Right},
+    {SDL_SCANCODE_HOME, keys::Home},
+    {SDL_SCANCODE_END, keys::End},
+    {SDL_SCANCODE_PAGEUP, keys::PgUp},
+    {SDL_SCANCODE_PAGEDOWN, keys::PgDn},
+}};
+
+// The keypad's second meanings, which it has while Num Lock is off.
+constexpr std::array<CommandKey, 10> KeypadCommandKeys{{
+    {SDL_SCANCODE_KP_0, keys::Ins},
+    {SDL_SCANCODE_KP_PERIOD, keys::Del},
+    {SDL_SCANCODE_KP_1, keys::End},
+    {SDL_SCANCODE_KP_2, keys::Down},
+    {SDL_SCANCODE_KP_3, keys::PgDn},
+    {SDL_SCANCODE_KP_4, keys::Left},
+    {SDL_SCANCODE_KP_6, keys::Right},
+    {SDL_SCANCODE_KP_7, keys::Home},
+    {SDL_SCANCODE_KP_8, keys::Up},
+    {SDL_SCANCODE_KP_9, keys::PgUp},
+}};
+
+std::optional<KeyWord> Find(std::span<const CommandKey> table, SDL_Scancode scancode) {
+  for (const CommandKey& entry : table) {
+    if (entry.scancode == scancode) return entry.key;
+  }
+  return std::nullopt;
+}
+
+// Code page 437's characters 80h..FFh in Unicode.
+constexpr std::array<char16_t, 128> Cp437High{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  // 98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  // E8
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
+};
+
+std::optional<std::uint8_t> Cp437ForCodePoint(char32_t code_point) {
+  if (code_point >= 0x20 && code_point <= 0x7E) return static_cast<std::uint8_t>(code_point);
+  for (std::size_t i = 0; i < Cp437High.size(); ++i) {
+    if (Cp437High[i] == code_point) return static_cast<std::uint8_t>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+// Decodes one UTF-8 sequence at the front of `text` and removes it; a malformed sequence
+// removes one byte and gives no character.
+std::optional<char32_t> TakeCodePoint(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x06 ? 2
+                             : (lead >> 4) == 0x0E ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
+  if (length == 0 || length > text.size()) {
+    text.remove_prefix(1);
+    return std::nullopt;
+  }
+  char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) {
+      text.remove_prefix(1);
+      return std::nullopt;
+    }
+    code_point = (code_point << 6) | (next & 0x3F);
+  }
+  text.remove_prefix(length);
+  return code_point;
+}
+
+}  // namespace
+
+KeyPress MapKeyPress(SDL_Scancode scancode, std::uint16_t modifiers) {
+  using Kind = KeyPress::Kind;
+  const bool shift = modifiers & KMOD_SHIFT;
+  const bool alt = modifiers & KMOD_ALT;
+  const bool left_alt = modifiers & KMOD_LALT;
+  // AltGr reaches some programs as Ctrl plus the right Alt key: that is no Ctrl combination.
+  const bool ctrl = (modifiers & KMOD_CTRL) && !(modifiers & KMOD_RALT);
+
+  if (scancode == SDL_SCANCODE_PRINTSCREEN) return {Kind::PrintScreen, 0};
+
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
+    const int n = scancode - SDL_SCANCODE_F1;  // 0 for F1
+    // The BIOS gives Alt precedence over Ctrl, and Ctrl over Shift.
+    const int first_scan = alt ? 0x68 : ctrl ? 0x5E : shift ? 0x54 : 0x3B;
+    return {Kind::Key, MakeKey(static_cast<std::uint8_t>(first_scan + n), 0)};
+  }
+
+  if (scancode == SDL_SCANCODE_TAB) return {Kind::Key, shift ? keys::ShiftTab : keys::Tab};
+  if (auto key = Find(PlainCommandKeys, scancode)) return {Kind::Key, *key};
+  if (!(modifiers & KMOD_NUM)) {
+    if (auto key = Find(KeypadCommandKeys, scancode)) return {Kind::Key, *key};
+  }
+
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    const int letter = scancode - SDL_SCANCODE_A;  // 0 for A
+    const std::uint8_t scan = KeyScan(KeyForCharacter(static_cast<std::uint8_t>('a' + letter)));
+    if (left_alt) return {Kind::Key, MakeKey(scan, 0)};
+    if (ctrl) return {Kind::Key, MakeKey(scan, static_cast<std::uint8_t>(letter + 1))};
+  }
+
+  if (left_alt || ctrl) return {Kind::Ignored, 0};
+  return {Kind::Text, 0};
+}
+
+std::vector<KeyWord> KeysForText(std::string_view utf8) {
+  std::vector<KeyWord> typed;
+  while (!utf8.empty()) {
+    const std::optional<char32_t> code_point = TakeCodePoint(utf8);
+    if (!code_point) continue;
+    if (const std::optional<std::uint8_t> character = Cp437ForCodePoint(*code_point)) {
+      typed.push_back(KeyForCharacter(*character));
+    }
+  }
+  return typed;
+}
+
+}  // namespace platform::sdl

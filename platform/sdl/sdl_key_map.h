@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL_keycode.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/key_words.h"
+
+namespace platform::sdl {
+
+// What one key press means to the machine.
+struct KeyPress {
+  enum class Kind {
+    Text,         // the key types a character: it arrives as text input, not from here
+    Key,          // a command key: `key` is its key word, and any text input it makes is dropped
+    PrintScreen,  // the Print Screen key
+    Ignored,      // no key word (an Alt or Ctrl combination the BIOS would not give); no text
+  };
+  Kind kind = Kind::Text;
+  KeyWord key = 0;
+
+  friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+// Maps a key press, by physical key position and the modifiers held (SDL_Keymod bits), to the
+// key word the BIOS gives for the key at that position on a US keyboard. Printable keys are left
+// to text input so that every layout types the characters its keys show. Only the left Alt key
+// makes Alt+letter combinations, because the right one is AltGr on most layouts.
+KeyPress MapKeyPress(SDL_Scancode scancode, std::uint16_t modifiers);
+
+// The key words of text input (UTF-8): each character that code page 437 holds, with the scan
+// code a US keyboard gives it. Characters outside code page 437 (such as "ã") and control
+// characters give nothing.
+std::vector<KeyWord> KeysForText(std::string_view utf8);
+
+}  // namespace platform::sdl
