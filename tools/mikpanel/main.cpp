@@ -1,0 +1,17 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "tools/mikpanel/arguments.h"
+#include "tools/mikpanel/commands.h"
+
+int main(int argc, char** argv) {
+  using namespace tools::mikpanel;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const ParsedArguments parsed = ParseArguments(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << "mikpanel: " << parsed.error << "\n\n" << UsageText;
+    return ExitUsage;
+  }
+  return RunCommand(parsed.command, std::cout, std::cerr);
+}
