@@ -1,0 +1,514 @@
+#include "platform/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cerrno>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/dos_names.h"
+#include "platform/dos_records.h"
+#include "platform/dos_search.h"
+#include "platform/host_errors.h"
+#include "platform/host_paths.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t MaxTransfer = std::numeric_limits<std::uint16_t>::max();
+// Searches are never closed by DOS programs: the oldest slot is taken over when all are busy.
+constexpr std::size_t SearchSlots = 16;
+constexpr std::size_t FcbSlots = 8;
+constexpr std::uint16_t NoSlot = 0xFFFF;
+constexpr std::uint8_t VolumeLabel = 0x08;
+constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr std::uint32_t SegmentBytes = 0x10000;
+constexpr std::uint8_t FcbDone = 0x00;
+constexpr std::uint8_t FcbDiskFull = 0x01;
+constexpr std::uint8_t FcbSegmentWrap = 0x02;
+constexpr std::uint8_t FcbFailed = 0xFF;
+
+template <typename T>
+struct Attempt {
+  HostFailure failure;
+  T value{};
+};
+
+HostFailure Refused(DosError error) { return {error, std::nullopt}; }
+
+bool IsReadOnlyFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & AnyWrite) == 0;
+}
+
+bool IsDiskFull(int error_number) {
+  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG;
+}
+
+bool Fits(SegOff address, std::size_t bytes) {
+  return address.Linear() + bytes <= MachineMemoryBytes;
+}
+
+struct OpenFile {
+  int fd = -1;
+  OpenMode mode = OpenMode::Read;
+};
+
+struct Search {
+  bool live = false;
+  std::uint32_t serial = 0;
+  SegOff dta;
+  std::uint64_t last_use = 0;
+  std::vector<FoundEntry> entries;
+};
+
+struct FcbFile {
+  int fd = -1;
+  std::uint32_t serial = 0;
+  SegOff fcb;
+};
+
+Attempt<int> OpenHost(const std::string& path, OpenMode mode) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::Write:
+      flags |= O_WRONLY;
+      break;
+    case OpenMode::ReadWrite:
+      flags |= O_RDWR;
+      break;
+    default:
+      return {Refused(DosError::InvalidAccess)};
+  }
+  Transfer transfer = mode == OpenMode::Read ? Transfer::Read : Transfer::Write;
+  struct stat info {};
+  if (mode != OpenMode::Read && stat(path.c_str(), &info) == 0 && IsReadOnlyFile(info)) {
+    return {Refused(DosError::AccessDenied)};
+  }
+  int fd = open(path.c_str(), flags);
+  if (fd < 0) return {FailureForErrno(errno, transfer)};
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return {Refused(DosError::AccessDenied)};
+  }
+  return {{}, fd};
+}
+
+Attempt<int> CreateHost(const std::string& path, std::uint8_t attributes) {
+  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) {
+    return {Refused(DosError::AccessDenied)};
+  }
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info))) {
+    return {Refused(DosError::AccessDenied)};
+  }
+  bool read_only = (attributes & attribute::ReadOnly) != 0;
+  // A new file made without write permission still gets a descriptor open for writing.
+  mode_t permissions = read_only ? 0444 : 0666;
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
+  if (fd < 0) return {FailureForErrno(errno, Transfer::Write)};
+  if (read_only && fstat(fd, &info) == 0) fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
+  return {{}, fd};
+}
+
+}  // namespace
+
+struct DosFiles::Impl {
+  Impl(RealMemory& memory_in, DriveMap drives_in)
+      : memory(memory_in), drives(std::move(drives_in)), paths(drives) {}
+
+  ~Impl() {
+    for (OpenFile& file : handles) {
+      if (file.fd >= 0) close(file.fd);
+    }
+    for (FcbFile& file : fcbs) {
+      if (file.fd >= 0) close(file.fd);
+    }
+  }
+
+  // Runs an attempt until it succeeds, fails plainly, or the handler answers Fail to its
+  // critical error.
+  template <typename T, typename F>
+  DosResult<T> WithRetries(F attempt) {
+    for (;;) {
+      Attempt<T> result = attempt();
+      if (!result.failure.critical) return {result.failure.error, std::move(result.value)};
+      if (!handler ||
+          handler(*result.failure.critical, CriticalDevice::Disk) != CriticalAnswer::Retry) {
+        return {ErrorForCritical(*result.failure.critical), T{}};
+      }
+    }
+  }
+
+  // The host path of a name that must name a file, not only a drive or directory prefix.
+  Attempt<std::string> ResolveFileName(std::string_view dos_name) const {
+    DosPath path = ParseDosPath(dos_name);
+    HostLookup lookup = paths.Resolve(path);
+    if (!lookup.ok()) return {lookup.failure};
+    if (path.components.empty()) return {Refused(DosError::FileNotFound)};
+    return {{}, std::move(lookup.path)};
+  }
+
+  OpenFile* FileOf(std::uint16_t handle) {
+    if (handle < FirstHandle || handle >= FirstHandle + MaxOpenHandles) return nullptr;
+    OpenFile& file = handles[handle - FirstHandle];
+    return file.fd >= 0 ? &file : nullptr;
+  }
+
+  std::optional<std::uint16_t> FreeHandle() const {
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+      if (handles[i].fd < 0) return static_cast<std::uint16_t>(FirstHandle + i);
+    }
+    return std::nullopt;
+  }
+
+  std::uint32_t NextSerial() {
+    if (next_serial == 0) ++next_serial;
+    return next_serial++;
+  }
+
+  std::size_t SearchSlotFor(SegOff address) const {
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+      if (searches[i].live && searches[i].dta == address) return i;
+    }
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+      if (!searches[i].live) return i;
+    }
+    auto oldest =
+        std::min_element(searches.begin(), searches.end(),
+                         [](const Search& a, const Search& b) { return a.last_use < b.last_use; });
+    return static_cast<std::size_t>(oldest - searches.begin());
+  }
+
+  void WriteFoundEntry(const FoundEntry& entry) {
+    std::uint32_t at = dta.Linear();
+    memory.Write8(at + find_result::Attribute, entry.attribute);
+    memory.Write16(at + find_result::Time, entry.stamp.time);
+    memory.Write16(at + find_result::Date, entry.stamp.date);
+    memory.Write32(at + find_result::Size, entry.size);
+    for (std::size_t i = 0; i < find_result::NameBytes; ++i) {
+      char c = i < entry.name.size() ? entry.name[i] : '\0';
+      memory.Write8(at + find_result::Name + i, static_cast<std::uint8_t>(c));
+    }
+  }
+
+  // The open FCB file that the FCB's reserved bytes name, checked against the table.
+  FcbFile* FcbFileOf(SegOff fcb_address) {
+    if (!Fits(fcb_address, fcb::Bytes)) return nullptr;
+    std::uint32_t at = fcb_address.Linear();
+    std::uint16_t slot = memory.Read16(at + fcb::Slot);
+    std::uint32_t serial = memory.Read32(at + fcb::Serial);
+    if (slot >= fcbs.size() || fcbs[slot].fd < 0 || fcbs[slot].serial != serial) return nullptr;
+    return &fcbs[slot];
+  }
+
+  RealMemory& memory;
+  DriveMap drives;
+  HostPaths paths;  // refers to `drives`
+  CriticalErrorHandler handler;
+  SegOff dta;
+  std::array<OpenFile, MaxOpenHandles> handles;
+  std::array<Search, SearchSlots> searches;
+  std::array<FcbFile, FcbSlots> fcbs;
+  std::uint32_t next_serial = 1;
+  std::uint64_t use_clock = 0;
+};
+
+DosFiles::DosFiles(RealMemory& memory, DriveMap drives)
+    : impl_(std::make_unique<Impl>(memory, std::move(drives))) {}
+
+DosFiles::~DosFiles() = default;
+
+void DosFiles::SetCriticalErrorHandler(CriticalErrorHandler handler) {
+  impl_->handler = std::move(handler);
+}
+
+DosResult<std::uint16_t> DosFiles::Open(std::string_view dos_name, OpenMode mode) {
+  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
+    std::optional<std::uint16_t> handle = impl_->FreeHandle();
+    if (!handle) return {Refused(DosError::TooManyOpenFiles)};
+    Attempt<std::string> path = impl_->ResolveFileName(dos_name);
+    if (path.failure.error != DosError::None) return {path.failure};
+    Attempt<int> fd = OpenHost(path.value, mode);
+    if (fd.failure.error != DosError::None) return {fd.failure};
+    impl_->handles[*handle - FirstHandle] = {fd.value, mode};
+    return {{}, *handle};
+  });
+}
+
+DosResult<std::uint16_t> DosFiles::Create(std::string_view dos_name, std::uint8_t attributes) {
+  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
+    std::optional<std::uint16_t> handle = impl_->FreeHandle();
+    if (!handle) return {Refused(DosError::TooManyOpenFiles)};
+    Attempt<std::string> path = impl_->ResolveFileName(dos_name);
+    if (path.failure.error != DosError::None) return {path.failure};
+    Attempt<int> fd = CreateHost(path.value, attributes);
+    if (fd.failure.error != DosError::None) return {fd.failure};
+    impl_->handles[*handle - FirstHandle] = {fd.value, OpenMode::ReadWrite};
+    return {{}, *handle};
+  });
+}
+
+DosResult<std::uint16_t> DosFiles::Read(std::uint16_t handle, std::span<std::uint8_t> buffer) {
+  OpenFile* file = impl_->FileOf(handle);
+  if (file == nullptr) return {DosError::InvalidHandle, 0};
+  if (file->mode == OpenMode::Write) return {DosError::AccessDenied, 0};
+  std::size_t wanted = std::min(buffer.size(), MaxTransfer);
+  std::size_t done = 0;
+  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
+    while (done < wanted) {
+      ssize_t got = read(file->fd, buffer.data() + done, wanted - done);
+      if (got == 0) break;
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return {FailureForErrno(errno, Transfer::Read)};
+      }
+      done += static_cast<std::size_t>(got);
+    }
+    return {{}, static_cast<std::uint16_t>(done)};
+  });
+}
+
+DosResult<std::uint16_t> DosFiles::Write(std::uint16_t handle,
+                                         std::span<const std::uint8_t> bytes) {
+  OpenFile* file = impl_->FileOf(handle);
+  if (file == nullptr) return {DosError::InvalidHandle, 0};
+  if (file->mode == OpenMode::Read) return {DosError::AccessDenied, 0};
+  std::size_t wanted = std::min(bytes.size(), MaxTransfer);
+  std::size_t done = 0;
+  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
+    while (done < wanted) {
+      ssize_t put = write(file->fd, bytes.data() + done, wanted - done);
+      if (put == 0) break;
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        // DOS reports a full disk only through the count.
+        if (IsDiskFull(errno)) break;
+        return {FailureForErrno(errno, Transfer::Write)};
+      }
+      done += static_cast<std::size_t>(put);
+    }
+    return {{}, static_cast<std::uint16_t>(done)};
+  });
+}
+
+DosError DosFiles::Close(std::uint16_t handle) {
+  OpenFile* file = impl_->FileOf(handle);
+  if (file == nullptr) return DosError::InvalidHandle;
+  int fd = std::exchange(file->fd, -1);
+  // Linux releases the descriptor even when close reports an error, so there is nothing to
+  // retry; EINTR leaves the data written.
+  if (close(fd) != 0 && errno != EINTR) return FailureForErrno(errno, Transfer::Write).error;
+  return DosError::None;
+}
+
+DosError DosFiles::Delete(std::string_view dos_name) {
+  return impl_
+      ->WithRetries<bool>([&]() -> Attempt<bool> {
+        Attempt<std::string> path = impl_->ResolveFileName(dos_name);
+        if (path.failure.error != DosError::None) return {path.failure};
+        struct stat info {};
+        if (lstat(path.value.c_str(), &info) != 0) {
+          return {FailureForErrno(errno, Transfer::Write)};
+        }
+        if (S_ISDIR(info.st_mode) || IsReadOnlyFile(info)) {
+          return {Refused(DosError::AccessDenied)};
+        }
+        if (unlink(path.value.c_str()) != 0) return {FailureForErrno(errno, Transfer::Write)};
+        return {{}, true};
+      })
+      .error;
+}
+
+void DosFiles::SetDiskTransferAddress(SegOff address) { impl_->dta = address; }
+
+SegOff DosFiles::DiskTransferAddress() const { return impl_->dta; }
+
+DosError DosFiles::FindFirst(std::string_view dos_pattern, std::uint8_t attributes) {
+  assert(!impl_->dta.IsNull());
+  if (!Fits(impl_->dta, find_result::Bytes)) return DosError::InvalidFunction;
+  DosPath directory = ParseDosPath(dos_pattern);
+  std::string pattern;
+  if (!directory.components.empty()) {
+    pattern = std::move(directory.components.back());
+    directory.components.pop_back();
+  }
+  std::uint32_t at = impl_->dta.Linear();
+  DosResult<std::vector<FoundEntry>> found =
+      impl_->WithRetries<std::vector<FoundEntry>>([&]() -> Attempt<std::vector<FoundEntry>> {
+        HostLookup lookup = impl_->paths.ResolveDirectory(directory);
+        if (!lookup.ok()) return {lookup.failure};
+        if (pattern.empty() || pattern == "." || pattern == "..") {
+          return {Refused(DosError::FileNotFound)};
+        }
+        Listing listing = ListMatches(lookup.path, pattern, attributes);
+        return {Refused(listing.error), std::move(listing.entries)};
+      });
+  if (!found.ok()) {
+    impl_->memory.Write16(at + find_result::Slot, NoSlot);
+    return found.error;
+  }
+
+  std::size_t slot = impl_->SearchSlotFor(impl_->dta);
+  Search& search = impl_->searches[slot];
+  search = {true, impl_->NextSerial(), impl_->dta, ++impl_->use_clock, std::move(found.value)};
+
+  std::uint8_t drive = directory.drive.value_or(CurrentDriveIndex);
+  impl_->memory.Write8(at + find_result::Drive, static_cast<std::uint8_t>(drive + 1));
+  FcbForm form = PatternToFcbForm(pattern).value_or(FcbForm{});
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    impl_->memory.Write8(at + find_result::Template + i, static_cast<std::uint8_t>(form[i]));
+  }
+  impl_->memory.Write8(at + find_result::SearchAttribute, attributes);
+  impl_->memory.Write16(at + find_result::NextEntry, 1);
+  impl_->memory.Write16(at + find_result::Slot, static_cast<std::uint16_t>(slot));
+  impl_->memory.Write32(at + find_result::Serial, search.serial);
+  impl_->WriteFoundEntry(search.entries.front());
+  return DosError::None;
+}
+
+DosError DosFiles::FindNext() {
+  assert(!impl_->dta.IsNull());
+  if (!Fits(impl_->dta, find_result::Bytes)) return DosError::NoMoreFiles;
+  std::uint32_t at = impl_->dta.Linear();
+  std::uint16_t slot = impl_->memory.Read16(at + find_result::Slot);
+  std::uint32_t serial = impl_->memory.Read32(at + find_result::Serial);
+  std::uint16_t next = impl_->memory.Read16(at + find_result::NextEntry);
+  if (slot >= impl_->searches.size()) return DosError::NoMoreFiles;
+  Search& search = impl_->searches[slot];
+  if (!search.live || search.serial != serial) return DosError::NoMoreFiles;
+  if (next >= search.entries.size()) {
+    search = {};
+    return DosError::NoMoreFiles;
+  }
+  search.last_use = ++impl_->use_clock;
+  impl_->WriteFoundEntry(search.entries[next]);
+  impl_->memory.Write16(at + find_result::NextEntry, static_cast<std::uint16_t>(next + 1));
+  return DosError::None;
+}
+
+std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
+  if (!Fits(fcb_address, fcb::Bytes)) return FcbFailed;
+  RealMemory& memory = impl_->memory;
+  std::uint32_t at = fcb_address.Linear();
+  std::uint8_t drive_byte = memory.Read8(at + fcb::Drive);
+  if (drive_byte > impl_->drives.roots.size()) return FcbFailed;
+  std::span<const std::uint8_t, fcb::NameBytes> name_field(memory.Bytes() + at + fcb::Name,
+                                                           fcb::NameBytes);
+  std::optional<std::string> name = NameFromFcbField(name_field);
+  if (!name) return FcbFailed;
+
+  // Creating again on an FCB that is still open starts its file over.
+  if (FcbFile* open_file = impl_->FcbFileOf(fcb_address);
+      open_file != nullptr && open_file->fcb == fcb_address) {
+    close(std::exchange(open_file->fd, -1));
+  }
+  auto free_slot = std::find_if(impl_->fcbs.begin(), impl_->fcbs.end(),
+                                [](const FcbFile& file) { return file.fd < 0; });
+  if (free_slot == impl_->fcbs.end()) return FcbFailed;
+
+  DosPath path;
+  path.drive = drive_byte == 0 ? CurrentDriveIndex : static_cast<std::uint8_t>(drive_byte - 1);
+  path.components.push_back(*name);
+  DosResult<int> created = impl_->WithRetries<int>([&]() -> Attempt<int> {
+    HostLookup lookup = impl_->paths.Resolve(path);
+    if (!lookup.ok()) return {lookup.failure};
+    return CreateHost(lookup.path, 0);
+  });
+  if (!created.ok()) return FcbFailed;
+
+  *free_slot = {created.value, impl_->NextSerial(), fcb_address};
+  struct stat info {};
+  DosStamp stamp = fstat(created.value, &info) == 0 ? DosStampOf(info.st_mtime) : DosStamp{};
+  memory.Write16(at + fcb::CurrentBlock, 0);
+  memory.Write16(at + fcb::RecordSize, fcb::DefaultRecordSize);
+  memory.Write32(at + fcb::FileSize, 0);
+  memory.Write16(at + fcb::Date, stamp.date);
+  memory.Write16(at + fcb::Time, stamp.time);
+  memory.Write16(at + fcb::Slot, static_cast<std::uint16_t>(free_slot - impl_->fcbs.begin()));
+  memory.Write32(at + fcb::Serial, free_slot->serial);
+  memory.Write8(at + fcb::CurrentRecord, 0);
+  return FcbDone;
+}
+
+std::uint8_t DosFiles::FcbSequentialWrite(SegOff fcb_address) {
+  assert(!impl_->dta.IsNull());
+  FcbFile* file = impl_->FcbFileOf(fcb_address);
+  if (file == nullptr) return FcbFailed;
+  RealMemory& memory = impl_->memory;
+  std::uint32_t at = fcb_address.Linear();
+  std::uint16_t record_size = memory.Read16(at + fcb::RecordSize);
+  if (record_size == 0) {
+    record_size = fcb::DefaultRecordSize;
+    memory.Write16(at + fcb::RecordSize, record_size);
+  }
+  if (std::uint32_t{impl_->dta.offset} + record_size > SegmentBytes) return FcbSegmentWrap;
+
+  std::uint16_t block = memory.Read16(at + fcb::CurrentBlock);
+  std::uint8_t record = memory.Read8(at + fcb::CurrentRecord);
+  off_t position =
+      (static_cast<off_t>(block) * fcb::RecordsPerBlock + record) * static_cast<off_t>(record_size);
+  std::span<const std::uint8_t> bytes = memory.Span(impl_->dta, record_size);
+  std::size_t done = 0;
+  DosResult<bool> written = impl_->WithRetries<bool>([&]() -> Attempt<bool> {
+    while (done < bytes.size()) {
+      ssize_t put = pwrite(file->fd, bytes.data() + done, bytes.size() - done,
+                           position + static_cast<off_t>(done));
+      if (put == 0) break;
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        if (IsDiskFull(errno)) break;
+        return {FailureForErrno(errno, Transfer::Write)};
+      }
+      done += static_cast<std::size_t>(put);
+    }
+    return {{}, true};
+  });
+  if (!written.ok()) return FcbFailed;
+  if (done < record_size) return FcbDiskFull;
+
+  if (++record >= fcb::RecordsPerBlock) {
+    record = 0;
+    ++block;
+  }
+  memory.Write8(at + fcb::CurrentRecord, record);
+  memory.Write16(at + fcb::CurrentBlock, block);
+  std::uint64_t end = static_cast<std::uint64_t>(position) + record_size;
+  std::uint64_t size = std::max<std::uint64_t>(memory.Read32(at + fcb::FileSize), end);
+  memory.Write32(at + fcb::FileSize,
+                 static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu)));
+  return FcbDone;
+}
+
+std::uint8_t DosFiles::FcbClose(SegOff fcb_address) {
+  FcbFile* file = impl_->FcbFileOf(fcb_address);
+  if (file == nullptr) return FcbFailed;
+  int fd = std::exchange(file->fd, -1);
+  file->serial = 0;
+  return (close(fd) == 0 || errno == EINTR) ? FcbDone : FcbFailed;
+}
+
+std::uint8_t DosFiles::CurrentDrive() const { return CurrentDriveIndex; }
+
+DosResult<std::string> DosFiles::CurrentDirectory(std::uint8_t drive) const {
+  std::uint8_t index = drive == 0 ? CurrentDriveIndex : static_cast<std::uint8_t>(drive - 1);
+  std::optional<std::string> directory = impl_->paths.CurrentDirectory(index);
+  if (!directory) return {DosError::InvalidDrive, {}};
+  return {DosError::None, std::move(*directory)};
+}
+
+std::optional<std::string> DosFiles::HostPath(std::string_view dos_name) const {
+  HostLookup lookup = impl_->paths.Resolve(ParseDosPath(dos_name));
+  if (!lookup.ok()) return std::nullopt;
+  return std::move(lookup.path);
+}
+
+}  // namespace platform
