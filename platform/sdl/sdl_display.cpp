@@ -122,9 +122,14 @@ class SdlDisplay final : public DisplayBackend {
     switch (event.type) {
       case SDL_KEYDOWN:
         return HandleKeyDown(event.key.keysym, sink);
+      case SDL_KEYUP:
+        // A key's text arrives while it is down; text after it (composed characters, input
+        // methods) is typed text again.
+        text_is_typed_ = true;
+        return false;
       case SDL_TEXTINPUT: {
-        // The text of a key that was already delivered as a command key is dropped.
-        if (!text_belongs_to_key_) return false;
+        // X11 also sends the text of Alt+C and the like: the key was already delivered.
+        if (!text_is_typed_) return false;
         const std::vector<KeyWord> typed = KeysForText(event.text.text);
         for (KeyWord key : typed) sink.KeyTyped(key);
         return !typed.empty();
@@ -157,7 +162,7 @@ class SdlDisplay final : public DisplayBackend {
 
   bool HandleKeyDown(const SDL_Keysym& keysym, InputSink& sink) {
     const KeyPress press = MapKeyPress(keysym.scancode, keysym.mod);
-    text_belongs_to_key_ = press.kind == KeyPress::Kind::Text;
+    text_is_typed_ = press.kind == KeyPress::Kind::Text;
     switch (press.kind) {
       case KeyPress::Kind::Key:
         sink.KeyTyped(press.key);
@@ -183,7 +188,7 @@ class SdlDisplay final : public DisplayBackend {
   std::optional<ScreenState> shown_;  // what the window shows; none before the first Present
   std::vector<std::uint32_t> frame_;  // the texture's contents, 0xRRGGBB
   bool redraw_pending_ = false;
-  bool text_belongs_to_key_ = true;
+  bool text_is_typed_ = true;  // whether text input now comes from a key that types
   SdlBell bell_;
 };
 
