@@ -1,6 +1,5 @@
 #include "platform/dos_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "platform/dos_records.h"
 #include "platform/dos_search.h"
 #include "platform/host_errors.h"
+#include "platform/host_io.h"
 #include "platform/host_paths.h"
 
 namespace platform {
@@ -26,29 +26,13 @@ constexpr std::size_t MaxTransfer = std::numeric_limits<std::uint16_t>::max();
 constexpr std::size_t SearchSlots = 16;
 constexpr std::size_t FcbSlots = 8;
 constexpr std::uint16_t NoSlot = 0xFFFF;
-constexpr std::uint8_t VolumeLabel = 0x08;
-constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr std::uint32_t SegmentBytes = 0x10000;
 constexpr std::uint8_t FcbDone = 0x00;
 constexpr std::uint8_t FcbDiskFull = 0x01;
 constexpr std::uint8_t FcbSegmentWrap = 0x02;
 constexpr std::uint8_t FcbFailed = 0xFF;
 
-template <typename T>
-struct Attempt {
-  HostFailure failure;
-  T value{};
-};
-
 HostFailure Refused(DosError error) { return {error, std::nullopt}; }
-
-bool IsReadOnlyFile(const struct stat& info) {
-  return S_ISREG(info.st_mode) && (info.st_mode & AnyWrite) == 0;
-}
-
-bool IsDiskFull(int error_number) {
-  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG;
-}
 
 bool Fits(SegOff address, std::size_t bytes) {
   return address.Linear() + bytes <= MachineMemoryBytes;
@@ -73,52 +57,6 @@ struct FcbFile {
   SegOff fcb;
 };
 
-Attempt<int> OpenHost(const std::string& path, OpenMode mode) {
-  int flags = O_CLOEXEC;
-  switch (mode) {
-    case OpenMode::Read:
-      flags |= O_RDONLY;
-      break;
-    case OpenMode::Write:
-      flags |= O_WRONLY;
-      break;
-    case OpenMode::ReadWrite:
-      flags |= O_RDWR;
-      break;
-    default:
-      return {Refused(DosError::InvalidAccess)};
-  }
-  Transfer transfer = mode == OpenMode::Read ? Transfer::Read : Transfer::Write;
-  struct stat info {};
-  if (mode != OpenMode::Read && stat(path.c_str(), &info) == 0 && IsReadOnlyFile(info)) {
-    return {Refused(DosError::AccessDenied)};
-  }
-  int fd = open(path.c_str(), flags);
-  if (fd < 0) return {FailureForErrno(errno, transfer)};
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    close(fd);
-    return {Refused(DosError::AccessDenied)};
-  }
-  return {{}, fd};
-}
-
-Attempt<int> CreateHost(const std::string& path, std::uint8_t attributes) {
-  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) {
-    return {Refused(DosError::AccessDenied)};
-  }
-  struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info))) {
-    return {Refused(DosError::AccessDenied)};
-  }
-  bool read_only = (attributes & attribute::ReadOnly) != 0;
-  // A new file made without write permission still gets a descriptor open for writing.
-  mode_t permissions = read_only ? 0444 : 0666;
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
-  if (fd < 0) return {FailureForErrno(errno, Transfer::Write)};
-  if (read_only && fstat(fd, &info) == 0) fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
-  return {{}, fd};
-}
-
 }  // namespace
 
 struct DosFiles::Impl {
@@ -139,7 +77,7 @@ struct DosFiles::Impl {
   template <typename T, typename F>
   DosResult<T> WithRetries(F attempt) {
     for (;;) {
-      Attempt<T> result = attempt();
+      HostOutcome<T> result = attempt();
       if (!result.failure.critical) return {result.failure.error, std::move(result.value)};
       if (!handler ||
           handler(*result.failure.critical, CriticalDevice::Disk) != CriticalAnswer::Retry) {
@@ -149,12 +87,12 @@ struct DosFiles::Impl {
   }
 
   // The host path of a name that must name a file, not only a drive or directory prefix.
-  Attempt<std::string> ResolveFileName(std::string_view dos_name) const {
+  HostOutcome<std::string> ResolveFileName(std::string_view dos_name) const {
     DosPath path = ParseDosPath(dos_name);
     HostLookup lookup = paths.Resolve(path);
     if (!lookup.ok()) return {lookup.failure};
     if (path.components.empty()) return {Refused(DosError::FileNotFound)};
-    return {{}, std::move(lookup.path)};
+    return {{}, std::move(lookup.value)};
   }
 
   OpenFile* FileOf(std::uint16_t handle) {
@@ -232,26 +170,26 @@ void DosFiles::SetCriticalErrorHandler(CriticalErrorHandler handler) {
 }
 
 DosResult<std::uint16_t> DosFiles::Open(std::string_view dos_name, OpenMode mode) {
-  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
+  return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    Attempt<std::string> path = impl_->ResolveFileName(dos_name);
-    if (path.failure.error != DosError::None) return {path.failure};
-    Attempt<int> fd = OpenHost(path.value, mode);
-    if (fd.failure.error != DosError::None) return {fd.failure};
+    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    if (!path.ok()) return {path.failure};
+    HostOutcome<int> fd = OpenHostFile(path.value, mode);
+    if (!fd.ok()) return {fd.failure};
     impl_->handles[*handle - FirstHandle] = {fd.value, mode};
     return {{}, *handle};
   });
 }
 
 DosResult<std::uint16_t> DosFiles::Create(std::string_view dos_name, std::uint8_t attributes) {
-  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
+  return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    Attempt<std::string> path = impl_->ResolveFileName(dos_name);
-    if (path.failure.error != DosError::None) return {path.failure};
-    Attempt<int> fd = CreateHost(path.value, attributes);
-    if (fd.failure.error != DosError::None) return {fd.failure};
+    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    if (!path.ok()) return {path.failure};
+    HostOutcome<int> fd = CreateHostFile(path.value, attributes);
+    if (!fd.ok()) return {fd.failure};
     impl_->handles[*handle - FirstHandle] = {fd.value, OpenMode::ReadWrite};
     return {{}, *handle};
   });
@@ -261,19 +199,10 @@ DosResult<std::uint16_t> DosFiles::Read(std::uint16_t handle, std::span<std::uin
   OpenFile* file = impl_->FileOf(handle);
   if (file == nullptr) return {DosError::InvalidHandle, 0};
   if (file->mode == OpenMode::Write) return {DosError::AccessDenied, 0};
-  std::size_t wanted = std::min(buffer.size(), MaxTransfer);
+  std::span<std::uint8_t> wanted = buffer.first(std::min(buffer.size(), MaxTransfer));
   std::size_t done = 0;
-  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
-    while (done < wanted) {
-      ssize_t got = read(file->fd, buffer.data() + done, wanted - done);
-      if (got == 0) break;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return {FailureForErrno(errno, Transfer::Read)};
-      }
-      done += static_cast<std::size_t>(got);
-    }
-    return {{}, static_cast<std::uint16_t>(done)};
+  return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
+    return {ReadFromHost(file->fd, wanted, done), static_cast<std::uint16_t>(done)};
   });
 }
 
@@ -282,21 +211,10 @@ DosResult<std::uint16_t> DosFiles::Write(std::uint16_t handle,
   OpenFile* file = impl_->FileOf(handle);
   if (file == nullptr) return {DosError::InvalidHandle, 0};
   if (file->mode == OpenMode::Read) return {DosError::AccessDenied, 0};
-  std::size_t wanted = std::min(bytes.size(), MaxTransfer);
+  std::span<const std::uint8_t> wanted = bytes.first(std::min(bytes.size(), MaxTransfer));
   std::size_t done = 0;
-  return impl_->WithRetries<std::uint16_t>([&]() -> Attempt<std::uint16_t> {
-    while (done < wanted) {
-      ssize_t put = write(file->fd, bytes.data() + done, wanted - done);
-      if (put == 0) break;
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        // DOS reports a full disk only through the count.
-        if (IsDiskFull(errno)) break;
-        return {FailureForErrno(errno, Transfer::Write)};
-      }
-      done += static_cast<std::size_t>(put);
-    }
-    return {{}, static_cast<std::uint16_t>(done)};
+  return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
+    return {WriteToHost(file->fd, wanted, std::nullopt, done), static_cast<std::uint16_t>(done)};
   });
 }
 
@@ -312,18 +230,10 @@ DosError DosFiles::Close(std::uint16_t handle) {
 
 DosError DosFiles::Delete(std::string_view dos_name) {
   return impl_
-      ->WithRetries<bool>([&]() -> Attempt<bool> {
-        Attempt<std::string> path = impl_->ResolveFileName(dos_name);
-        if (path.failure.error != DosError::None) return {path.failure};
-        struct stat info {};
-        if (lstat(path.value.c_str(), &info) != 0) {
-          return {FailureForErrno(errno, Transfer::Write)};
-        }
-        if (S_ISDIR(info.st_mode) || IsReadOnlyFile(info)) {
-          return {Refused(DosError::AccessDenied)};
-        }
-        if (unlink(path.value.c_str()) != 0) return {FailureForErrno(errno, Transfer::Write)};
-        return {{}, true};
+      ->WithRetries<bool>([&]() -> HostOutcome<bool> {
+        HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+        if (!path.ok()) return {path.failure};
+        return {DeleteHostFile(path.value), true};
       })
       .error;
 }
@@ -343,13 +253,13 @@ DosError DosFiles::FindFirst(std::string_view dos_pattern, std::uint8_t attribut
   }
   std::uint32_t at = impl_->dta.Linear();
   DosResult<std::vector<FoundEntry>> found =
-      impl_->WithRetries<std::vector<FoundEntry>>([&]() -> Attempt<std::vector<FoundEntry>> {
+      impl_->WithRetries<std::vector<FoundEntry>>([&]() -> HostOutcome<std::vector<FoundEntry>> {
         HostLookup lookup = impl_->paths.ResolveDirectory(directory);
         if (!lookup.ok()) return {lookup.failure};
         if (pattern.empty() || pattern == "." || pattern == "..") {
           return {Refused(DosError::FileNotFound)};
         }
-        Listing listing = ListMatches(lookup.path, pattern, attributes);
+        Listing listing = ListMatches(lookup.value, pattern, attributes);
         return {Refused(listing.error), std::move(listing.entries)};
       });
   if (!found.ok()) {
@@ -418,10 +328,10 @@ std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
   DosPath path;
   path.drive = drive_byte == 0 ? CurrentDriveIndex : static_cast<std::uint8_t>(drive_byte - 1);
   path.components.push_back(*name);
-  DosResult<int> created = impl_->WithRetries<int>([&]() -> Attempt<int> {
+  DosResult<int> created = impl_->WithRetries<int>([&]() -> HostOutcome<int> {
     HostLookup lookup = impl_->paths.Resolve(path);
     if (!lookup.ok()) return {lookup.failure};
-    return CreateHost(lookup.path, 0);
+    return CreateHostFile(lookup.value, 0);
   });
   if (!created.ok()) return FcbFailed;
 
@@ -458,19 +368,8 @@ std::uint8_t DosFiles::FcbSequentialWrite(SegOff fcb_address) {
       (static_cast<off_t>(block) * fcb::RecordsPerBlock + record) * static_cast<off_t>(record_size);
   std::span<const std::uint8_t> bytes = memory.Span(impl_->dta, record_size);
   std::size_t done = 0;
-  DosResult<bool> written = impl_->WithRetries<bool>([&]() -> Attempt<bool> {
-    while (done < bytes.size()) {
-      ssize_t put = pwrite(file->fd, bytes.data() + done, bytes.size() - done,
-                           position + static_cast<off_t>(done));
-      if (put == 0) break;
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        if (IsDiskFull(errno)) break;
-        return {FailureForErrno(errno, Transfer::Write)};
-      }
-      done += static_cast<std::size_t>(put);
-    }
-    return {{}, true};
+  DosResult<bool> written = impl_->WithRetries<bool>([&]() -> HostOutcome<bool> {
+    return {WriteToHost(file->fd, bytes, position, done), true};
   });
   if (!written.ok()) return FcbFailed;
   if (done < record_size) return FcbDiskFull;
@@ -508,7 +407,7 @@ DosResult<std::string> DosFiles::CurrentDirectory(std::uint8_t drive) const {
 std::optional<std::string> DosFiles::HostPath(std::string_view dos_name) const {
   HostLookup lookup = impl_->paths.Resolve(ParseDosPath(dos_name));
   if (!lookup.ok()) return std::nullopt;
-  return std::move(lookup.path);
+  return std::move(lookup.value);
 }
 
 }  // namespace platform

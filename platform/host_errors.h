@@ -18,6 +18,14 @@ struct HostFailure {
   std::optional<CriticalKind> critical;
 };
 
+// A value, or the failure that kept it from being produced.
+template <typename T>
+struct HostOutcome {
+  HostFailure failure;
+  T value{};
+  bool ok() const { return failure.error == DosError::None; }
+};
+
 // The DOS view of an errno from opening, creating, reading, writing or deleting. A full disk is
 // not critical (DOS reports it as a short write); the caller of a write handles it before this.
 HostFailure FailureForErrno(int error_number, Transfer transfer);

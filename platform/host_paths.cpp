@@ -72,7 +72,7 @@ std::optional<std::string> Canonical(const std::string& path) {
   return std::string(resolved.get());
 }
 
-HostLookup Failed(DosError error) { return {{}, {error, std::nullopt}}; }
+HostLookup Failed(DosError error) { return {{error, std::nullopt}}; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ HostLookup HostPaths::Walk(const DosPath& path, bool last_may_be_new) const {
   if (path.drive) {
     const std::string& root = drives_.roots[*path.drive];
     std::optional<std::string> canonical = root.empty() ? std::nullopt : Canonical(root);
-    if (!canonical) return {{}, {DosError::DriveNotReady, CriticalKind::DriveNotReady}};
+    if (!canonical) return {{DosError::DriveNotReady, CriticalKind::DriveNotReady}};
     // The current drive's current directory is the host one; other drives stay at their root.
     if (path.rooted || *path.drive != CurrentDriveIndex)
       builder = PathBuilder::Absolute(*canonical);
@@ -147,7 +147,7 @@ HostLookup HostPaths::Walk(const DosPath& path, bool last_may_be_new) const {
       return Failed(DosError::PathNotFound);
     }
   }
-  return {builder.Text(), {}};
+  return {{}, builder.Text()};
 }
 
 std::optional<std::string> HostPaths::CurrentDirectory(std::uint8_t drive) const {

@@ -18,12 +18,9 @@ namespace platform {
 std::optional<std::vector<std::string>> ListHostDirectory(const std::string& directory,
                                                           int& error_number);
 
-struct HostLookup {
-  std::string path;     // the host path, when `failure` holds no error
-  HostFailure failure;  // PathNotFound for a missing directory, DriveNotReady (critical) for a
-                        // drive letter without a directory
-  bool ok() const { return failure.error == DosError::None; }
-};
+// A host path, or why there is none: PathNotFound for a missing directory, DriveNotReady
+// (critical) for a drive letter without a directory.
+using HostLookup = HostOutcome<std::string>;
 
 // The walk from a DOS path to a host path.
 //

@@ -1,0 +1,113 @@
+#include "platform/host_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+constexpr std::uint8_t VolumeLabel = 0x08;
+constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+HostFailure Refused(DosError error) { return {error, std::nullopt}; }
+
+bool IsReadOnlyFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & AnyWrite) == 0;
+}
+
+bool IsDiskFull(int error_number) {
+  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG;
+}
+
+}  // namespace
+
+HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::Write:
+      flags |= O_WRONLY;
+      break;
+    case OpenMode::ReadWrite:
+      flags |= O_RDWR;
+      break;
+    default:
+      return {Refused(DosError::InvalidAccess)};
+  }
+  Transfer transfer = mode == OpenMode::Read ? Transfer::Read : Transfer::Write;
+  struct stat info {};
+  if (mode != OpenMode::Read && stat(path.c_str(), &info) == 0 && IsReadOnlyFile(info)) {
+    return {Refused(DosError::AccessDenied)};
+  }
+  int fd = open(path.c_str(), flags);
+  if (fd < 0) return {FailureForErrno(errno, transfer)};
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return {Refused(DosError::AccessDenied)};
+  }
+  return {{}, fd};
+}
+
+HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes) {
+  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) {
+    return {Refused(DosError::AccessDenied)};
+  }
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info))) {
+    return {Refused(DosError::AccessDenied)};
+  }
+  bool read_only = (attributes & attribute::ReadOnly) != 0;
+  // A new file made without write permission still gets a descriptor open for writing.
+  mode_t permissions = read_only ? 0444 : 0666;
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
+  if (fd < 0) return {FailureForErrno(errno, Transfer::Write)};
+  if (read_only && fstat(fd, &info) == 0) fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
+  return {{}, fd};
+}
+
+HostFailure DeleteHostFile(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return FailureForErrno(errno, Transfer::Write);
+  if (S_ISDIR(info.st_mode) || IsReadOnlyFile(info)) return Refused(DosError::AccessDenied);
+  if (unlink(path.c_str()) != 0) return FailureForErrno(errno, Transfer::Write);
+  return {};
+}
+
+HostFailure ReadFromHost(int fd, std::span<std::uint8_t> buffer, std::size_t& done) {
+  while (done < buffer.size()) {
+    ssize_t got = read(fd, buffer.data() + done, buffer.size() - done);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return FailureForErrno(errno, Transfer::Read);
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return {};
+}
+
+HostFailure WriteToHost(int fd, std::span<const std::uint8_t> bytes, std::optional<off_t> position,
+                        std::size_t& done) {
+  while (done < bytes.size()) {
+    std::size_t left = bytes.size() - done;
+    ssize_t put = position
+                      ? pwrite(fd, bytes.data() + done, left, *position + static_cast<off_t>(done))
+                      : write(fd, bytes.data() + done, left);
+    if (put == 0) break;
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      // DOS reports a full disk only through the count.
+      if (IsDiskFull(errno)) break;
+      return FailureForErrno(errno, Transfer::Write);
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return {};
+}
+
+}  // namespace platform
