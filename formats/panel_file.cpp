@@ -1,6 +1,7 @@
 #include "formats/panel_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace formats {
 
@@ -33,6 +34,19 @@ std::size_t DecodeRecord(PanelRecordKind kind, std::span<const std::uint8_t> byt
   }
   std::copy_n(bytes.begin() + 1, row.size(), row.begin());
   return PlainRecordBytes;
+}
+
+// target ^= row, for rows of 120 or 200 bytes. Eight bytes at a time keeps unoptimised and
+// instrumented builds fast too.
+void XorInto(std::span<std::uint8_t> target, std::span<const std::uint8_t> row) {
+  for (std::size_t i = 0; i < row.size(); i += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, target.data() + i, 8);
+    std::memcpy(&b, row.data() + i, 8);
+    a ^= b;
+    std::memcpy(target.data() + i, &a, 8);
+  }
 }
 
 }  // namespace
@@ -110,10 +124,7 @@ PanelReadResult DecodePanelFile(std::span<const std::uint8_t> file, PanelBlocks 
     }
     // A count that runs past row 767 combines the rows up to 767 and no further.
     for (int i = 0; i < count && next_row < PanelRows; ++i, ++next_row) {
-      const std::span<std::uint8_t> target = panel.Row(next_row);
-      for (std::size_t b = 0; b < row_bytes; ++b) {
-        target[b] ^= row[b];
-      }
+      XorInto(panel.Row(next_row).first(row_bytes), row);
     }
     position += length;
   }
