@@ -53,9 +53,10 @@ BENCHMARK(BM_FrameMode6);
 void BM_FrameText(benchmark::State& state) { RenderFrame(state, *TextScreen()); }
 BENCHMARK(BM_FrameText);
 
-// Present only draws a changed screen, so the benchmark alternates two screens.
+// Present only draws a changed screen, so the benchmark alternates two screens. SDL's dummy video
+// driver renders in memory with the software renderer (no refresh to wait for); its 1024 x 768
+// display gives a 640 x 400 window.
 void BM_FramePresent(benchmark::State& state) {
-  // The dummy driver renders in memory: no display and no refresh to wait for.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::unique_ptr<platform::DisplayBackend> display = platform::sdl::CreateSdlDisplay("bench");
   if (!display) {
