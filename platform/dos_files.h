@@ -93,7 +93,7 @@ class DosFiles {
   DosError FindFirst(std::string_view dos_pattern, std::uint8_t attributes);
   // The next entry of the search whose state the disk transfer address holds (the first 21
   // bytes of a find result); NoMoreFiles after the last one. Searches at different addresses
-  // go on independently.
+  // go on independently; of more than 16 at once, the least recently used ends early.
   DosError FindNext();
 
   // FCB services on a file control block in memory: drive byte (0 = current, 1 = A:), 8 + 3

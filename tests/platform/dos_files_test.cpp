@@ -339,6 +339,17 @@ TEST_F(DosFilesTest, SearchesAtDifferentAddressesGoOnIndependently) {
   EXPECT_EQ(DtaName(Dta), "C.PNL");
   EXPECT_EQ(files->FindNext(), DosError::NoMoreFiles);
 
+  // The table of searches is bounded: a seventeenth search takes over the oldest one.
+  for (std::uint16_t i = 0; i <= 16; ++i) {
+    files->SetDiskTransferAddress({static_cast<std::uint16_t>(0x4000 + 4 * i), 0});
+    ASSERT_EQ(files->FindFirst("*.PNL", Normal), DosError::None);
+  }
+  EXPECT_EQ(files->FindNext(), DosError::None);
+  files->SetDiskTransferAddress({0x4000, 0});
+  EXPECT_EQ(files->FindNext(), DosError::NoMoreFiles);
+  files->SetDiskTransferAddress({0x4004, 0});
+  EXPECT_EQ(files->FindNext(), DosError::None);
+
   // A transfer area that never held a search, or holds damaged state, ends at once.
   files->SetDiskTransferAddress({0x3000, 0});
   EXPECT_EQ(files->FindNext(), DosError::NoMoreFiles);
