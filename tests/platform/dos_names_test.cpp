@@ -27,8 +27,8 @@ TEST(DosNames, ParseSplitsDriveSeparatorsAndComponents) {
       {"C:PLANTA", 2, false, {"PLANTA"}},
       {"a:", 0, false, {}},
       {"Z:\\", 25, true, {}},
-      {"\\tmp\\x", std::nullopt, true, {"tmp", "x"}},
-      {"/tmp/x", std::nullopt, true, {"tmp", "x"}},
+      {"\\ROTA\\X", std::nullopt, true, {"ROTA", "X"}},
+      {"/rota/x", std::nullopt, true, {"rota", "x"}},
       {"ROTA\\..\\.\\X.PNL", std::nullopt, false, {"ROTA", "..", ".", "X.PNL"}},
       {"A\\\\B//C\\", std::nullopt, false, {"A", "B", "C"}},
       // DOS drops trailing blanks, and the name ends at its NUL.
