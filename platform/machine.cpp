@@ -112,7 +112,9 @@ Machine::Machine(RealMemory memory, MachineOptions options, MachineSettings sett
       options_(std::move(options)),
       settings_(std::move(settings)) {}
 
-Machine::~Machine() = default;
+Machine::~Machine() {
+  if (in_test_ && !options_.keys_path.empty()) std::remove(options_.keys_path.c_str());
+}
 
 void Machine::FormatNewMachine() {
   std::copy(std::begin(Magic), std::end(Magic), memory_.Bytes() + mm::ControlMagic);
@@ -252,6 +254,21 @@ std::unique_ptr<Machine> Machine::ForTest(std::vector<ScriptStep> keys, MachineS
   if (std::none_of(settings.drives.begin(), settings.drives.end(),
                    [](const auto& drive) { return drive.first == 'C'; })) {
     settings.drives.emplace_back('C', std::filesystem::current_path().string());
+  }
+  // Programs the test starts read the same script from a file, as they would with --keys.
+  char path[] = "/tmp/mik-test-keys-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd >= 0) {
+    std::string text;
+    for (const ScriptStep& step : *options.keys) {
+      char word[16];
+      std::snprintf(word, sizeof word, "Key:%04X ", step.key);
+      text +=
+          step.kind == ScriptStep::Kind::PrintScreen ? std::string("PrtSc ") : std::string(word);
+    }
+    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    if (written) options.keys_path = path;
   }
   std::unique_ptr<Machine> machine(
       new Machine(RealMemory::Create(), std::move(options), std::move(settings)));

@@ -1,0 +1,42 @@
+// A program of the machine for tests: attaches like every program the machine starts, then
+// carries out the commands of its command tail, printing what it finds on standard output.
+//   poke LINEAR VALUE   writes a byte          peek LINEAR   prints a byte
+//   tail                prints the tail text    key           reads a BIOS key, prints it in hex
+//   exit CODE           ends with that code
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+
+int main(int argc, char** argv) {
+  auto machine = platform::Machine::Boot(argc, argv);
+  auto tail = machine->CommandTail();
+  std::string text(tail.begin() + 1, tail.end());
+  std::istringstream commands(text);
+  std::string command;
+  while (commands >> command) {
+    if (command == "poke") {
+      unsigned long linear = 0, value = 0;
+      commands >> linear >> value;
+      machine->memory().Write8(static_cast<std::uint32_t>(linear),
+                               static_cast<std::uint8_t>(value));
+    } else if (command == "peek") {
+      unsigned long linear = 0;
+      commands >> linear;
+      std::printf("%u\n", machine->memory().Read8(static_cast<std::uint32_t>(linear)));
+    } else if (command == "tail") {
+      std::printf("[%s]\n", text.c_str());
+    } else if (command == "key") {
+      std::printf("%04X\n", machine->keyboard().BiosReadKey());
+    } else if (command == "exit") {
+      int code = 0;
+      commands >> code;
+      machine->Exit(static_cast<std::uint8_t>(code));
+    }
+    std::fflush(stdout);
+  }
+  machine->Exit(0);
+}

@@ -1,0 +1,233 @@
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/cp437_font.h"
+#include "platform/dos_console.h"
+#include "platform/keyboard.h"
+#include "platform/memory_map.h"
+#include "platform/printer.h"
+#include "platform/program_segment.h"
+#include "platform/program_start.h"
+#include "platform/video_bios.h"
+
+namespace platform {
+namespace {
+
+namespace mm = memory_map;
+using namespace std::string_literals;
+
+std::vector<ScriptStep> Keys(std::initializer_list<KeyWord> keys) {
+  std::vector<ScriptStep> steps;
+  for (KeyWord key : keys) steps.push_back({ScriptStep::Kind::Key, key});
+  return steps;
+}
+
+std::vector<std::uint8_t> Tail(const std::string& text) { return psp::TailFromWords({text}); }
+
+// Runs the test child with a command tail; its standard output goes to a file we read back.
+struct ChildRun {
+  ExecResult result;
+  std::string output;
+};
+
+// A program owns all free memory until it gives some back, as under DOS.
+void GiveBackMemory(Machine& machine) { machine.arena().Resize(machine.psp_segment(), 0x100); }
+
+ChildRun RunChild(Machine& machine, const std::string& commands) {
+  GiveBackMemory(machine);
+  std::string output_path = testing::TempDir() + "child_output.txt";
+  std::fflush(stdout);
+  int saved = dup(STDOUT_FILENO);
+  std::FILE* output = std::fopen(output_path.c_str(), "w");
+  dup2(fileno(output), STDOUT_FILENO);
+  ExecResult result = LoadAndExecute(machine, MIK_TEST_CHILD, Tail(commands));
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  std::fclose(output);
+  std::ifstream in(output_path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return {result, text.str()};
+}
+
+TEST(Machine, StartedProgramSharesTheMemoryBothWays) {
+  auto machine = Machine::ForTest();
+  machine->memory().Write8(0x12345, 77);
+  ChildRun run = RunChild(*machine, "peek 74565 poke 74566 99 exit 3");
+  EXPECT_EQ(run.result.error, DosError::None);
+  EXPECT_EQ(run.result.exit_code, 3);
+  EXPECT_EQ(run.output, "77\n");
+  EXPECT_EQ(machine->memory().Read8(0x12346), 99);
+}
+
+TEST(Machine, StartedProgramGetsItsCommandTailAndItsMemoryIsFreedAfterwards) {
+  auto machine = Machine::ForTest();
+  GiveBackMemory(*machine);
+  std::uint16_t free_before = machine->arena().LargestFree();
+  ChildRun run = RunChild(*machine, "tail");
+  EXPECT_EQ(run.output, "[ tail]\n");  // DOS puts a blank before the words
+  EXPECT_EQ(machine->arena().LargestFree(), free_before);
+}
+
+TEST(Machine, StartedProgramTakesTheNextKeysOfTheScript) {
+  auto machine = Machine::ForTest(Keys({keys::F2, keys::Enter, keys::Esc}));
+  EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::F2);
+  ChildRun run = RunChild(*machine, "key");
+  EXPECT_EQ(run.output, "1C0D\n");
+  EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc);
+  EXPECT_THROW(machine->keyboard().BiosReadKey(), ProgramExit);
+}
+
+TEST(Machine, MissingProgramIsFileNotFound) {
+  auto machine = Machine::ForTest();
+  EXPECT_EQ(LoadAndExecute(*machine, "NOSUCH.EXE", Tail("")).error, DosError::FileNotFound);
+}
+
+TEST(Machine, TooLittleMemoryRefusesToStartAProgram) {
+  MachineSettings settings;
+  settings.memory_kb = 64;
+  auto machine = Machine::ForTest({}, settings);
+  // The test program's own block took all there was, as a DOS program's does.
+  EXPECT_EQ(LoadAndExecute(*machine, MIK_TEST_CHILD, Tail("")).error, DosError::InsufficientMemory);
+}
+
+TEST(VideoBios, CharacterInModeSixLandsInBothBanks) {
+  auto machine = Machine::ForTest();
+  VideoBios& video = machine->video();
+  video.SetMode(6);
+  video.SetCursor(24, 3);
+  video.WriteCharacter('A', 1, 2);
+  auto glyph = Cp437Glyph('A');
+  for (int line = 0; line < 8; ++line) {
+    int y = 24 * 8 + line;
+    std::uint32_t row = mm::VideoMemory + (y & 1) * 0x2000u + (y >> 1) * 80u;
+    EXPECT_EQ(machine->memory().Read8(row + 3), glyph[line]) << line;
+    EXPECT_EQ(machine->memory().Read8(row + 4), glyph[line]) << line;
+    EXPECT_EQ(machine->memory().Read8(row + 5), 0) << line;
+  }
+  EXPECT_EQ(video.CursorColumn(), 3);  // writing a character leaves the cursor
+  video.WriteCharacter('A', 0x81, 1);  // XOR removes it again
+  for (int line = 0; line < 8; ++line) {
+    int y = 24 * 8 + line;
+    EXPECT_EQ(machine->memory().Read8(mm::VideoMemory + (y & 1) * 0x2000u + (y >> 1) * 80u + 3), 0);
+  }
+}
+
+TEST(VideoBios, TeletypeInTextModeWritesCellsAndScrolls) {
+  auto machine = Machine::ForTest();
+  VideoBios& video = machine->video();
+  video.SetMode(3);
+  video.SetCursor(24, 78);
+  video.Teletype('x', 7);
+  video.Teletype('y', 7);  // the last column: the cursor wraps and the screen scrolls
+  EXPECT_EQ(video.CursorRow(), 24);
+  EXPECT_EQ(video.CursorColumn(), 0);
+  EXPECT_EQ(machine->memory().Read8(mm::VideoMemory + (23 * 80 + 78) * 2), 'x');
+  EXPECT_EQ(machine->memory().Read8(mm::VideoMemory + (23 * 80 + 79) * 2), 'y');
+  EXPECT_EQ(machine->memory().Read8(mm::VideoMemory + (24 * 80 + 78) * 2), ' ');
+}
+
+TEST(DosConsole, PrintStringStopsAtDollarAndCountsBells) {
+  auto machine = Machine::ForTest();
+  machine->video().SetMode(3);
+  machine->video().SetCursor(0, 0);
+  machine->console().PrintString("OK\a$not this");
+  EXPECT_EQ(machine->memory().Read8(mm::VideoMemory), 'O');
+  EXPECT_EQ(machine->memory().Read8(mm::VideoMemory + 2), 'K');
+  EXPECT_EQ(machine->memory().Read8(mm::VideoMemory + 4), ' ');
+  EXPECT_EQ(machine->BellCount(), 1u);
+}
+
+TEST(DosConsole, CtrlCSeenByAConsoleCallRunsTheHandler) {
+  struct Restart {};
+  auto machine = Machine::ForTest(Keys({keys::CtrlC, 'a'}));
+  machine->video().SetMode(6);
+  machine->console().SetCtrlCHandler([] { throw Restart{}; });
+  machine->keyboard().KeyTyped(keys::CtrlC);
+  EXPECT_THROW(machine->console().PrintString("x$"), Restart);
+  EXPECT_THROW(machine->console().FlushAndReadCharNoEcho(), Restart);  // from the script
+  EXPECT_EQ(machine->console().ReadCharNoEcho(), 'a');
+}
+
+TEST(DosConsole, ExtendedKeysComeAsZeroThenScanCode) {
+  auto machine = Machine::ForTest(Keys({keys::F2, keys::Enter}));
+  EXPECT_EQ(machine->console().ReadCharNoEcho(), 0);
+  EXPECT_EQ(machine->console().ReadCharNoEcho(), 0x3C);
+  EXPECT_EQ(machine->console().ReadCharNoEcho(), 0x0D);
+}
+
+TEST(Keyboard, FlushDropsTypedKeysButNotScriptKeys) {
+  auto machine = Machine::ForTest(Keys({keys::Esc}));
+  machine->keyboard().KeyTyped(keys::Up);
+  machine->keyboard().KeyTyped(keys::Down);
+  EXPECT_EQ(machine->keyboard().BiosKeyWaiting(), keys::Up);
+  machine->keyboard().FlushTypeAhead();
+  EXPECT_EQ(machine->keyboard().BiosKeyWaiting(), std::nullopt);
+  EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc);
+}
+
+TEST(Keyboard, FullBufferDropsTheKeyWithABeep) {
+  auto machine = Machine::ForTest();
+  for (int i = 0; i < 16; ++i) machine->keyboard().KeyTyped(KeyForCharacter('a' + i));
+  EXPECT_EQ(machine->BellCount(), 1u);  // 15 keys fit
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(KeyChar(machine->keyboard().BiosReadKey()), 'a' + i);
+}
+
+TEST(Printer, DeviceReceivesEveryByteInOrder) {
+  std::string file_path = testing::TempDir() + "printer_file.prn";
+  std::string piped_path = testing::TempDir() + "printer_pipe.prn";
+  std::filesystem::remove(file_path);
+  std::filesystem::remove(piped_path);
+  std::string expected;
+  for (int i = 0; i < 10000; ++i) expected += static_cast<char>((i * 7) & 0xFF);
+  for (const std::string& device : {file_path, "|cat > " + piped_path}) {
+    Printer printer(device);
+    for (char c : expected) ASSERT_TRUE(printer.OutputByte(static_cast<std::uint8_t>(c)));
+    printer.Close();
+  }
+  for (const std::string& path : {file_path, piped_path}) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), expected) << path;
+  }
+}
+
+TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
+  std::string directory = testing::TempDir() + "no_such_dir_for_printer";
+  std::filesystem::remove_all(directory);
+  Printer printer(directory + "/out.prn");
+  int calls = 0;
+  printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice device) {
+    EXPECT_EQ(device, CriticalDevice::Printer);
+    if (++calls == 2) std::filesystem::create_directory(directory);  // the user fixes it
+    return CriticalAnswer::Retry;
+  });
+  ASSERT_TRUE(printer.OutputByte('P'));
+  EXPECT_TRUE(printer.Flush());
+  EXPECT_EQ(calls, 2);
+  printer.Close();
+  EXPECT_EQ(std::filesystem::file_size(directory + "/out.prn"), 1u);
+}
+
+TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {
+  auto block = psp::BuildEnvironment(
+      {"HOME=/root", "PATH=/usr/bin:/opt/mik", "SHELL=/bin/bash", "MIK_PSP=12"}, "MIK2D.EXE");
+  std::string text(block.begin(), block.end());
+  std::string expected =
+      "PATH=\\usr\\bin;\\opt\\mik\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
+      "\x01\0MIK2D.EXE\0"s;
+  EXPECT_EQ(text, expected);
+}
+
+}  // namespace
+}  // namespace platform
