@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editor/files/files_state.h"
+#include "editor/shell/shell_state.h"
+#include "editor/surface/surface_state.h"
+#include "editor/text/text_state.h"
+#include "editor/tools/tools_state.h"
+
+namespace platform {
+class Machine;
+}
+
+namespace editor {
+
+// The whole editor: the machine it runs on and its state, grouped by subsystem. One object,
+// made by the program and passed by reference to every routine; nothing of the editor lives
+// anywhere else.
+struct Editor {
+  explicit Editor(platform::Machine& machine_in) : machine(machine_in) {}
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  platform::Machine& machine;
+  shell::ShellState shell;
+  shell::KeyReaderState key_reader;
+  surface::SurfaceState surface;
+  tools::ToolsState tools;
+  text::TextState text;
+  files::FilesState files;
+};
+
+}  // namespace editor

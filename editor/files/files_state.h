@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "editor/files/configuration_area.h"
+#include "formats/panel_header.h"
+
+namespace editor::files {
+
+constexpr std::size_t RouteMaxChars = 24;
+constexpr std::size_t ParameterNameChars = 24;
+constexpr std::size_t AccentTableEntries = 46;
+
+// Files and disk: the route, the configuration area, the current panel's header and the text
+// import's accent table.
+struct FilesState {
+  // Put in front of names typed without a drive; empty, or ending with "\".
+  std::string route;
+  ConfigurationArea configurations = BuiltInConfigurationArea();
+  bool configuration_changed = false;  // MIK.CNF is written at exit when set
+  formats::PanelHeader panel_header = formats::BlankPanelHeader();
+  // Offered by the next "Parametros" entry; blank after a state reset.
+  std::array<char, ParameterNameChars> parameter_name = [] {
+    std::array<char, ParameterNameChars> blank{};
+    blank.fill(' ');
+    return blank;
+  }();
+  std::array<std::uint8_t, AccentTableEntries> accent_table{};
+};
+
+}  // namespace editor::files

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace editor::tools {
+
+// Line styles 1..8: Fina, Media, Grossa, Pontilhada, Tracejada, Traco ponto, Seta unica,
+// Seta dupla.
+constexpr std::uint8_t LineStyleMedia = 2;
+
+// The drawing tools' settings that last until the next state reset.
+struct ToolsState {
+  std::uint8_t line_tool_style = LineStyleMedia;  // remembered by both line tools
+  std::uint8_t general_style = LineStyleMedia;    // remembered by the trail tool and tracing
+};
+
+}  // namespace editor::tools
