@@ -2,14 +2,17 @@
 // carries out the commands of its command tail, printing what it finds on standard output.
 //   poke LINEAR VALUE   writes a byte          peek LINEAR   prints a byte
 //   tail                prints the tail text    key           reads a BIOS key, prints it in hex
+//   mode N              sets a video mode      print WORD    prints a word with DOS
 //   exit CODE           ends with that code
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "platform/dos_console.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/video_bios.h"
 
 int main(int argc, char** argv) {
   auto machine = platform::Machine::Boot(argc, argv);
@@ -31,6 +34,14 @@ int main(int argc, char** argv) {
       std::printf("[%s]\n", text.c_str());
     } else if (command == "key") {
       std::printf("%04X\n", machine->keyboard().BiosReadKey());
+    } else if (command == "mode") {
+      int mode = 0;
+      commands >> mode;
+      machine->video().SetMode(static_cast<std::uint8_t>(mode));
+    } else if (command == "print") {
+      std::string word;
+      commands >> word;
+      machine->console().PrintString(word + "$");
     } else if (command == "exit") {
       int code = 0;
       commands >> code;

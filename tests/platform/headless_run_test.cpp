@@ -1,0 +1,90 @@
+// Whole-program runs of a machine program with the machine options, as users and tests run the
+// editor: key scripts, their errors, and the screen dump.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/cp437_font.h"
+#include "platform/image_file.h"
+
+namespace platform {
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+  std::string command = std::string(MIK_TEST_CHILD) + " " + arguments + " 2>&1";
+  ProgramRun run;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+  std::string path = testing::TempDir() + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+TEST(HeadlessRun, BadKeyScriptIsRefusedWithItsLineBeforeTheProgramStarts) {
+  std::string path = WriteScript("bad.keys", "Enter\n# fine\nF2 Bogus\n");
+  ProgramRun run = RunProgram("--headless --keys " + path + " print started");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("bad.keys:3: unknown key name \"Bogus\""), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("started"), std::string::npos);
+
+  path = WriteScript("open.keys", "Esc \"abc\n");
+  run = RunProgram("--headless --keys " + path);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("open.keys:1: unterminated quoted text"), std::string::npos);
+}
+
+TEST(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {
+  std::string keys = WriteScript("one.keys", "a");
+  std::string dump = testing::TempDir() + "screen.pbm";
+  std::remove(dump.c_str());
+  ProgramRun run = RunProgram("--headless --keys " + keys + " --dump-screen " + dump +
+                              " mode 6 print HI key key exit 5");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "1E61\n");  // the second read found the script at its end
+  ImageReadResult read = ReadImageFile(dump);
+  ASSERT_TRUE(read.error.empty()) << read.error;
+  ASSERT_EQ(read.picture.width, 640);
+  ASSERT_EQ(read.picture.height, 200);
+  // "HI" was printed at the top left in the machine's character set.
+  for (int cell = 0; cell < 2; ++cell) {
+    auto glyph = Cp437Glyph(cell == 0 ? 'H' : 'I');
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(read.picture.Get(cell * 8 + x, y), ((glyph[y] >> (7 - x)) & 1) != 0);
+      }
+    }
+  }
+}
+
+TEST(HeadlessRun, DumpShowsTheLastScreenWhenTheProgramLeftThroughAModeChange) {
+  std::string dump = testing::TempDir() + "left.pbm";
+  ProgramRun run = RunProgram("--headless --dump-screen " + dump + " mode 6 print X mode 2 exit 0");
+  EXPECT_EQ(run.status, 0);
+  ImageReadResult read = ReadImageFile(dump);
+  ASSERT_TRUE(read.error.empty()) << read.error;
+  auto glyph = Cp437Glyph('X');
+  EXPECT_EQ(read.picture.Get(0, 0), ((glyph[0] >> 7) & 1) != 0);
+  int ink = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ink += read.picture.Get(x, y);
+  EXPECT_GT(ink, 0);
+}
+
+}  // namespace
+}  // namespace platform
