@@ -66,8 +66,8 @@ class CurveProgramTest : public ::testing::Test {
 
   // Lays the record after a library of `used` bytes, then runs the program with the tail the
   // editor writes: six five-digit numbers, a line feed after them, length 35.
-  void Run(const std::vector<std::uint8_t>& record, std::uint16_t used,
-           bool null_message_buffer = false) {
+  void RunGenerator(const std::vector<std::uint8_t>& record, std::uint16_t used,
+                    bool null_message_buffer = false) {
     memory().Write16(SegOff{data_segment, UsedCountOffset}, used);
     auto at = memory().From(SegOff{data_segment, RecordOffset});
     std::copy(record.begin(), record.end(), at.begin());
@@ -137,7 +137,7 @@ TEST_F(CurveProgramTest, StoresEachRecordAsTheLibraryBuildsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto record = WorkingRecord(c.name, c.segments);
-    Run(record, used);
+    RunGenerator(record, used);
     std::vector<std::uint8_t> expected(PointsAreaBytes);
     BuildResult built = BuildStoredRecord(record, expected);
     ASSERT_EQ(built.record_bytes, formats::SymbolRecordBytes(c.entries));
@@ -152,7 +152,7 @@ TEST_F(CurveProgramTest, StoresEachRecordAsTheLibraryBuildsIt) {
 }
 
 TEST_F(CurveProgramTest, RefusalLeavesAMessageAndTheLibraryUnchanged) {
-  Run(WorkingRecord("X", {{1, {{6000, 1000}, {100, 1500}, {100, 6000}}}}), 64);
+  RunGenerator(WorkingRecord("X", {{1, {{6000, 1000}, {100, 1500}, {100, 6000}}}}), 64);
   std::string expected(OutOfAreaMessage);
   expected += '\a';
   expected.resize(MessageBufferBytes, '$');
@@ -164,18 +164,19 @@ TEST_F(CurveProgramTest, RefusalLeavesAMessageAndTheLibraryUnchanged) {
   const auto record = WorkingRecord("X", {{1, {{500, 500}, {3000, 4000}, {6000, 500}}}});
   const auto used =
       static_cast<std::uint16_t>(PointsAreaBytes - formats::SymbolRecordBytes(23) + 4);
-  Run(record, used);
+  RunGenerator(record, used);
   EXPECT_EQ(BufferText().substr(0, AreaFullMessage.size()), AreaFullMessage);
   EXPECT_EQ(UsedCount(), used);
 }
 
 TEST_F(CurveProgramTest, SilentEndsLeaveTheDollarFill) {
-  Run(WorkingRecord("X", {{1, {{300, 300}, {300, 300}}}}), 0);
+  RunGenerator(WorkingRecord("X", {{1, {{300, 300}, {300, 300}}}}), 0);
   EXPECT_EQ(standard_output, "estima\n");
   EXPECT_EQ(BufferText(), std::string(MessageBufferBytes, '$'));
   EXPECT_EQ(UsedCount(), 0);
 
-  Run(WorkingRecord("X", {{0, {{300, 300}, {900, 300}}}}), 0, /*null_message_buffer=*/true);
+  RunGenerator(WorkingRecord("X", {{0, {{300, 300}, {900, 300}}}}), 0,
+               /*null_message_buffer=*/true);
   EXPECT_EQ(BufferText(), std::string(MessageBufferBytes, '$'));
   EXPECT_EQ(UsedCount(), 0);
   EXPECT_TRUE(LibraryUnchanged(PointsAreaBytes));

@@ -68,10 +68,15 @@ TEST(RecordBuilderTest, SmoothedThreePointsGiveTenExtraPointsPerPiece) {
   EXPECT_EQ(entries[0], marked[0]);
   EXPECT_EQ(entries[11], marked[1]);
   EXPECT_EQ(entries[22], marked[2]);
-  // The curve bulges past the middle point: the top of the arch lies near it, not at a corner.
+  // A smooth arch: it runs left to right and bulges outwards, every extra point lying beyond
+  // the chord of its piece (further down than the straight line would be).
+  for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_GT(entries[i].x, entries[i - 1].x) << i;
   for (std::size_t i = 1; i < 22; ++i) {
-    EXPECT_GT(entries[i].y, 1000 - 300) << i;
-    EXPECT_LT(entries[i].y, 4000 + 300) << i;
+    if (i == 11) continue;
+    const SymbolEntry a = marked[i / 11], b = marked[i / 11 + 1];
+    const double chord_y = a.y + (static_cast<double>(b.y) - a.y) * (entries[i].x - a.x) /
+                                     (static_cast<double>(b.x) - a.x);
+    EXPECT_GT(entries[i].y, chord_y + 100) << i;
   }
 }
 
