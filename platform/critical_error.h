@@ -10,7 +10,7 @@ enum class CriticalKind {
   WriteProtected,  // a read-only medium or file system
   DriveNotReady,   // a drive letter with no directory behind it, a printer that cannot be reached
   ReadFault,       // an I/O error while reading
-  WriteFault,      // an I/O error while writing, or a full disk
+  WriteFault,      // an I/O error while writing (a full disk is not critical: writes come up short)
 };
 
 enum class CriticalDevice { Disk, Printer };

@@ -145,6 +145,7 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   if (inherited_psp && memory_.Read32(*inherited_psp * 16u + psp::HostProcess) ==
                            static_cast<std::uint32_t>(getpid())) {
     psp_segment_ = *inherited_psp;
+    files_->SetDiskTransferAddress({psp_segment_, psp::CommandTail});
     return;
   }
   // A new machine, or a program started through a host shell of a machine program: this
@@ -164,6 +165,8 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   psp_segment_ = program.psp_segment;
   memory_.Write32(psp_segment_ * 16u + psp::HostProcess, static_cast<std::uint32_t>(getpid()));
   owns_psp_ = inherited_psp.has_value();
+  // DOS starts every program with its disk transfer address at PSP:80h.
+  files_->SetDiskTransferAddress({psp_segment_, psp::CommandTail});
 }
 
 std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
