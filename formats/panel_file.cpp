@@ -71,7 +71,9 @@ std::span<const std::uint8_t> PanelRecordEncoder::Next() {
 std::vector<std::uint8_t> EncodePanelFile(ConstPanelBlocks panel, PanelFormat format,
                                           PanelHeader header) {
   header[header_field::WidthCode] = GeometryOf(format).width_code;
-  std::vector<std::uint8_t> file(header.begin(), header.end());
+  std::vector<std::uint8_t> file;
+  file.reserve(MaxPanelFileBytes);
+  file.assign(header.begin(), header.end());
   PanelRecordEncoder encoder(panel, format);
   for (auto record = encoder.Next(); !record.empty(); record = encoder.Next()) {
     file.insert(file.end(), record.begin(), record.end());

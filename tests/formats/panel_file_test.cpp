@@ -62,14 +62,11 @@ bool SameRows(ConstPanelBlocks a, ConstPanelBlocks b, int from, int to) {
   return true;
 }
 
-// A header with the signature and `width_code`, followed by `records`.
-std::vector<std::uint8_t> SignedFile(std::uint8_t width_code,
-                                     std::initializer_list<std::uint8_t> records) {
+// A header with the signature and `width_code`, for records to follow.
+std::vector<std::uint8_t> SignedFile(std::uint8_t width_code) {
   PanelHeader header = BlankPanelHeader();
   header[header_field::WidthCode] = width_code;
-  std::vector<std::uint8_t> file(header.begin(), header.end());
-  file.insert(file.end(), records);
-  return file;
+  return std::vector<std::uint8_t>(header.begin(), header.end());
 }
 
 // A 17-byte format "0" row record: `count` rows of fill byte `fill`, no literals.
@@ -180,7 +177,7 @@ TEST(PanelFileTest, ACountOf0OrAbove250StopsReadingAndKeepsTheRowsBefore) {
       {250, PanelReadEnd::FileEnded, 254},  // accepted; then the file ends
   };
   for (const auto& c : cases) {
-    std::vector<std::uint8_t> file = SignedFile(0x0F, {});
+    std::vector<std::uint8_t> file = SignedFile(0x0F);
     AppendBlankRecord(file, 3, 0xFF);
     AppendBlankRecord(file, c.count, 0x0F);
     AppendBlankRecord(file, 1, 0xF0);
@@ -195,7 +192,7 @@ TEST(PanelFileTest, ACountOf0OrAbove250StopsReadingAndKeepsTheRowsBefore) {
 }
 
 TEST(PanelFileTest, RecordsPastRow767AreCutAtTheLastRow) {
-  std::vector<std::uint8_t> file = SignedFile(0x0F, {});
+  std::vector<std::uint8_t> file = SignedFile(0x0F);
   for (int i = 0; i < 3; ++i) {
     AppendBlankRecord(file, 250, 0x00);
   }
@@ -237,7 +234,8 @@ TEST(PanelFileTest, AFileWithoutTheSignatureIsPlainRecordsInFormat0) {
 
 TEST(PanelFileTest, AnUnknownWidthCodeMeansPlainRecordsAfterTheHeader) {
   for (const std::uint8_t width_code : {0x00, 0x10, 0xFE}) {
-    std::vector<std::uint8_t> file = SignedFile(width_code, {1});
+    std::vector<std::uint8_t> file = SignedFile(width_code);
+    file.push_back(1);
     file.insert(file.end(), 120, 0x42);
     PanelMemory panel;
     const PanelReadResult read = DecodePanelFile(file, panel.Blocks());
@@ -253,7 +251,7 @@ TEST(PanelFileTest, AnUnknownWidthCodeMeansPlainRecordsAfterTheHeader) {
 TEST(PanelFileTest, AFileShorterThanAHeaderReadsNothing) {
   PanelMemory panel;
   panel.Blocks().Row(0)[0] = 0x99;
-  const std::vector<std::uint8_t> file = SignedFile(0xFF, {});
+  const std::vector<std::uint8_t> file = SignedFile(0xFF);
   const PanelReadResult read =
       DecodePanelFile(std::span(file).first(PanelHeaderBytes - 1), panel.Blocks());
   EXPECT_EQ(read.end, PanelReadEnd::NoHeader);

@@ -1,0 +1,152 @@
+// Exporting a full 1600 x 768 panel to PNG, against converting the same picture with netpbm's
+// pnmtopng. The fair comparison is program against program (mikpanel export of the panel file,
+// pnmtopng of the PBM); the in-process encoding shows what is left once process start is gone.
+// Without pnmtopng on PATH its benchmark is left out and a note says so.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/panel_bench_drawing.h"
+#include "formats/panel_file.h"
+#include "formats/panel_picture.h"
+#include "platform/host_file.h"
+#include "platform/image_file.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pictures the programs read and write, in a directory of their own.
+struct Workspace {
+  fs::path directory;
+  fs::path panel;  // the drawing as a panel file
+  fs::path pbm;    // the same drawing as a PBM picture
+  fs::path out;    // where the PNG goes
+};
+
+Workspace& TheWorkspace() {
+  static Workspace workspace = [] {
+    std::string pattern = (fs::temp_directory_path() / "panel_export_bench.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    Workspace w{pattern, fs::path(pattern) / "drawing.pnl", fs::path(pattern) / "drawing.pbm",
+                fs::path(pattern) / "out.png"};
+    const formats::PanelMemory panel = bench::DrawingPanel();
+    const auto file = formats::EncodePanelFile(panel.Blocks(), formats::PanelFormat::Columns132,
+                                               formats::BlankPanelHeader());
+    const std::string panel_error =
+        platform::WriteHostFileAtomically(w.panel, file, platform::IfExists::Replace);
+    const std::string pbm_error = platform::WriteImageFile(
+        w.pbm, formats::PanelToBitmap(panel.Blocks(), 1600), platform::IfExists::Replace);
+    if (!panel_error.empty() || !pbm_error.empty()) {
+      std::fprintf(stderr, "%s%s\n", panel_error.c_str(), pbm_error.c_str());
+      std::exit(1);
+    }
+    return w;
+  }();
+  return workspace;
+}
+
+// Runs `arguments` with standard output into `output` (when given); returns the exit status.
+int RunProgram(std::vector<std::string> arguments, const std::optional<fs::path>& output) {
+  std::vector<char*> argv;
+  for (auto& argument : arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output) {
+    posix_spawn_file_actions_addopen(&actions, 1, output->c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+  }
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return status;
+}
+
+std::optional<fs::path> FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream directories(path ? path : "");
+  for (std::string directory; std::getline(directories, directory, ':');) {
+    const fs::path candidate = fs::path(directory.empty() ? "." : directory) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+void BM_ExportPngInProcess(benchmark::State& state) {
+  const formats::PanelMemory panel = bench::DrawingPanel();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const auto png = platform::EncodeImage(formats::PanelToBitmap(panel.Blocks(), 1600),
+                                           platform::ImageFileKind::Png);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_MikpanelExportProgram(benchmark::State& state) {
+  const Workspace& w = TheWorkspace();
+  for (auto _ : state) {
+    if (RunProgram({MIKPANEL, "export", w.panel.string(), w.out.string(), "--force"},
+                   std::nullopt) != 0) {
+      state.SkipWithError("mikpanel export failed");
+      break;
+    }
+  }
+  state.counters["png_bytes"] = static_cast<double>(fs::file_size(w.out));
+}
+
+void BM_PnmtopngProgram(benchmark::State& state, const fs::path& pnmtopng) {
+  const Workspace& w = TheWorkspace();
+  for (auto _ : state) {
+    if (RunProgram({pnmtopng.string(), w.pbm.string()}, w.out) != 0) {
+      state.SkipWithError("pnmtopng failed");
+      break;
+    }
+  }
+  state.counters["png_bytes"] = static_cast<double>(fs::file_size(w.out));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RegisterBenchmark("BM_ExportPngInProcess", BM_ExportPngInProcess)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_MikpanelExportProgram", BM_MikpanelExportProgram)
+      ->Unit(benchmark::kMillisecond);
+  if (const auto pnmtopng = FindOnPath("pnmtopng")) {
+    benchmark::RegisterBenchmark("BM_PnmtopngProgram", BM_PnmtopngProgram, *pnmtopng)
+        ->Unit(benchmark::kMillisecond);
+  } else {
+    std::fprintf(stderr, "pnmtopng is not on PATH: the comparison with netpbm is skipped\n");
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(TheWorkspace().directory);
+  return 0;
+}
