@@ -133,6 +133,14 @@ TEST_F(MikpanelTest, InfoShowsTheHeaderFields) {
             "MY:            10\n"
             "print side:    S\n");
   EXPECT_EQ(run.err, "");
+
+  formats::PanelHeader odd_side = DescribedHeader();
+  odd_side[formats::header_field::PrintSide] = 'X';
+  WriteFile(Path("b.pnl"),
+            formats::EncodePanelFile(MarkedPanel().Blocks(), PanelFormat::Laser, odd_side));
+  const Outcome odd = Mikpanel({"info", Path("b.pnl").string()});
+  EXPECT_NE(odd.out.find("print side:    N (the byte is 0x58, read as N)\n"), std::string::npos)
+      << odd.out;
 }
 
 TEST_F(MikpanelTest, InfoOnAFileWithoutSignatureShowsAFreshHeader) {
