@@ -2,6 +2,7 @@
 // editor: key scripts, their errors, and the screen dump.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -30,7 +31,7 @@ ProgramRun RunProgram(const std::string& arguments) {
 }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = testing::TempDir() + name;
+  std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
   std::ofstream(path) << text;
   return path;
 }
@@ -51,7 +52,7 @@ TEST(HeadlessRun, BadKeyScriptIsRefusedWithItsLineBeforeTheProgramStarts) {
 
 TEST(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {
   std::string keys = WriteScript("one.keys", "a");
-  std::string dump = testing::TempDir() + "screen.pbm";
+  std::string dump = testing::TempDir() + std::to_string(getpid()) + "_screen.pbm";
   std::remove(dump.c_str());
   ProgramRun run = RunProgram("--headless --keys " + keys + " --dump-screen " + dump +
                               " mode 6 print HI key key exit 5");
@@ -73,7 +74,7 @@ TEST(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {
 }
 
 TEST(HeadlessRun, DumpShowsTheLastScreenWhenTheProgramLeftThroughAModeChange) {
-  std::string dump = testing::TempDir() + "left.pbm";
+  std::string dump = testing::TempDir() + std::to_string(getpid()) + "_left.pbm";
   ProgramRun run = RunProgram("--headless --dump-screen " + dump + " mode 6 print X mode 2 exit 0");
   EXPECT_EQ(run.status, 0);
   ImageReadResult read = ReadImageFile(dump);

@@ -43,7 +43,9 @@ void GiveBackMemory(Machine& machine) { machine.arena().Resize(machine.psp_segme
 
 ChildRun RunChild(Machine& machine, const std::string& commands) {
   GiveBackMemory(machine);
-  std::string output_path = testing::TempDir() + "child_output.txt";
+  // Tests run in parallel processes: each keeps its own output file.
+  std::string output_path =
+      testing::TempDir() + "child_output_" + std::to_string(getpid()) + ".txt";
   std::fflush(stdout);
   int saved = dup(STDOUT_FILENO);
   std::FILE* output = std::fopen(output_path.c_str(), "w");
