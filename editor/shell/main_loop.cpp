@@ -1,0 +1,109 @@
+#include "editor/shell/main_loop.h"
+
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/exit_sequence.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/main_keys.h"
+#include "editor/shell/restart.h"
+#include "editor/shell/state_reset.h"
+#include "editor/shell/status_line.h"
+#include "platform/machine.h"
+#include "platform/video_bios.h"
+
+namespace editor::shell {
+namespace {
+
+constexpr std::string_view PressAnyKey =
+    "                    Pressione qualquer tecla para continuar                    ";
+static_assert(PressAnyKey.size() == 79);
+constexpr std::string_view MainStatusText =
+    "MIK2D [F2]Tela [F3]Painel [F4]Simbolo [F5]Disco [F6]Imprimir";
+constexpr surface::ScreenPoint CursorHome{320, 96};
+
+// Start-up's last steps, after the handlers are in place.
+void FinishStartUp(Editor& editor) {
+  SetCursor(editor, StatusRow, 0);
+  Print(editor, PressAnyKey);
+  ReadKey(editor, KeyMode::Flush);  // keys typed during the start-up picture are thrown away
+  ClearPanel(editor);
+  editor.surface.window = {0, 0};
+  editor.surface.cursor.target = CursorHome;
+  editor.surface.cursor.drawn = CursorHome;
+}
+
+void ShowMainStatus(Editor& editor) {
+  ClearStatusLine(editor);
+  UpdatePanelNameDisplay(editor);
+  Print(editor, MainStatusText);
+}
+
+enum class Continue { ShowStatus, ReadKey };
+
+Continue Dispatch(Editor& editor, platform::KeyWord key) {
+  switch (ClassifyMainKey(key)) {
+    case MainKeyAction::Exit:
+      ExitSequence(editor);
+      return Continue::ShowStatus;
+    case MainKeyAction::NextColour:
+      // In mode 6 the palette's colour id 0 is the ink.
+      editor.shell.colour = static_cast<std::uint8_t>((editor.shell.colour + 1) & 0x0F);
+      editor.machine.video().SetColourPalette(0, editor.shell.colour);
+      return Continue::ShowStatus;
+    case MainKeyAction::Ignore:
+    case MainKeyAction::CommonKeys:
+    case MainKeyAction::Help:
+      // The common key handler and the help window take these keys once they are part of
+      // the editor; until then the loop just reads the next key.
+      return Continue::ReadKey;
+    case MainKeyAction::Menu:
+    case MainKeyAction::TopMenu:
+    case MainKeyAction::MouseMenu:
+    case MainKeyAction::MacroRecord:
+    case MainKeyAction::MacroPlay:
+    case MainKeyAction::MacroPlaySilent:
+      // Likewise the menus, the mouse menu and the macro commands; after them the main
+      // status text is shown again.
+      return Continue::ShowStatus;
+  }
+  return Continue::ReadKey;
+}
+
+// Main loop steps 2 and 3, from the outer entry until a restart. A restart asked for by the
+// window's close button goes to the exit sequence first, as Esc would.
+void RunTurns(Editor& editor, bool leave_requested) {
+  Continue next = Continue::ShowStatus;
+  for (;;) {
+    if (next == Continue::ShowStatus) ShowMainStatus(editor);
+    if (leave_requested) {
+      leave_requested = false;
+      ExitSequence(editor);
+      next = Continue::ShowStatus;
+      continue;
+    }
+    editor.shell.mouse_key = platform::keys::AltF1;
+    next = Dispatch(editor, ReadKey(editor, KeyMode::Normal));
+  }
+}
+
+}  // namespace
+
+void RunMainLoop(Editor& editor) {
+  bool starting = true;
+  bool leave_requested = false;
+  for (;;) {
+    try {
+      if (starting) {
+        starting = false;
+        FinishStartUp(editor);
+      }
+      ResetState(editor);
+      RunTurns(editor, leave_requested);
+    } catch (const Restart& restart) {
+      leave_requested = restart.leave_requested;
+    }
+  }
+}
+
+}  // namespace editor::shell

@@ -1,0 +1,75 @@
+#include "editor/shell/state_reset.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/surface/panel_format.h"
+#include "editor/surface/panel_memory.h"
+#include "editor/surface/screen_window.h"
+#include "editor/text/alphabet.h"
+#include "platform/machine.h"
+
+namespace editor::shell {
+namespace {
+
+constexpr std::size_t PanelNameUsedChars = 24;
+constexpr std::string_view PanelNamePrompt = "MIK2D: [SETAS]-Escolhe funcao.";
+
+void ResetSurface(surface::SurfaceState& surface) {
+  surface.drawing = surface::DrawingState{};
+  surface.cursor = surface::CursorState{};
+}
+
+void ResetText(Editor& editor) {
+  text::TextState& text = editor.text;
+  text.alphabet = '1';
+  text.mx = '1';
+  text.my = '1';
+  text.last_font_name.fill(' ');
+  std::span<const std::uint8_t> font_area = editor.machine.memory().Span(
+      {editor.shell.memory.font_area, 0}, std::size_t{FontAreaParagraphs} * 16);
+  text.alphabet_count = text::AlphabetCountOf(font_area[0]);
+  text::SelectAlphabet(text, font_area);
+}
+
+}  // namespace
+
+void ResetState(Editor& editor) {
+  surface::SetPanelFormat(editor, formats::PanelFormat::Columns80);
+  ResetSurface(editor.surface);
+  editor.key_reader.macro.speed_factor = 1;
+  shell::MouseSettings& mouse = editor.key_reader.mouse;
+  mouse.in_menu = false;
+  mouse.no_vertical = false;
+  mouse.no_resync = false;
+  editor.shell.panel_name = ShellState::BlankPanelName();
+  ResetText(editor);
+  editor.tools = tools::ToolsState{};
+  editor.files.route.clear();
+  editor.files.parameter_name.fill(' ');
+  surface::LoadScreen(editor);
+}
+
+void ClearPanel(Editor& editor) {
+  surface::ZeroPanelBlocks(editor);
+  editor.shell.drawing_modified = false;
+  formats::ResetHeaderFields(editor.files.panel_header);
+}
+
+void UpdatePanelNameDisplay(Editor& editor) {
+  const std::array<char, PanelNameChars>& name = editor.shell.panel_name;
+  auto used_end = name.begin() + PanelNameUsedChars;
+  auto end = std::find_if(name.begin(), used_end, [](char c) { return c == ' ' || c == '\0'; });
+  std::string& display = editor.shell.panel_name_display;
+  display = PanelNamePrompt;
+  // A name that fills all 24 characters without an end is not a name.
+  if (end == used_end || end == name.begin()) return;
+  auto file_name = std::find(std::make_reverse_iterator(end), name.rend(), '\\').base();
+  const std::string shown(file_name, end);
+  display += "     Painel: ";
+  display += shown.substr(0, PanelNameDisplayChars);
+  display += ' ';
+}
+
+}  // namespace editor::shell
