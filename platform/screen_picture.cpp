@@ -14,22 +14,6 @@ constexpr std::array<std::uint32_t, 16> CgaPalette{
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// Mode 2 is mode 3 with the colour burst off: a composite monitor shows each colour as its
-// brightness, taken here as the Rec. 601 luma of the RGB colour.
-constexpr std::uint32_t Grey(std::uint32_t rgb) {
-  const std::uint32_t r = rgb >> 16;
-  const std::uint32_t g = (rgb >> 8) & 0xFF;
-  const std::uint32_t b = rgb & 0xFF;
-  const std::uint32_t luma = (299 * r + 587 * g + 114 * b + 500) / 1000;
-  return luma * 0x010101;
-}
-
-constexpr std::array<std::uint32_t, 16> GreyPalette = [] {
-  std::array<std::uint32_t, 16> greys{};
-  for (std::size_t i = 0; i < greys.size(); ++i) greys[i] = Grey(CgaPalette[i]);
-  return greys;
-}();
-
 // Both graphics modes keep even rows from offset 0 and odd rows from 2000h, 80 bytes a row.
 constexpr std::size_t GraphicsRowOffset(int y) {
   return static_cast<std::size_t>((y & 1) * 0x2000 + (y >> 1) * 80);
@@ -73,7 +57,9 @@ void RenderMode4(const ScreenState& screen, std::span<std::uint32_t> pixels) {
 }
 
 void RenderText(const ScreenState& screen, bool blink_on, std::span<std::uint32_t> pixels) {
-  const std::array<std::uint32_t, 16>& colours = screen.mode == 2 ? GreyPalette : CgaPalette;
+  // Mode 2 differs from mode 3 only by the colour burst, which the RGBI output does not carry:
+  // both show the 16 colours.
+  const std::array<std::uint32_t, 16>& colours = CgaPalette;
   const bool show_cursor = blink_on && screen.cursor_visible && screen.cursor_row < TextRows &&
                            screen.cursor_column < TextColumns;
   for (int row = 0; row < TextRows; ++row) {

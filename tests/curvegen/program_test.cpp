@@ -90,7 +90,9 @@ class CurveProgramTest : public ::testing::Test {
 
     const char* bin = std::getenv("MIK_BIN_DIR");
     ASSERT_NE(bin, nullptr);
-    std::string output_path = ::testing::TempDir() + "curvegen_stdout.txt";
+    // Tests run in parallel processes: each keeps its own output file.
+    std::string output_path =
+        ::testing::TempDir() + "curvegen_stdout_" + std::to_string(getpid()) + ".txt";
     std::fflush(stdout);
     int saved = dup(STDOUT_FILENO);
     std::FILE* output = std::fopen(output_path.c_str(), "w");

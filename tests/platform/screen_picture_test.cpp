@@ -101,28 +101,13 @@ TEST_F(ScreenPicture, Mode3DrawsGlyphsInTheAttributeColours) {
   EXPECT_TRUE(CellShows(0, 1, Glyph(0).data(), Black, Black));
 }
 
-TEST_F(ScreenPicture, Mode2ShowsTheColoursAsGreys) {
+TEST_F(ScreenPicture, Mode2ShowsTheColoursAsAnRgbMonitorDoes) {
+  // The colour burst bit of mode 2 reaches only a composite monitor; the RGBI output keeps the
+  // colours, so the batch lister's white-on-blue bars stay blue.
   screen->mode = 2;
   PutCell(0, 0, 'M', 0x1E);
-  PutCell(0, 1, 'M', 0x0F);
   Render();
-  // Read the two shades at a lit and an unlit pixel of the glyph.
-  const std::array<std::uint8_t, 8> glyph = Glyph('M');
-  std::uint32_t yellow_grey = 0xDEADBEEF;
-  std::uint32_t blue_grey = 0xDEADBEEF;
-  for (int line = 0; line < 8; ++line) {
-    for (int bit = 0; bit < 8; ++bit) {
-      ((glyph[line] << bit) & 0x80 ? yellow_grey : blue_grey) = Pixel(bit, line);
-    }
-  }
-  ASSERT_TRUE(CellShows(0, 0, Glyph('M').data(), yellow_grey, blue_grey));
-  for (std::uint32_t grey : {yellow_grey, blue_grey}) {
-    EXPECT_EQ(grey >> 16, grey & 0xFF) << std::hex << grey;
-    EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF) << std::hex << grey;
-  }
-  EXPECT_GT(yellow_grey & 0xFF, blue_grey & 0xFF);
-  EXPECT_GT(blue_grey & 0xFF, 0u);
-  EXPECT_TRUE(CellShows(0, 1, Glyph('M').data(), 0xFFFFFF, Black));
+  EXPECT_TRUE(CellShows(0, 0, Glyph('M').data(), CgaColours[14], CgaColours[1]));
 }
 
 TEST_F(ScreenPicture, TextCursorIsASteadyUnderlineInTheForeground) {
