@@ -1,0 +1,86 @@
+#include "editor/surface/common_keys.h"
+
+#include "editor/editor.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/indicators.h"
+#include "editor/surface/page_window.h"
+#include "editor/surface/scroll_to_cursor.h"
+
+namespace editor::surface {
+namespace {
+
+constexpr std::int16_t CoarseStepX = 20;
+constexpr std::int16_t CoarseStepY = 10;
+
+void MoveCursorBy(Editor& editor, int dx, int dy) {
+  ScreenPoint& target = editor.surface.cursor.target;
+  target.x = static_cast<std::int16_t>(target.x + dx);
+  target.y = static_cast<std::int16_t>(target.y + dy);
+  FollowCursorTarget(editor);
+}
+
+void ToggleCursorShape(Editor& editor) {
+  DrawCursor(editor);
+  editor.surface.cursor.shape ^= 1;
+  DrawCursor(editor);
+}
+
+}  // namespace
+
+void FollowCursorTarget(Editor& editor) {
+  CursorState& cursor = editor.surface.cursor;
+  DrawCursor(editor);
+  ScrollToCursor(editor);
+  cursor.drawn = cursor.target;
+  DrawCursor(editor);
+  ShowMixingIndicator(editor);
+}
+
+void CommonKeys(Editor& editor, platform::KeyWord key) {
+  if (platform::KeyChar(key) != 0) {
+    if (platform::KeyChar(key) == '+') ToggleCursorShape(editor);
+    return;
+  }
+  CursorState& cursor = editor.surface.cursor;
+  const int sx = cursor.step_x;
+  const int sy = cursor.step_y;
+  switch (key) {
+    case platform::keys::F10:
+      if (cursor.step_x != CoarseStepX) {
+        cursor.step_x = CoarseStepX;
+        cursor.step_y = CoarseStepY;
+      } else {
+        cursor.step_x = 1;
+        cursor.step_y = 1;
+      }
+      return;
+    case platform::keys::F9:
+      PageWindow(editor);
+      return;
+    case platform::keys::F8:
+      if (cursor.panel_mode) return;
+      cursor.mixing = cursor.mixing == 'M' ? 'S' : 'M';
+      ShowMixingIndicator(editor);
+      return;
+    case platform::keys::Down:
+      return MoveCursorBy(editor, 0, sy);
+    case platform::keys::Up:
+      return MoveCursorBy(editor, 0, -sy);
+    case platform::keys::Left:
+      return MoveCursorBy(editor, -sx, 0);
+    case platform::keys::Right:
+      return MoveCursorBy(editor, sx, 0);
+    case platform::keys::PgUp:
+      return MoveCursorBy(editor, sx, -sy);
+    case platform::keys::PgDn:
+      return MoveCursorBy(editor, sx, sy);
+    case platform::keys::Home:
+      return MoveCursorBy(editor, -sx, -sy);
+    case platform::keys::End:
+      return MoveCursorBy(editor, -sx, sy);
+    default:
+      return;
+  }
+}
+
+}  // namespace editor::surface
