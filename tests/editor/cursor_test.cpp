@@ -1,0 +1,103 @@
+#include "editor/surface/cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/surface/common_keys.h"
+#include "tools/tool_fixture.h"
+
+namespace editor::surface {
+namespace {
+
+using Picture = std::vector<std::string>;
+
+class CursorTest : public tools::testing::ToolTest {
+ protected:
+  void SetUp() override { Start(); }
+  void PlaceCursor(int x, int y) {
+    editor().surface.cursor.target = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    editor().surface.cursor.drawn = editor().surface.cursor.target;
+  }
+};
+
+TEST_F(CursorTest, CrossIsNinePixelsAcrossAndFourUpAndDownAndXorsAway) {
+  PlaceCursor(320, 96);
+  SetScreenPixel(320, 96, true);  // the centre is plotted by the horizontal bar, so it inverts
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenPicture(315, 93, 325, 99), (Picture{
+                                                 "...........",
+                                                 ".....#.....",
+                                                 ".....#.....",
+                                                 ".####.####.",
+                                                 ".....#.....",
+                                                 ".....#.....",
+                                                 "...........",
+                                             }));
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenInk(), 1);
+  EXPECT_TRUE(ScreenPixel(320, 96));
+}
+
+TEST_F(CursorTest, CrossKeepsToTheClipWindow) {
+  editor().surface.drawing.clip = {100, 200, 50, 150};
+  PlaceCursor(102, 149);
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenPicture(96, 146, 108, 152), (Picture{
+                                                  ".............",
+                                                  "......#......",
+                                                  "......#......",
+                                                  "....#######..",
+                                                  "......#......",
+                                                  ".............",
+                                                  ".............",
+                                              }));
+}
+
+TEST_F(CursorTest, SinglePixelAndPlusSwitchesShapes) {
+  PlaceCursor(10, 10);
+  editor().surface.cursor.shape = 0;
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenInk(), 1);
+  EXPECT_TRUE(ScreenPixel(10, 10));
+
+  // "+" removes the pixel and draws the cross, and back.
+  CommonKeys(editor(), platform::MakeKey(0, '+'));
+  EXPECT_EQ(editor().surface.cursor.shape, cursor_shape::Cross);
+  EXPECT_EQ(ScreenInk(), 13);
+  CommonKeys(editor(), platform::MakeKey(0x0D, '+'));  // the keypad's "+" read in normal mode
+  EXPECT_EQ(editor().surface.cursor.shape, 0);
+  EXPECT_EQ(ScreenInk(), 1);
+  EXPECT_TRUE(ScreenPixel(10, 10));
+
+  // The text bar becomes a single pixel (shape 3) and back.
+  editor().surface.cursor.shape = cursor_shape::TextBar;
+  CommonKeys(editor(), platform::MakeKey(0, '+'));
+  EXPECT_EQ(editor().surface.cursor.shape, 3);
+  CommonKeys(editor(), platform::MakeKey(0, '+'));
+  EXPECT_EQ(editor().surface.cursor.shape, cursor_shape::TextBar);
+}
+
+TEST_F(CursorTest, TextBarRunsUpByTheLineHeight) {
+  editor().text.glyph_height = 10;
+  editor().text.line_gap = 2;
+  editor().text.my = '2';  // (10 + 2) x 2 - 1 = 23 rows above the base
+  editor().surface.cursor.shape = cursor_shape::TextBar;
+  PlaceCursor(40, 100);
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenInk(), 24);
+  for (int y = 77; y <= 100; ++y) EXPECT_TRUE(ScreenPixel(40, y)) << y;
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenInk(), 0);
+}
+
+TEST_F(CursorTest, NothingIsDrawnDuringSilentPlayback) {
+  PlaceCursor(320, 96);
+  editor().key_reader.macro.state = shell::MacroState::SilentPlaying;
+  DrawCursor(editor());
+  EXPECT_EQ(ScreenInk(), 0);
+}
+
+}  // namespace
+}  // namespace editor::surface
