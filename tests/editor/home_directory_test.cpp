@@ -1,0 +1,97 @@
+#include "editor/shell/home_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor_fixture.h"
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+
+namespace editor::shell {
+namespace {
+
+using editor::testing::TempDirectory;
+
+// An environment block: "NAME=value" strings, each ended by a NUL, and a NUL after the last.
+std::vector<std::uint8_t> Environment(const std::vector<std::string>& strings) {
+  std::vector<std::uint8_t> block;
+  for (const std::string& entry : strings) {
+    block.insert(block.end(), entry.begin(), entry.end());
+    block.push_back(0);
+  }
+  block.push_back(0);
+  return block;
+}
+
+TEST(EnvironmentTest, PathAndComspecAreFoundByTheirOwnMatchingRules) {
+  EXPECT_EQ(PathValue(Environment({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
+            "C:\\DOS;C:\\MIK");
+  EXPECT_EQ(PathValue(Environment({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
+  EXPECT_EQ(PathValue(Environment({"PATH="})), "");
+  // After "P" fails on the second "P", matching goes on at the byte after it, so the "PATH="
+  // that starts there is missed; COMSPEC tries the failing byte again.
+  EXPECT_EQ(PathValue(Environment({"PPATH=A"})), std::nullopt);
+  EXPECT_EQ(ComspecValue(Environment({"CCOMSPEC=B"})), "B");
+  EXPECT_EQ(ComspecValue(Environment({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
+            "C:\\DOS\\COMMAND.COM");
+  EXPECT_EQ(ComspecValue(Environment({"PATH=X"})), std::nullopt);
+}
+
+TEST(EnvironmentTest, ComspecKeepsHostPathsWholeAndIsCutAtItsField) {
+  const std::string thirty_two = "/usr/local/lib/shells/bin/bash32";
+  ASSERT_EQ(thirty_two.size(), 32u);
+  EXPECT_EQ(ComspecValue(Environment({"COMSPEC=" + thirty_two})), thirty_two);
+  const std::string too_long(HostPathMaxChars + 40, 'x');
+  const std::vector<std::uint8_t> environment = Environment({"COMSPEC=" + too_long});
+  EXPECT_EQ(ComspecValue(environment), too_long.substr(0, HostPathMaxChars));
+  EXPECT_EQ(environment, Environment({"COMSPEC=" + too_long})) << "the environment is unchanged";
+}
+
+class HomeDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine = platform::Machine::ForTest();
+    machine->files().SetDiskTransferAddress({0x9000, 0x80});
+  }
+  // The DOS form of a directory of the temporary tree, as PATH holds it.
+  std::string DosDirectory(const std::string& relative) {
+    std::string host = (dir.root() / relative).string();
+    std::replace(host.begin(), host.end(), '/', '\\');
+    return host;
+  }
+  std::string Find(const std::string& path_list) {
+    return FindHomeDirectory(machine->files(), path_list);
+  }
+
+  TempDirectory dir;
+  std::unique_ptr<platform::Machine> machine;
+};
+
+TEST_F(HomeDirectoryTest, TheFirstPathElementHoldingTheProgramGivesThePrefix) {
+  dir.Write("tools/readme.txt", "x");
+  dir.WriteProgram("mik/mik2d");
+  dir.WriteProgram("later/mik2d");
+  const std::string mik = DosDirectory("mik");
+  EXPECT_EQ(Find(DosDirectory("tools") + ";" + mik + ";" + DosDirectory("later")), mik + "\\");
+  EXPECT_EQ(Find(DosDirectory("tools") + ";" + mik + "\\"), mik + "\\")
+      << "an element that ends with a backslash keeps its one backslash";
+  EXPECT_EQ(Find(DosDirectory("tools") + ";" + DosDirectory("nowhere")), "")
+      << "the current directory has no MIK2D.EXE either";
+}
+
+TEST_F(HomeDirectoryTest, HostDirectoriesLongerThanDosNamesStillWork) {
+  const std::string deep = "a_directory_name_longer_than_dos/and_another_one_below_it";
+  dir.WriteProgram(deep + "/MIK2D.EXE");
+  EXPECT_EQ(Find(DosDirectory(deep)), DosDirectory(deep) + "\\");
+}
+
+TEST_F(HomeDirectoryTest, WithoutAnElementTheCurrentDirectoryIsTried) {
+  dir.WriteProgram("mik2d");
+  EXPECT_EQ(Find(""), "C:\\");
+  EXPECT_EQ(Find(DosDirectory("nowhere")), "C:\\");
+}
+
+}  // namespace
+}  // namespace editor::shell

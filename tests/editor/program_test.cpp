@@ -1,0 +1,67 @@
+// The editor as a user runs it: the mik2d program, headless, typing a key script.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "editor_fixture.h"
+#include "platform/image_file.h"
+#include "platform/screen_picture.h"
+
+namespace editor {
+namespace {
+
+using editor::testing::TempDirectory;
+namespace fs = std::filesystem;
+
+constexpr std::string_view MainStatusText =
+    "MIK2D [F2]Tela [F3]Painel [F4]Simbolo [F5]Disco [F6]Imprimir";
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Runs mik2d from the temporary directory with its home directory on PATH; returns its exit
+  // status.
+  int Run(std::string_view script) {
+    dir.Write("keys.txt", script);
+    const fs::path program = MIK2D_PROGRAM;
+    const std::string command = "PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
+                                program.string() +
+                                "' --headless --keys keys.txt --dump-screen screen.pbm"
+                                " --dump-panel panel.pbm >output.txt 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  platform::MonoBitmap Picture(const std::string& name) {
+    platform::ImageReadResult read = platform::ReadImageFile(dir.root() / name);
+    EXPECT_TRUE(read.error.empty()) << read.error;
+    return read.picture;
+  }
+
+  TempDirectory dir;
+};
+
+TEST_F(ProgramTest, StartAnyKeyEscNShowsTheMainStatusTextAndEscSLeaves) {
+  ASSERT_EQ(Run("Space Esc N"), 0);
+  platform::MonoBitmap screen = Picture("screen.pbm");
+  ASSERT_EQ(screen.width, 640);
+  ASSERT_EQ(screen.height, 200);
+  auto reference = platform::Machine::ForTest();
+  reference->video().SetMode(6);
+  reference->video().SetCursor(24, 0);
+  reference->console().PrintString(MainStatusText);
+  platform::MonoBitmap expected = platform::RenderScreenMono(reference->CurrentScreen());
+  EXPECT_EQ(screen.bits, expected.bits) << "a blank panel window over the main status text";
+
+  ASSERT_EQ(Run("Space Esc S"), 0);
+  platform::MonoBitmap panel = Picture("panel.pbm");
+  EXPECT_EQ(panel.width, 1600);
+  EXPECT_EQ(panel.height, 768);
+  EXPECT_TRUE(std::all_of(panel.bits.begin(), panel.bits.end(), [](auto b) { return b == 0; }));
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/shell/critical_error.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/main_keys.h"
+#include "editor/shell/memory_plan.h"
+#include "editor/shell/startup.h"
+#include "editor/shell/startup_screen.h"
+#include "editor/shell/state_reset.h"
+#include "editor_fixture.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+
+namespace editor::shell {
+namespace {
+
+using editor::testing::TestEditor;
+namespace keys = platform::keys;
+
+TEST(KeyReaderTest, FlushModeDropsTypeAheadAndSplitsExtendedKeys) {
+  TestEditor test("y F3 Left z");
+  Editor& editor = *test.editor;
+  test.machine->keyboard().KeyTyped(platform::KeyForCharacter('x'));
+  EXPECT_EQ(ReadKey(editor, KeyMode::Flush), platform::MakeKey(0, 'y'))
+      << "the key typed before the read is gone; a character comes without its scan code";
+  EXPECT_EQ(ReadKey(editor, KeyMode::Flush), platform::MakeKey(0x3D, 0));
+  test.machine->keyboard().KeyTyped(platform::KeyForCharacter('w'));
+  EXPECT_EQ(ReadKey(editor, KeyMode::Normal), platform::KeyForCharacter('w'))
+      << "normal mode keeps the order typed";
+  EXPECT_EQ(ReadKey(editor, KeyMode::Normal), keys::Left);
+  EXPECT_EQ(ReadKey(editor, KeyMode::Normal), platform::KeyForCharacter('z'));
+}
+
+TEST(MainKeysTest, TheKeyTableOfTheMainLoop) {
+  struct Case {
+    platform::KeyWord key;
+    MainKeyAction action;
+  };
+  using A = MainKeyAction;
+  for (const Case& c : std::vector<Case>{
+           {keys::Esc, A::Exit},
+           {platform::KeyForCharacter('a'), A::Ignore},
+           {keys::Enter, A::Ignore},
+           {platform::KeyForCharacter('+'), A::CommonKeys},
+           {keys::F1, A::Help},
+           {keys::FunctionKey(2), A::Menu},
+           {keys::FunctionKey(7), A::Menu},
+           {keys::FunctionKey(8), A::CommonKeys},
+           {keys::F10, A::CommonKeys},
+           {keys::AltF9, A::CommonKeys},
+           {keys::AltF10, A::CommonKeys},
+           {keys::Up, A::CommonKeys},
+           {keys::PgDn, A::CommonKeys},
+           {keys::AltC, A::NextColour},
+           {keys::AltF1, A::TopMenu},
+           {keys::AltM, A::MouseMenu},
+           {keys::AltF5, A::MacroRecord},
+           {keys::AltF6, A::MacroPlay},
+           {keys::AltF8, A::MacroPlaySilent},
+           {keys::AltF7, A::CommonKeys},
+           {keys::AltQ, A::Help},
+           {keys::ShiftTab, A::Help},
+           {platform::MakeKey(0x41 /* F7's neighbour below F8 */, 0), A::Menu},
+           {platform::MakeKey(0x85, 0), A::Help},
+           {platform::MakeKey(0x80, 0), A::Help},
+           {platform::MakeKey(0x7F, 0), A::CommonKeys},
+       }) {
+    EXPECT_EQ(ClassifyMainKey(c.key), c.action) << platform::NameOfKey(c.key);
+  }
+}
+
+TEST(PanelNameDisplayTest, ShowsTheFileNameOfTheCurrentPanel) {
+  TestEditor test;
+  Editor& editor = *test.editor;
+  const std::string prompt = "MIK2D: [SETAS]-Escolhe funcao.";
+  struct Case {
+    std::string name;  // the first characters of the 30-character field; blanks after
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", prompt},
+           {"PLANTA.PNL", prompt + "     Painel: PLANTA.PNL "},
+           {"C:\\DESENHOS\\PLANTA.PNL", prompt + "     Painel: PLANTA.PNL "},
+           {std::string("A:CASA.PNL\0XYZ", 14), prompt + "     Painel: A:CASA.PNL "},
+           {"\\ABCDEFGHIJKLMNOPQRSTU", prompt + "     Painel: ABCDEFGHIJKLMNOPQRST "},
+           {"ABCDEFGHIJKLMNOPQRSTUVWX", prompt},  // 24 characters without an end
+       }) {
+    SCOPED_TRACE(c.name);
+    editor.shell.panel_name = ShellState::BlankPanelName();
+    std::copy(c.name.begin(), c.name.end(), editor.shell.panel_name.begin());
+    UpdatePanelNameDisplay(editor);
+    EXPECT_EQ(editor.shell.panel_name_display, c.shown);
+  }
+}
+
+TEST(StartupScreenTest, TheKeyGrowsBeforeEachByte) {
+  std::vector<std::uint8_t> bytes(4, 0);
+  UnscrambleStartupImage(bytes, 0xF0, 0x20);
+  EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x10, 0x30, 0x50, 0x70}));
+  UnscrambleStartupImage(bytes, 0xF0, 0x20);
+  EXPECT_EQ(bytes, (std::vector<std::uint8_t>(4, 0))) << "the same pass scrambles";
+}
+
+TEST(CriticalErrorTest, AnyKeyRetriesAndEscFails) {
+  TestEditor test("Enter a Esc");
+  Editor& editor = *test.editor;
+  ASSERT_TRUE(ClaimMemory(editor).empty());
+  test.machine->video().SetMode(6);
+  InstallHandlers(editor);
+  test.machine->files().SetDiskTransferAddress({test.editor->shell.memory.work_area, 0});
+  test.machine->video().SetCursor(3, 7);
+  // Drive Q: has no directory behind it: a drive that is not ready, asked about every time.
+  const std::uint32_t bells = test.machine->BellCount();
+  platform::DosResult<std::uint16_t> opened =
+      test.machine->files().Open("Q:\\PLANTA.PNL", platform::OpenMode::Read);
+  EXPECT_EQ(opened.error, platform::DosError::DriveNotReady);
+  EXPECT_EQ(test.machine->BellCount() - bells, 3u) << "asked three times: Enter, a, then Esc";
+  EXPECT_EQ(test.machine->video().CursorRow(), 3);
+  EXPECT_EQ(test.machine->video().CursorColumn(), 7);
+  EXPECT_EQ(editor::testing::StatusLinePixels(*test.machine),
+            editor::testing::StatusLineShowing(CriticalErrorMessage));
+}
+
+}  // namespace
+}  // namespace editor::shell
