@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build build-release
-exec build-release/bin/mik2d "$@"
+# The editor finds its home directory (its font, MIK.CNF, the programs it starts) along PATH.
+export PATH="$PWD/build-release/bin:$PATH"
+exec mik2d "$@"
