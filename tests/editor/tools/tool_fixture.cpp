@@ -56,7 +56,7 @@ void ToolTest::SetPanelPixel(int x, int y, bool ink) {
 
 int ToolTest::ScreenInk() {
   int count = 0;
-  for (int y = 0; y < ScreenRows; ++y)
+  for (int y = 0; y < surface::DrawingRows; ++y)
     for (int x = 0; x < surface::ScreenWidthPx; ++x) count += ScreenPixel(x, y);
   return count;
 }

@@ -27,7 +27,7 @@ class ToolTest : public ::testing::Test {
   void SetScreenPixel(int x, int y, bool ink);
   bool PanelPixel(int x, int y);
   void SetPanelPixel(int x, int y, bool ink);
-  // Counts the set pixels of the screen's 640 x 200.
+  // Counts the set pixels of the drawing rows (0..191) and of the panel.
   int ScreenInk();
   int PanelInk();
 

@@ -1,0 +1,162 @@
+#include "editor/tools/block_selection.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/screen_blocks.h"
+#include "editor/tools/print_scales.h"
+
+namespace editor::tools {
+namespace {
+
+namespace keys = platform::keys;
+
+constexpr std::uint8_t SecondaryColumn = 61;
+constexpr std::uint8_t MillimetreColumn = 72;
+constexpr std::string_view FirstCornerPrompt = "[ENTER]-Inicio";
+constexpr std::string_view SecondaryBlank = "              ";
+constexpr int PanelPixelsPerReducedPixel = 4;
+
+bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
+bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
+bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
+bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
+bool IsTab(platform::KeyWord key) { return platform::KeyChar(key) == 0x09; }
+
+void PrintSecondary(Editor& editor, std::string_view text) {
+  shell::SetCursor(editor, shell::StatusRow, SecondaryColumn);
+  shell::Print(editor, text);
+}
+
+// Phase 1: the cursor moves until Enter fixes the anchor (true) or Esc abandons (false).
+bool FirstCorner(Editor& editor) {
+  for (;;) {
+    PrintSecondary(editor, FirstCornerPrompt);
+    editor.shell.mouse_key = keys::F9;
+    platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    // The key after the help window is read as it comes and dispatched without the prompt.
+    while (key == keys::F1) key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    if (IsEsc(key)) return false;
+    if (IsEnter(key)) {
+      editor.tools.block.anchor = editor.surface.cursor.target;
+      return true;
+    }
+    if (IsPlus(key) || IsExtended(key)) surface::CommonKeys(editor, key);
+  }
+}
+
+// Ends phase 2: the readout goes, the anchor no longer follows the drawing, and the mouse may
+// move the pointer again.
+void EndSecondCorner(Editor& editor) {
+  PrintSecondary(editor, SecondaryBlank);
+  editor.surface.cursor.block_in_progress = false;
+  editor.key_reader.mouse.no_resync = false;
+}
+
+// Phase 2: the rubber band follows the cursor until Enter (true) or Esc (false).
+bool SecondCorner(Editor& editor) {
+  BlockState& block = editor.tools.block;
+  block.horizontal_gap = 2;
+  block.vertical_gap = 1;
+  PrintSecondary(editor, SecondaryBlank);
+  ShowBlockSize(editor);
+  editor.surface.cursor.block_in_progress = true;
+  // The first band has zero size and draws nothing, so every erase below pairs with a draw.
+  DrawBlockOutline(editor);
+  platform::KeyWord key = 0;
+  bool next_read_normal = false;
+  for (;;) {
+    editor.key_reader.mouse.no_resync = true;
+    editor.shell.mouse_key = keys::Tab;
+    key = shell::ReadKey(editor, next_read_normal ? shell::KeyMode::Normal : shell::KeyMode::Flush);
+    next_read_normal = false;
+    DrawBlockOutline(editor);
+    if (IsEsc(key)) {
+      EndSecondCorner(editor);
+      return false;
+    }
+    if (IsEnter(key)) {
+      EndSecondCorner(editor);
+      editor.shell.drawing_modified = true;
+      return true;
+    }
+    if (IsTab(key)) {
+      SwapBlockCorner(editor);
+    } else if (key == keys::F1) {
+      block.horizontal_gap = 2;
+      block.vertical_gap = 1;
+      next_read_normal = true;
+    } else if (key == keys::F9) {
+      // No paging while a block is open; the window still scrolls at the screen's edges.
+    } else if (key == keys::AltF9) {
+      DrawBlockOutline(editor);
+      surface::CommonKeys(editor, key);
+      continue;
+    } else if (IsPlus(key) || IsExtended(key)) {
+      surface::CommonKeys(editor, key);
+      DrawBlockOutline(editor);
+      ShowBlockSize(editor);
+      continue;
+    }
+    DrawBlockOutline(editor);
+  }
+}
+
+}  // namespace
+
+BlockResult SelectBlock(Editor& editor) {
+  if (!FirstCorner(editor)) return BlockResult::Abandoned;
+  return SecondCorner(editor) ? BlockResult::Confirmed : BlockResult::Abandoned;
+}
+
+void DrawBlockOutline(Editor& editor) {
+  const BlockState& block = editor.tools.block;
+  const surface::ScreenPoint cursor = editor.surface.cursor.target;
+  surface::DrawRectangleOutline(editor, block.anchor.x, block.anchor.y, cursor.x, cursor.y,
+                                {block.horizontal_gap, block.vertical_gap});
+}
+
+void SwapBlockCorner(Editor& editor) {
+  surface::CursorState& cursor = editor.surface.cursor;
+  surface::ScreenPoint& anchor = editor.tools.block.anchor;
+  surface::DrawCursor(editor);
+  const bool exchange_y =
+      cursor.target.x < anchor.x ? anchor.y >= cursor.target.y : cursor.target.y >= anchor.y;
+  if (exchange_y) {
+    std::swap(cursor.target.y, anchor.y);
+  } else {
+    std::swap(cursor.target.x, anchor.x);
+  }
+  cursor.drawn = cursor.target;
+  surface::DrawCursor(editor);
+}
+
+void ShowBlockSize(Editor& editor) {
+  if (editor.key_reader.SilentPlayback()) return;
+  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint cursor = editor.surface.cursor.target;
+  int width = std::abs(cursor.x - anchor.x);
+  int height = std::abs(cursor.y - anchor.y);
+  if (editor.surface.cursor.panel_mode) {
+    width *= PanelPixelsPerReducedPixel;
+    height *= PanelPixelsPerReducedPixel;
+  }
+  const PrintScales scales =
+      ActivePrintScales(editor.files.configurations, editor.files.panel_header);
+  PrintSecondary(editor, BlockSizeText(width, height, scales));
+  shell::SetCursor(editor, shell::StatusRow, MillimetreColumn);
+  shell::Print(editor, "mm");
+}
+
+void ClearScreenBlock(Editor& editor) {
+  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint cursor = editor.surface.cursor.target;
+  surface::ClearScreenRectangle(editor, anchor.x, anchor.y, cursor.x, cursor.y);
+}
+
+}  // namespace editor::tools
