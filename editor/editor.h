@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/files/files_state.h"
+#include "editor/shell/field_editor_state.h"
+#include "editor/shell/popup_menu_state.h"
 #include "editor/shell/shell_state.h"
 #include "editor/surface/surface_state.h"
 #include "editor/text/text_state.h"
@@ -23,6 +25,8 @@ struct Editor {
   platform::Machine& machine;
   shell::ShellState shell;
   shell::KeyReaderState key_reader;
+  shell::FieldState field;
+  shell::MenuState menu;
   surface::SurfaceState surface;
   tools::ToolsState tools;
   text::TextState text;

@@ -4,8 +4,12 @@
 
 #include "editor/editor.h"
 #include "editor/shell/exit_sequence.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
+#include "editor/shell/macro_commands.h"
 #include "editor/shell/main_keys.h"
+#include "editor/shell/menu_tree.h"
 #include "editor/shell/restart.h"
 #include "editor/shell/state_reset.h"
 #include "editor/shell/status_line.h"
@@ -41,6 +45,15 @@ void ShowMainStatus(Editor& editor) {
 
 enum class Continue { ShowStatus, ReadKey };
 
+// A recording and its playback start from the same state: the window at the panel's top-left
+// corner, the cursor in the middle and every setting reset (the main loop's outer entry).
+void StartMacroRun(Editor& editor) {
+  editor.surface.window = {0, 0};
+  editor.surface.cursor.target = CursorHome;
+  editor.surface.cursor.drawn = CursorHome;
+  ResetState(editor);
+}
+
 Continue Dispatch(Editor& editor, platform::KeyWord key) {
   switch (ClassifyMainKey(key)) {
     case MainKeyAction::Exit:
@@ -53,18 +66,36 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       return Continue::ShowStatus;
     case MainKeyAction::Ignore:
     case MainKeyAction::CommonKeys:
+      // The common key handler takes these keys once it is part of the editor; until then
+      // the loop just reads the next key.
+      return Continue::ReadKey;
     case MainKeyAction::Help:
-      // The common key handler and the help window take these keys once they are part of
-      // the editor; until then the loop just reads the next key.
+      ShowHelp(editor, help_page::MainLoop);
       return Continue::ReadKey;
     case MainKeyAction::Menu:
+      OpenMainMenu(editor, key);
+      return Continue::ShowStatus;
     case MainKeyAction::TopMenu:
-    case MainKeyAction::MouseMenu:
+      TopMenu(editor);
+      return Continue::ShowStatus;
     case MainKeyAction::MacroRecord:
+      if (ToggleMacroRecording(editor)) StartMacroRun(editor);
+      return Continue::ShowStatus;
     case MainKeyAction::MacroPlay:
+      if (PlayMacroFile(editor, false)) {
+        ClearPanel(editor);
+        StartMacroRun(editor);
+      }
+      return Continue::ShowStatus;
     case MainKeyAction::MacroPlaySilent:
-      // Likewise the menus, the mouse menu and the macro commands; after them the main
-      // status text is shown again.
+      if (PlayMacroFile(editor, true)) {
+        ClearStatusPixels(editor);
+        ClearPanel(editor);
+        StartMacroRun(editor);
+      }
+      return Continue::ShowStatus;
+    case MainKeyAction::MouseMenu:
+      // The mouse menu comes with the mouse; after it the main status text is shown again.
       return Continue::ShowStatus;
   }
   return Continue::ReadKey;

@@ -6,6 +6,10 @@
 
 #include "platform/key_words.h"
 
+namespace editor {
+struct Editor;
+}
+
 namespace editor::shell {
 
 // The DOS blocks claimed at start-up and kept for the whole run; 0 = not claimed.
@@ -86,6 +90,8 @@ struct MouseSettings {
 struct KeyReaderState {
   MacroSettings macro;
   MouseSettings mouse;
+  // Where the key reader takes keys from while the mouse is active; the mouse sets it.
+  platform::KeyWord (*mouse_reader)(Editor& editor) = nullptr;
 
   bool SilentPlayback() const { return macro.state == MacroState::SilentPlaying; }
 };

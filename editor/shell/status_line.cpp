@@ -1,9 +1,11 @@
 #include "editor/shell/status_line.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/editor.h"
 #include "editor/shell/key_reader.h"
+#include "editor/surface/screen_window.h"
 #include "platform/dos_console.h"
 #include "platform/machine.h"
 #include "platform/video_bios.h"
@@ -40,6 +42,22 @@ bool AskYesNo(Editor& editor, std::string_view question) {
       default:
         break;
     }
+  }
+}
+
+void Acknowledge(Editor& editor, std::string_view message) {
+  Print(editor, message);
+  ReadKey(editor, KeyMode::Flush);
+}
+
+void ClearStatusPixels(Editor& editor) {
+  // Rows 192..199 are the last four rows of each bank: 320 bytes from offset 7,680 in the even
+  // bank and from 15,872 in the odd one.
+  constexpr std::size_t StatusBankOffset = 96 * surface::ScreenRowBytes;
+  constexpr std::size_t StatusBankBytes = 4 * surface::ScreenRowBytes;
+  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  for (std::size_t bank : {std::size_t{0}, surface::OddBankOffset}) {
+    std::fill_n(video.begin() + bank + StatusBankOffset, StatusBankBytes, std::uint8_t{0});
   }
 }
 

@@ -31,4 +31,12 @@ void ClearStatusLine(Editor& editor);
 // redisplay. True for S or s.
 bool AskYesNo(Editor& editor, std::string_view question);
 
+// An acknowledgement: prints `message` (which ends in "Tecle [ENTER]" or the like, often with
+// a bell) at the text cursor and reads one key in flush mode; any key continues.
+void Acknowledge(Editor& editor, std::string_view message);
+
+// Clears pixel rows 192..199 straight in video memory: the whole status line, the mixing
+// indicator and the position map with it. Done even during silent macro playback.
+void ClearStatusPixels(Editor& editor);
+
 }  // namespace editor::shell

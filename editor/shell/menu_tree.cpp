@@ -1,0 +1,315 @@
+#include "editor/shell/menu_tree.h"
+
+#include <array>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/popup_menu.h"
+#include "editor/shell/popup_menu_keys.h"
+#include "editor/shell/state_reset.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/indicators.h"
+#include "editor/surface/panel_format.h"
+#include "editor/surface/screen_window.h"
+#include "platform/machine.h"
+#include "platform/program_start.h"
+#include "platform/video_bios.h"
+
+namespace editor::shell {
+namespace {
+
+constexpr std::string_view DosShellMessage =
+    "Para retornar ao PALVO-EDITOR digite EXIT e tecle [ENTER].";
+constexpr std::uint8_t TextMode = 2;
+constexpr std::uint8_t GraphicsMode = 6;
+constexpr surface::ScreenPoint CursorHome{320, 96};
+constexpr std::size_t PanelNameUsedChars = 24;
+constexpr std::uint8_t FirstArrowStyle = 7;
+
+// What every menu of the tree shows on the status line while it is open.
+std::uint8_t ShowMenu(Editor& editor, const MenuDescriptor& menu, std::string_view hot_letters) {
+  ClearStatusLine(editor);
+  Print(editor, editor.shell.panel_name_display);
+  return PopUpMenu(editor, menu, hot_letters);
+}
+
+// The mixing indicator shows "S" while the top menu and the symbols menu are open.
+class MixingShownAsOverlay {
+ public:
+  explicit MixingShownAsOverlay(Editor& editor)
+      : editor_(editor), saved_(editor.surface.cursor.mixing) {
+    editor_.surface.cursor.mixing = 'S';
+  }
+  ~MixingShownAsOverlay() {
+    editor_.surface.cursor.mixing = saved_;
+    surface::ShowMixingIndicator(editor_);
+  }
+  MixingShownAsOverlay(const MixingShownAsOverlay&) = delete;
+  MixingShownAsOverlay& operator=(const MixingShownAsOverlay&) = delete;
+
+ private:
+  Editor& editor_;
+  char saved_;
+};
+
+// Before a tool that draws in the remembered general style but has no arrowheads.
+void DropArrowStyle(Editor& editor) {
+  if (editor.tools.general_style >= FirstArrowStyle) editor.tools.general_style = 2;
+}
+
+// The PAINEL tools show the panel as it stands after a change of the whole panel.
+void ShowPanelAgain(Editor& editor) {
+  surface::LoadScreen(editor);
+  surface::DrawCursor(editor);
+}
+
+void EscreverMenu(Editor& editor) {
+  // Editorar and Cotar, the text tools, are not part of the editor yet.
+  ShowMenu(editor, menus::Escrever, hot_letters::Escrever);
+}
+
+void TelaMenu(Editor& editor) {
+  enum Item : std::uint8_t {
+    Apagar = 1,
+    Mover,
+    Pintar,
+    Zoom,
+    Cortar,
+    Colar,
+    Inverter,
+    Rastro,
+    Linha,
+    Retangulo,
+    Circulo,
+    Simbolos,
+    Escrever
+  };
+  for (;;) {
+    const std::uint8_t choice = ShowMenu(editor, menus::Tela, hot_letters::Tela);
+    switch (choice) {
+      case MenuEscChoice:
+        return;
+      case Rastro:
+        editor.menu.estilo_items = 6;
+        DropArrowStyle(editor);
+        break;
+      case Linha:
+        editor.menu.estilo_items = 8;
+        break;
+      case Simbolos:
+        editor.menu.estilo_items = 6;
+        DropArrowStyle(editor);
+        break;
+      case Escrever:
+        EscreverMenu(editor);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void ApagarMenu(Editor& editor) {
+  enum Item : std::uint8_t { Bloco = 1, Painel };
+  if (ShowMenu(editor, menus::Apagar, hot_letters::Apagar) != Painel) return;
+  ClearPanel(editor);
+  std::fill_n(editor.shell.panel_name.begin(), PanelNameUsedChars, ' ');
+  ShowPanelAgain(editor);
+}
+
+void FormularioMenu(Editor& editor) {
+  constexpr std::array<formats::PanelFormat, 3> Formats = {formats::PanelFormat::Columns80,
+                                                           formats::PanelFormat::Columns132,
+                                                           formats::PanelFormat::Laser};
+  const std::uint8_t choice = ShowMenu(editor, menus::Formulario, hot_letters::Formulario);
+  if (choice < 1 || choice > Formats.size()) return;
+  surface::DrawCursor(editor);
+  surface::SetPanelFormat(editor, Formats[choice - 1]);
+  editor.surface.cursor.target = CursorHome;
+  editor.surface.cursor.drawn = CursorHome;
+  surface::LoadScreen(editor);
+  surface::ShowMixingIndicator(editor);
+  surface::DrawPositionMap(editor);
+  surface::DrawCursor(editor);
+}
+
+void PainelMenu(Editor& editor) {
+  enum Item : std::uint8_t { Apagar = 1, Mover, Copiar, Retangulo, Linha, Simbolos, Formulario };
+  for (;;) {
+    const std::uint8_t choice = ShowMenu(editor, menus::Painel, hot_letters::Painel);
+    switch (choice) {
+      case MenuEscChoice:
+        return;
+      case Apagar:
+        ApagarMenu(editor);
+        break;
+      case Linha:
+        editor.menu.estilo_items = 8;
+        break;
+      case Simbolos:
+        editor.menu.estilo_items = 6;
+        DropArrowStyle(editor);
+        break;
+      case Formulario:
+        FormularioMenu(editor);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SimbolosMenu(Editor& editor) {
+  MixingShownAsOverlay overlay(editor);
+  // Definir, Tracar, Apagar and Listar belong to the symbol library, which is not part of the
+  // editor yet.
+  while (ShowMenu(editor, menus::Simbolos, hot_letters::Simbolos) != MenuEscChoice) {
+  }
+}
+
+// The file kinds of DISCO's first four items.
+enum class FileKind : std::uint8_t { Panels = 1, Cuts, Screens, Symbols };
+
+void ArquivosMenu(Editor& editor, FileKind kind) {
+  enum Item : std::uint8_t { Ler = 1, Gravar };
+  const std::uint8_t choice = ShowMenu(editor, menus::Arquivos, hot_letters::Arquivos);
+  // The file commands themselves are not part of the editor yet; reading a panel first asks
+  // how to lay it on the drawing.
+  if (choice == Ler && kind == FileKind::Panels) {
+    ShowMenu(editor, menus::LerPainel, hot_letters::LerPainel);
+  }
+}
+
+void DiscoMenu(Editor& editor) {
+  enum Item : std::uint8_t { Paineis = 1, Cortes, Telas, Simbolos, Diretorio, Rota };
+  for (;;) {
+    UpdatePanelNameDisplay(editor);
+    const std::uint8_t choice = ShowMenu(editor, menus::Disco, hot_letters::Disco);
+    if (choice == MenuEscChoice) return;
+    if (choice >= Paineis && choice <= Simbolos) {
+      ArquivosMenu(editor, static_cast<FileKind>(choice));
+      return;
+    }
+  }
+}
+
+void ImprimirMenu(Editor& editor) {
+  enum Item : std::uint8_t { Painel = 1, Lote };
+  while (ShowMenu(editor, menus::Imprimir, hot_letters::Imprimir) == Lote) {
+  }
+}
+
+void ConfigurarMenu(Editor& editor) {
+  while (ShowMenu(editor, menus::Configurar, hot_letters::Configurar) != MenuEscChoice) {
+  }
+}
+
+void ImpressaoMenu(Editor& editor) {
+  enum Item : std::uint8_t { Imprimir = 1, Formatar, Configurar };
+  for (;;) {
+    const std::uint8_t choice = ShowMenu(editor, menus::Impressao, hot_letters::Impressao);
+    switch (choice) {
+      case MenuEscChoice:
+        return;
+      case Imprimir:
+        ImprimirMenu(editor);
+        break;
+      case Configurar:
+        ConfigurarMenu(editor);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void MiktextoMenu(Editor& editor) {
+  while (ShowMenu(editor, menus::Miktexto, hot_letters::Miktexto) != MenuEscChoice) {
+  }
+}
+
+void UtilitariosMenu(Editor& editor) {
+  enum Item : std::uint8_t { Miktexto = 1, MikLote, Dos };
+  switch (ShowMenu(editor, menus::Utilitarios, hot_letters::Utilitarios)) {
+    case Miktexto:
+      MiktextoMenu(editor);
+      break;
+    case Dos:
+      RunDosShell(editor);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void OpenMainMenu(Editor& editor, platform::KeyWord function_key) {
+  switch (function_key) {
+    case platform::keys::F2:
+      TelaMenu(editor);
+      break;
+    case platform::keys::F3:
+      PainelMenu(editor);
+      break;
+    case platform::keys::F4:
+      SimbolosMenu(editor);
+      break;
+    case platform::keys::F5:
+      DiscoMenu(editor);
+      break;
+    case platform::keys::F6:
+      ImpressaoMenu(editor);
+      break;
+    case platform::keys::F7:
+      UtilitariosMenu(editor);
+      break;
+    default:
+      break;
+  }
+}
+
+void TopMenu(Editor& editor) {
+  constexpr std::array<platform::KeyWord, 6> MenuKeys = {platform::keys::F2, platform::keys::F3,
+                                                         platform::keys::F4, platform::keys::F5,
+                                                         platform::keys::F6, platform::keys::F7};
+  MixingShownAsOverlay overlay(editor);
+  for (;;) {
+    const std::uint8_t choice = ShowMenu(editor, menus::Top, hot_letters::Top);
+    if (choice == MenuEscChoice) return;
+    if (choice >= 1 && choice <= MenuKeys.size()) OpenMainMenu(editor, MenuKeys[choice - 1]);
+  }
+}
+
+std::optional<std::uint8_t> ChooseLineStyle(Editor& editor) {
+  MenuDescriptor estilo = menus::Estilo;
+  estilo.item_count = editor.menu.estilo_items;
+  const std::uint8_t choice = PopUpMenu(editor, estilo, hot_letters::Estilo);
+  if (choice < 1 || choice > estilo.item_count) return std::nullopt;
+  return choice;
+}
+
+std::optional<std::uint8_t> ChooseTracingMode(Editor& editor) {
+  const std::uint8_t choice = PopUpMenu(editor, menus::Modo, hot_letters::Modo);
+  if (choice < 1 || choice > menus::Modo.item_count) return std::nullopt;
+  return static_cast<std::uint8_t>(choice + 1);
+}
+
+void RunDosShell(Editor& editor) {
+  platform::Machine& machine = editor.machine;
+  surface::DrawCursor(editor);
+  surface::StoreScreen(editor);
+  machine.video().SetMode(TextMode);
+  Print(editor, DosShellMessage);
+  constexpr std::array<std::uint8_t, 2> EmptyTail = {0, '\r'};
+  // A shell that cannot be started is not reported: the editor just comes back.
+  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail);
+  machine.video().SetMode(GraphicsMode);
+  surface::LoadScreen(editor);
+  surface::ShowMixingIndicator(editor);
+  surface::DrawPositionMap(editor);
+  surface::DrawCursor(editor);
+}
+
+}  // namespace editor::shell
