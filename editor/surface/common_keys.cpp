@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "editor/surface/cursor.h"
+#include "editor/surface/define_step.h"
 #include "editor/surface/indicators.h"
 #include "editor/surface/page_window.h"
 #include "editor/surface/scroll_to_cursor.h"
@@ -45,6 +46,9 @@ void CommonKeys(Editor& editor, platform::KeyWord key) {
   const int sx = cursor.step_x;
   const int sy = cursor.step_y;
   switch (key) {
+    case platform::keys::AltF10:
+      DefineStep(editor);
+      return;
     case platform::keys::F10:
       if (cursor.step_x != CoarseStepX) {
         cursor.step_x = CoarseStepX;
