@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
 #include "editor/shell/status_line.h"
 #include "editor/surface/common_keys.h"
@@ -40,7 +42,12 @@ bool FirstCorner(Editor& editor) {
     editor.shell.mouse_key = keys::F9;
     platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
     // The key after the help window is read as it comes and dispatched without the prompt.
-    while (key == keys::F1) key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    while (key == keys::F1) {
+      shell::ShowHelp(editor, editor.surface.cursor.panel_mode
+                                  ? shell::help_page::PanelBlockSelection
+                                  : shell::help_page::BlockFirstCorner);
+      key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    }
     if (IsEsc(key)) return false;
     if (IsEnter(key)) {
       editor.tools.block.anchor = editor.surface.cursor.target;
@@ -88,6 +95,11 @@ bool SecondCorner(Editor& editor) {
     if (IsTab(key)) {
       SwapBlockCorner(editor);
     } else if (key == keys::F1) {
+      const surface::ScreenPoint anchor = block.anchor;
+      shell::ShowHelp(editor, editor.surface.cursor.panel_mode
+                                  ? shell::help_page::PanelBlockSelection
+                                  : shell::help_page::BlockSecondCorner);
+      block.anchor = anchor;
       block.horizontal_gap = 2;
       block.vertical_gap = 1;
       next_read_normal = true;

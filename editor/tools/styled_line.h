@@ -1,0 +1,14 @@
+#pragma once
+
+namespace editor {
+struct Editor;
+}
+
+namespace editor::tools {
+
+// Draws the line from the anchor corner to the cursor target in the current style, with the
+// plot mode and onto the plot target (the clipped screen plot, or PanelPlot). A line whose two
+// points coincide draws nothing.
+void DrawStyledLine(Editor& editor);
+
+}  // namespace editor::tools
