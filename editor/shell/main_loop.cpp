@@ -13,6 +13,7 @@
 #include "editor/shell/restart.h"
 #include "editor/shell/state_reset.h"
 #include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
 #include "platform/machine.h"
 #include "platform/video_bios.h"
 
@@ -65,9 +66,9 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       editor.machine.video().SetColourPalette(0, editor.shell.colour);
       return Continue::ShowStatus;
     case MainKeyAction::Ignore:
+      return Continue::ReadKey;
     case MainKeyAction::CommonKeys:
-      // The common key handler takes these keys once it is part of the editor; until then
-      // the loop just reads the next key.
+      surface::CommonKeys(editor, key);
       return Continue::ReadKey;
     case MainKeyAction::Help:
       ShowHelp(editor, help_page::MainLoop);
