@@ -41,7 +41,11 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::pa
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
     temporary = path;
-    temporary.replace_filename("." + path.filename().string() + suffix + ".tmp");
+    std::string name = ".";  // built by appends: GCC 12 misreads "." + string as overlapping
+    name += path.filename().string();
+    name += suffix;
+    name += ".tmp";
+    temporary.replace_filename(name);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) {
       return fd;

@@ -168,7 +168,10 @@ std::optional<std::string> HostPaths::CurrentDirectory(std::uint8_t drive) const
   } else {
     std::size_t levels = std::count(root->begin(), root->end(), '/');
     for (std::size_t i = 0; i < levels; ++i) relative += i == 0 ? ".." : "\\..";
-    if (host.size() > 1) relative += (levels > 0 ? "\\" : "") + host.substr(1);
+    if (host.size() > 1) {
+      if (levels > 0) relative += '\\';
+      relative.append(host, 1);
+    }
   }
   std::replace(relative.begin(), relative.end(), '/', '\\');
   return relative;
