@@ -170,15 +170,16 @@ bool PlayMacroFile(Editor& editor, bool silent) {
     std::ranges::fill(loadable, std::uint8_t{0});
     const files::LoadedFile loaded =
         files::LoadWholeFile(editor, name, loadable, files::Quietness::Normal);
-    if (loaded.too_long) {
-      ClearStatusLine(editor);
-      Acknowledge(editor, TooLongMessage);
-    }
     if (!loaded.opened || loaded.too_long) {
-      // The buffer holds part of a file that will not be played: whatever was playing ends.
+      // The buffer no longer holds the macro that was playing: that playback ends here (its
+      // zeroed words may already have ended it while the open error waited for its key).
       if (playing) {
         release.Keep();
         EndPlayback(editor);
+      }
+      if (loaded.too_long) {
+        ClearStatusLine(editor);
+        Acknowledge(editor, TooLongMessage);
       }
       macro.silent_request = false;
       return false;

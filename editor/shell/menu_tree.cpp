@@ -12,6 +12,10 @@
 #include "editor/surface/indicators.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/screen_window.h"
+#include "editor/tools/invert_tool.h"
+#include "editor/tools/line_tool.h"
+#include "editor/tools/rectangle_tool.h"
+#include "editor/tools/screen_erase_tool.h"
 #include "platform/machine.h"
 #include "platform/program_start.h"
 #include "platform/video_bios.h"
@@ -90,12 +94,22 @@ void TelaMenu(Editor& editor) {
     switch (choice) {
       case MenuEscChoice:
         return;
+      case Apagar:
+        tools::ScreenEraseTool(editor);
+        break;
+      case Inverter:
+        tools::InvertTool(editor);
+        break;
+      case Retangulo:
+        tools::RectangleTool(editor);
+        break;
       case Rastro:
         editor.menu.estilo_items = 6;
         DropArrowStyle(editor);
         break;
       case Linha:
         editor.menu.estilo_items = 8;
+        tools::ScreenLineTool(editor);
         break;
       case Simbolos:
         editor.menu.estilo_items = 6;
