@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/indicators.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_window.h"
@@ -49,6 +51,9 @@ void ResetState(Editor& editor) {
   editor.files.route.clear();
   editor.files.parameter_name.fill(' ');
   surface::LoadScreen(editor);
+  surface::DrawCursor(editor);
+  surface::ShowMixingIndicator(editor);
+  surface::DrawPositionMap(editor);
 }
 
 void ClearPanel(Editor& editor) {

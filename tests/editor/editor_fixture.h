@@ -79,13 +79,17 @@ struct TestEditor {
   std::unique_ptr<Editor> editor;
 };
 
-// The 640 bytes of pixel rows 192..199 (the status line), even rows then odd rows.
+// The text columns 0..76 of pixel rows 192..199 (the status line), even rows then odd rows.
+// Columns 77..79 hold the mixing indicator and the position map, which the surface keeps.
 inline std::vector<std::uint8_t> StatusLinePixels(platform::Machine& machine) {
+  constexpr std::size_t TextColumns = 77;
   std::vector<std::uint8_t> bytes;
   for (std::uint32_t bank : {0u, platform::memory_map::VideoOddBankOffset}) {
     auto rows = machine.memory().Span(
         {platform::memory_map::VideoSegment, static_cast<std::uint16_t>(bank + 96 * 80)}, 4 * 80);
-    bytes.insert(bytes.end(), rows.begin(), rows.end());
+    for (std::size_t row = 0; row < 4; ++row) {
+      bytes.insert(bytes.end(), rows.begin() + row * 80, rows.begin() + row * 80 + TextColumns);
+    }
   }
   return bytes;
 }

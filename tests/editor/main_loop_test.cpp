@@ -8,6 +8,7 @@
 
 #include "editor/shell/key_reader.h"
 #include "editor/shell/startup.h"
+#include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -76,6 +77,7 @@ TEST_F(MainLoopTest, StartsWithThePanelWindowAndTheMainStatusText) {
   EXPECT_EQ(VideoMode(), 6);
   EXPECT_EQ(StatusLinePixels(machine()), StatusLineShowing(MainStatusText));
   std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor());
+  surface::DrawCursor(editor());  // with the cursor off the drawing rows show the panel
   EXPECT_TRUE(std::all_of(video.begin(), video.begin() + 7680, [](auto b) { return b == 0; }))
       << "the start-up picture gives way to the empty panel";
   EXPECT_EQ(editor().shell.home_directory, "C:\\");

@@ -53,7 +53,18 @@ TEST_F(ProgramTest, StartAnyKeyEscNShowsTheMainStatusTextAndEscSLeaves) {
   reference->video().SetMode(6);
   reference->video().SetCursor(24, 0);
   reference->console().PrintString(MainStatusText);
+  reference->video().SetCursor(24, 77);
+  reference->console().PrintString("M");
   platform::MonoBitmap expected = platform::RenderScreenMono(reference->CurrentScreen());
+  // The state reset draws the cursor, a cross at (320, 96), and the position map of window
+  // (0, 0) in format "0": the dotted outline 624..632 and the marker 624..629 on rows 192..193.
+  for (int dx = -4; dx <= 4; ++dx) expected.Set(320 + dx, 96, true);
+  for (int dy : {-2, -1, 1, 2}) expected.Set(320, 96 + dy, true);
+  const char* const map[] = {"#######.#", "######..#", "#.......#", "#.......#",
+                             "#.......#", "#.......#", "#.......#", "#.#.#.#.#"};
+  for (int row = 0; row < 8; ++row) {
+    for (int x = 0; x < 9; ++x) expected.Set(624 + x, 192 + row, map[row][x] == '#');
+  }
   EXPECT_EQ(screen.bits, expected.bits) << "a blank panel window over the main status text";
 
   ASSERT_EQ(Run("Space Esc S"), 0);
