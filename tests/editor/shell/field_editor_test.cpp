@@ -1,6 +1,8 @@
 #include "editor/shell/field_editor.h"
 
+#include "editor/shell/macro_commands.h"
 #include "editor/shell/restart.h"
+#include "editor/shell/status_line.h"
 #include "shell_fixture.h"
 
 namespace editor::shell {
@@ -99,6 +101,16 @@ TEST_F(FieldEditorTest, TheMouseSettingsComeBackAlsoAfterARestart) {
   EXPECT_THROW(EditField(editor(), Field(0, 3)), Restart);
   EXPECT_EQ(editor().shell.mouse_key, keys::AltF1);
   EXPECT_FALSE(editor().key_reader.mouse.no_vertical);
+}
+
+TEST_F(FieldEditorTest, DuringASilentPlaybackTheFieldIsFilledWithoutBeingShown) {
+  WriteFile("S.MAC", {'A', 0x1E, 'B', 0x30, 0x0D, 0x1C});
+  Start("\"S\" Enter");
+  ASSERT_TRUE(PlayMacroFile(editor(), true));
+  ClearStatusLine(editor());
+  const FieldResult result = EditField(editor(), Field(5, 8, FieldKind::FileName));
+  EXPECT_EQ(result.text, "AB");
+  EXPECT_TRUE(StatusShows(0, std::string(77, ' '))) << "no echo, no cursor cell, no hint";
 }
 
 TEST_F(FieldEditorTest, NumbersAreReadOrRefused) {

@@ -36,6 +36,15 @@ class ShellTest : public ::testing::Test {
     machine().files().SetDiskTransferAddress({editor().shell.memory.work_area, 0});
   }
 
+  // The editor as the program starts it, in the test's directory as its home (with the default
+  // font and a program file to find there): start-up done, the main loop not yet entered.
+  void StartProgram(std::string_view script) {
+    if (!FileExists("CARTA3.LET")) dir_.CopyDefaultFont("CARTA3.LET");
+    if (!FileExists("mik2d")) dir_.WriteProgram("mik2d");
+    test_ = std::make_unique<editor::testing::TestEditor>(script);
+    StartUp(editor());
+  }
+
   // Runs `nested` whenever the script types PrtSc: inside whatever key read is waiting then,
   // so a test can look at the screen while a menu or window is open.
   void OnPrintScreen(std::function<void()> nested) {
