@@ -38,24 +38,18 @@ std::uint8_t ShowMenu(Editor& editor, const MenuDescriptor& menu, std::string_vi
   return PopUpMenu(editor, menu, hot_letters);
 }
 
-// The mixing indicator shows "S" while the top menu and the symbols menu are open.
-class MixingShownAsOverlay {
- public:
-  explicit MixingShownAsOverlay(Editor& editor)
-      : editor_(editor), saved_(editor.surface.cursor.mixing) {
-    editor_.surface.cursor.mixing = 'S';
-  }
-  ~MixingShownAsOverlay() {
-    editor_.surface.cursor.mixing = saved_;
-    surface::ShowMixingIndicator(editor_);
-  }
-  MixingShownAsOverlay(const MixingShownAsOverlay&) = delete;
-  MixingShownAsOverlay& operator=(const MixingShownAsOverlay&) = delete;
+// The top menu and the symbols menu run with the mixing indicator "S" and put the one they
+// found back when they are left with Esc. A restart skips that: the state reset sets "M".
+char OverlayMixing(Editor& editor) {
+  const char saved = editor.surface.cursor.mixing;
+  editor.surface.cursor.mixing = 'S';
+  return saved;
+}
 
- private:
-  Editor& editor_;
-  char saved_;
-};
+void RestoreMixing(Editor& editor, char saved) {
+  editor.surface.cursor.mixing = saved;
+  surface::ShowMixingIndicator(editor);
+}
 
 // Before a tool that draws in the remembered general style but has no arrowheads.
 void DropArrowStyle(Editor& editor) {
@@ -175,11 +169,12 @@ void PainelMenu(Editor& editor) {
 }
 
 void SimbolosMenu(Editor& editor) {
-  MixingShownAsOverlay overlay(editor);
+  const char saved_mixing = OverlayMixing(editor);
   // Definir, Tracar, Apagar and Listar belong to the symbol library, which is not part of the
   // editor yet.
   while (ShowMenu(editor, menus::Simbolos, hot_letters::Simbolos) != MenuEscChoice) {
   }
+  RestoreMixing(editor, saved_mixing);
 }
 
 // The file kinds of DISCO's first four items.
@@ -288,10 +283,10 @@ void TopMenu(Editor& editor) {
   constexpr std::array<platform::KeyWord, 6> MenuKeys = {platform::keys::F2, platform::keys::F3,
                                                          platform::keys::F4, platform::keys::F5,
                                                          platform::keys::F6, platform::keys::F7};
-  MixingShownAsOverlay overlay(editor);
+  const char saved_mixing = OverlayMixing(editor);
   for (;;) {
     const std::uint8_t choice = ShowMenu(editor, menus::Top, hot_letters::Top);
-    if (choice == MenuEscChoice) return;
+    if (choice == MenuEscChoice) return RestoreMixing(editor, saved_mixing);
     if (choice >= 1 && choice <= MenuKeys.size()) OpenMainMenu(editor, MenuKeys[choice - 1]);
   }
 }
