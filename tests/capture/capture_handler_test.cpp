@@ -1,0 +1,150 @@
+// The Print Screen handler on a machine of the test: files written through the FCB services from
+// video memory, the modes it ignores, and its failures.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "capture/capture_file.h"
+#include "capture/screen_capture.h"
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+#include "platform/memory_map.h"
+
+namespace capture {
+namespace {
+
+namespace fs = std::filesystem;
+namespace mm = platform::memory_map;
+
+class CaptureHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory = fs::path(::testing::TempDir()) /
+                ("capture_handler_" + std::to_string(getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    platform::MachineSettings settings;
+    settings.drives = {{'A', directory.string()}};
+    machine = platform::Machine::ForTest({}, settings);
+    state.drive = 1;
+    state.fcb = {machine->psp_segment(), 0x0110};
+    // Every byte of the adapter's 32 KiB differs from its neighbours, so a record taken from
+    // the wrong place shows.
+    for (std::uint32_t i = 0; i < mm::VideoMemoryBytes; ++i) {
+      memory().Write8(mm::VideoMemory + i, static_cast<std::uint8_t>((i * 7) ^ (i >> 8)));
+    }
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  platform::RealMemory& memory() { return machine->memory(); }
+  void SetMode(std::uint8_t mode) { memory().Write8(mm::BiosVideoMode, mode); }
+  std::string VideoBytes(std::size_t count) {
+    auto video = memory().Span({mm::VideoSegment, 0}, count);
+    return std::string(video.begin(), video.end());
+  }
+  std::string FileText(const std::string& name) {
+    std::ifstream in(directory / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::size_t FileCount() {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+  }
+  // Runs the handler with standard output going to a file, and gives what it printed.
+  std::string CaptureAndPrinted() {
+    const std::string path = (directory.string() + ".out");
+    std::fflush(stdout);
+    int saved = dup(STDOUT_FILENO);
+    std::FILE* output = std::fopen(path.c_str(), "w");
+    dup2(fileno(output), STDOUT_FILENO);
+    CaptureScreen(*machine, state);
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::fclose(output);
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::remove(path.c_str());
+    return text.str();
+  }
+
+  fs::path directory;
+  std::unique_ptr<platform::Machine> machine;
+  CaptureState state;
+};
+
+TEST_F(CaptureHandlerTest, GraphicsModesWriteTheAdapterMemoryFromOffsetZero) {
+  const platform::SegOff transfer{0x1234, 0x0056};
+  machine->files().SetDiskTransferAddress(transfer);
+  for (std::uint8_t mode : {6, 4}) {
+    SCOPED_TRACE(int{mode});
+    SetMode(mode);
+    const char letter = state.letter;
+    EXPECT_EQ(CaptureAndPrinted(), "");
+    const std::string name = std::string("MIKCOP_") + letter + ".TEL";
+    const std::string written = FileText(name);
+    EXPECT_EQ(written.size(), CaptureFileBytes);
+    // 16,512 bytes: the picture's 16,384 and the 128 that follow it in the adapter.
+    EXPECT_EQ(written, VideoBytes(CaptureFileBytes));
+    EXPECT_EQ(state.letter, letter + 1);
+    EXPECT_EQ(machine->files().DiskTransferAddress(), transfer);
+  }
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(CaptureHandlerTest, AnExistingCaptureIsEmptiedAndRewritten) {
+  std::ofstream(directory / "MIKCOP_A.TEL") << std::string(20000, 'x');
+  SetMode(6);
+  CaptureAndPrinted();
+  EXPECT_EQ(FileText("MIKCOP_A.TEL"), VideoBytes(CaptureFileBytes));
+}
+
+TEST_F(CaptureHandlerTest, TextModesChangeNothing) {
+  const platform::SegOff transfer{0x1234, 0x0056};
+  machine->files().SetDiskTransferAddress(transfer);
+  for (std::uint8_t mode : {0, 2, 3, 5, 7}) {
+    SCOPED_TRACE(int{mode});
+    SetMode(mode);
+    EXPECT_EQ(CaptureAndPrinted(), "");
+    EXPECT_EQ(state.letter, 'A');
+    EXPECT_EQ(machine->files().DiskTransferAddress(), transfer);
+  }
+  EXPECT_EQ(FileCount(), 0u);
+}
+
+TEST_F(CaptureHandlerTest, AFileThatCannotBeCreatedIsSkippedSilentlyAndItsLetterUsedUp) {
+  SetMode(6);
+  fs::create_directory(directory / "MIKCOP_A.TEL");
+  EXPECT_EQ(CaptureAndPrinted(), "");
+  EXPECT_EQ(state.letter, 'B');
+  EXPECT_EQ(CaptureAndPrinted(), "");
+  EXPECT_EQ(FileText("MIKCOP_B.TEL"), VideoBytes(CaptureFileBytes));
+
+  // A drive that is not ready: nothing is written anywhere.
+  state.drive = 4;
+  EXPECT_EQ(CaptureAndPrinted(), "");
+  EXPECT_EQ(state.letter, 'D');
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(CaptureHandlerTest, AWriteThatStopsShortSaysSo) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  SetMode(6);
+  // Every write to the file finds the disk full.
+  fs::create_symlink("/dev/full", directory / "MIKCOP_A.TEL");
+  EXPECT_EQ(CaptureAndPrinted(), "Erro. gravacao do mikkop_?.tel");
+  EXPECT_EQ(state.letter, 'B');
+  EXPECT_EQ(CaptureAndPrinted(), "");
+}
+
+}  // namespace
+}  // namespace capture
