@@ -57,10 +57,10 @@ std::vector<std::uint8_t> TailFromWords(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += " " + word;
   if (text.size() > CommandTailBytes - 2) text.resize(CommandTailBytes - 2);
-  std::vector<std::uint8_t> tail;
-  tail.push_back(static_cast<std::uint8_t>(text.size()));
-  tail.insert(tail.end(), text.begin(), text.end());
-  tail.push_back('\r');
+  std::vector<std::uint8_t> tail(text.size() + 2);
+  tail.front() = static_cast<std::uint8_t>(text.size());
+  std::copy(text.begin(), text.end(), tail.begin() + 1);
+  tail.back() = '\r';
   return tail;
 }
 
