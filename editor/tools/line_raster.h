@@ -36,7 +36,7 @@ class PlotRef {
  public:
   template <typename F>
   requires(!std::same_as<std::remove_cvref_t<F>, PlotRef> && std::invocable<F&, int, int>)
-      PlotRef(F&& plot)  // NOLINT: converts implicitly, like a function reference
+      PlotRef(F&& plot)  // implicit, so a lambda can be passed where a PlotRef is asked for
       : object_(const_cast<void*>(static_cast<const void*>(std::addressof(plot)))),
         call_([](void* object, int x, int y) {
           (*static_cast<std::remove_reference_t<F>*>(object))(x, y);

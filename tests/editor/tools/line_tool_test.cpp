@@ -133,5 +133,18 @@ TEST_F(LineToolTest, F8IsIgnoredAndTheLineKeepsItsStartWhenTheWindowScrolls) {
                                     }));
 }
 
+TEST_F(LineToolTest, F2ChoosesTheStyleFromTheEstiloMenu) {
+  Begin("F2 p F2 Esc");
+  EXPECT_THROW(ScreenLineTool(editor()), platform::ProgramExit);
+  EXPECT_EQ(editor().tools.line_tool_style, 4) << "Pontilhada; Esc in the menu keeps it";
+  EXPECT_EQ(editor().tools.current_style, 4);
+  EXPECT_TRUE(StatusShows(37, " Pontilhada  "));
+
+  // The dotted line from (320, 96) to (330, 96): k = 3, 6, 9 are x = 328, 325, 322.
+  Begin("F2 p F10 Enter Right Right Right Right Right Right Right Right Right Right Enter Esc");
+  ScreenLineTool(editor());
+  EXPECT_EQ(Area(319, 96, 331, 96), (Picture{"...#..#..#..."}));
+}
+
 }  // namespace
 }  // namespace editor::tools
