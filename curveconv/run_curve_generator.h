@@ -1,0 +1,22 @@
+#pragma once
+
+#include "curveconv/converter_memory.h"
+#include "platform/machine.h"
+
+// One run of the curve generator MIK21.OVL over the working record.
+namespace curveconv {
+
+enum class GeneratorAnswer {
+  Stored,   // a blank in the message buffer: the record was appended, the used count raised
+  NotRun,   // the buffer still holds its "$" fill: the generator did not run or said nothing
+  Message,  // the generator's own message is in the buffer
+};
+
+// Fills the message buffer with "$", writes the four "_" bytes after the working record's last
+// entry and starts MIK21.OVL from the current directory (no path search) with six five-digit
+// numbers on its tail: the working record's offset and segment, the output used count, the
+// output area's segment, the message buffer's offset and segment. Waits for it to end and
+// reads the answer from the buffer's first byte.
+GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout);
+
+}  // namespace curveconv
