@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/files/disk_state.h"
 #include "editor/files/files_state.h"
 #include "editor/shell/field_editor_state.h"
+#include "editor/shell/list_window_state.h"
 #include "editor/shell/popup_menu_state.h"
 #include "editor/shell/shell_state.h"
 #include "editor/surface/surface_state.h"
@@ -27,10 +29,12 @@ struct Editor {
   shell::KeyReaderState key_reader;
   shell::FieldState field;
   shell::MenuState menu;
+  shell::ListState list;
   surface::SurfaceState surface;
   tools::ToolsState tools;
   text::TextState text;
   files::FilesState files;
+  files::DiskState disk;
 };
 
 }  // namespace editor

@@ -1,6 +1,8 @@
 #include "editor/shell/exit_sequence.h"
 
 #include "editor/editor.h"
+#include "editor/files/configuration_save.h"
+#include "editor/files/panel_file_commands.h"
 #include "editor/shell/status_line.h"
 #include "platform/machine.h"
 #include "platform/video_bios.h"
@@ -9,6 +11,11 @@ namespace editor::shell {
 
 void ExitSequence(Editor& editor) {
   if (!AskYesNo(editor, "Sair para o sistema (S/N)?\a")) return;
+  // Whether or not the panel is saved, the exit goes on.
+  if (editor.shell.drawing_modified && AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
+    files::PanelSaveCommand(editor);
+  }
+  files::SaveConfigurationFile(editor);
   editor.machine.video().SetMode(2);
   editor.machine.Exit(0);
 }

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/shell/field_editor_buffer.h"
 #include "editor/shell/key_reader.h"
+#include "editor/shell/list_window.h"
 #include "editor/shell/status_line.h"
 #include "editor/surface/pixels.h"
 #include "platform/machine.h"
@@ -84,12 +85,20 @@ void OpenField::InvertCursorCell() {
   surface::InvertBlock(editor_, x, y, x + 8, y + 7);
 }
 
-// The text F1 puts into the field: the stored name, or the name chosen in a list. No list
-// window is part of the editor yet, so the lists come back without a choice, which leaves the
-// field empty as an Esc in the list would.
+// The text F1 puts into the field: the stored name, or the name chosen in a list; a list left
+// without a choice leaves the field empty. The symbol and configuration lists are filled by
+// their libraries, which are not part of the editor yet, so they come back without a choice.
 std::string OpenField::ListChoice() {
   if (request_.list == FieldList::StoredName) return std::string(request_.stored_name);
-  return {};
+  if (request_.list != FieldList::Directory) return {};
+  std::string search_name;
+  if (request_.prefix == ListPrefix::Route) search_name = editor_.files.route;
+  if (request_.prefix == ListPrefix::HomeDirectory) search_name = editor_.shell.home_directory;
+  search_name += request_.pattern;
+  const std::uint8_t choice = CollectDirectory(editor_, search_name, ListMode::Select);
+  const std::optional<ListName> name = ChosenName(editor_.list, choice);
+  if (!name) return {};
+  return std::string(name->begin(), name->end());
 }
 
 FieldResult OpenField::End(FieldExit exit) {

@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/panel_file_commands.h"
+#include "editor/files/route_command.h"
+#include "editor/files/screen_file_commands.h"
+#include "editor/shell/list_window.h"
 #include "editor/shell/popup_menu.h"
 #include "editor/shell/popup_menu_keys.h"
 #include "editor/shell/state_reset.h"
@@ -183,10 +187,25 @@ enum class FileKind : std::uint8_t { Panels = 1, Cuts, Screens, Symbols };
 void ArquivosMenu(Editor& editor, FileKind kind) {
   enum Item : std::uint8_t { Ler = 1, Gravar };
   const std::uint8_t choice = ShowMenu(editor, menus::Arquivos, hot_letters::Arquivos);
-  // The file commands themselves are not part of the editor yet; reading a panel first asks
-  // how to lay it on the drawing.
-  if (choice == Ler && kind == FileKind::Panels) {
-    ShowMenu(editor, menus::LerPainel, hot_letters::LerPainel);
+  if (choice != Ler && choice != Gravar) return;
+  switch (kind) {
+    case FileKind::Panels:
+      if (choice == Gravar) {
+        files::PanelSaveCommand(editor);
+        break;
+      }
+      // Reading a panel first asks how to lay it on the drawing; Esc there reads nothing.
+      if (const std::uint8_t mode = ShowMenu(editor, menus::LerPainel, hot_letters::LerPainel);
+          mode == 1 || mode == 2) {
+        files::PanelLoadCommand(editor, static_cast<files::PanelReadMode>(mode));
+      }
+      break;
+    case FileKind::Screens:
+      if (choice == Ler) files::ScreenReadCommand(editor);
+      if (choice == Gravar) files::ScreenWriteCommand(editor);
+      break;
+    default:
+      break;
   }
 }
 
@@ -200,6 +219,8 @@ void DiscoMenu(Editor& editor) {
       ArquivosMenu(editor, static_cast<FileKind>(choice));
       return;
     }
+    if (choice == Diretorio) BrowseDirectory(editor);
+    if (choice == Rota) files::RouteCommand(editor);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/panel_header_exchange.h"
+#include "editor/shell/list_window.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/indicators.h"
 #include "editor/surface/panel_format.h"
@@ -49,6 +51,7 @@ void ResetState(Editor& editor) {
   ResetText(editor);
   editor.tools = tools::ToolsState{};
   editor.files.route.clear();
+  ResetListState(editor.list);
   editor.files.parameter_name.fill(' ');
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
@@ -59,7 +62,7 @@ void ResetState(Editor& editor) {
 void ClearPanel(Editor& editor) {
   surface::ZeroPanelBlocks(editor);
   editor.shell.drawing_modified = false;
-  formats::ResetHeaderFields(editor.files.panel_header);
+  files::ResetPanelHeader(editor);
 }
 
 void UpdatePanelNameDisplay(Editor& editor) {

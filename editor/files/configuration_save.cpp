@@ -1,0 +1,26 @@
+#include "editor/files/configuration_save.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "editor/editor.h"
+#include "editor/files/configuration_file.h"
+#include "editor/files/whole_file.h"
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+
+namespace editor::files {
+
+void SaveConfigurationFile(Editor& editor) {
+  if (!editor.files.configuration_changed) return;
+  const std::string name = editor.shell.home_directory + ConfigurationFileName;
+  editor.machine.files().Delete(name);
+  editor.files.route.clear();
+  // The last block carries zeros after the area, not whatever memory follows it.
+  std::array<std::uint8_t, ConfigurationFileBytes> image{};
+  std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());
+  WriteBlockFile(editor, name, image, ConfigurationAreaBytes);
+}
+
+}  // namespace editor::files

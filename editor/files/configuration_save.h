@@ -1,0 +1,15 @@
+#pragma once
+
+namespace editor {
+struct Editor;
+}
+
+namespace editor::files {
+
+// The exit's save of MIK.CNF: only when a printer configuration was created, altered or
+// deleted. The old file in the home directory is deleted (a failure is ignored), the route is
+// emptied and the 1,500-byte configuration area is written with 36 zero bytes after it, 1,536
+// bytes in all, with the usual messages of a block file write.
+void SaveConfigurationFile(Editor& editor);
+
+}  // namespace editor::files

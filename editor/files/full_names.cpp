@@ -1,0 +1,28 @@
+#include "editor/files/full_names.h"
+
+#include <algorithm>
+
+#include "editor/editor.h"
+#include "editor/files/whole_file.h"
+
+namespace editor::files {
+
+const std::string& FullReadName(Editor& editor) {
+  editor.disk.full_read_name = FullFileName(editor, editor.field.Text());
+  return editor.disk.full_read_name;
+}
+
+const std::string& FullWriteName(Editor& editor) {
+  editor.disk.full_write_name = FullFileName(editor, editor.field.Text());
+  return editor.disk.full_write_name;
+}
+
+void CompleteEnteredName(Editor& editor, std::string_view extension) {
+  shell::FieldState& field = editor.field;
+  if (field.Text().find('.') != std::string_view::npos) return;
+  if (field.length + extension.size() > field.name.size()) return;
+  std::copy(extension.begin(), extension.end(), field.name.begin() + field.length);
+  field.length = static_cast<std::uint8_t>(field.length + extension.size());
+}
+
+}  // namespace editor::files

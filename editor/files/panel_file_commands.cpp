@@ -1,0 +1,221 @@
+#include "editor/files/panel_file_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor/files/full_names.h"
+#include "editor/files/panel_header_exchange.h"
+#include "editor/files/whole_file.h"
+#include "editor/shell/field_editor.h"
+#include "editor/shell/state_reset.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/panel_format.h"
+#include "editor/surface/panel_memory.h"
+#include "editor/surface/screen_blocks.h"
+#include "editor/surface/screen_window.h"
+#include "formats/panel_file.h"
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+
+namespace editor::files {
+namespace {
+
+constexpr std::string_view SavePanelQuestion = "Salvar PAINEL (S/N)?\a";
+constexpr std::string_view ReadPrompt = "Ler painel [u:\\rota\\nome] : ";
+constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
+constexpr std::string_view PanelPattern = "*.PNL";
+constexpr std::string_view PanelExtension = ".PNL";
+constexpr std::uint8_t NameFieldChars = 24;
+constexpr std::size_t PanelNameUsedChars = 24;
+constexpr std::size_t ReadPieceBytes = 512;
+
+// Closes a handle however the command ends, a restart unwinding through it included.
+class OpenFile {
+ public:
+  OpenFile(platform::DosFiles& files, std::uint16_t handle) : files_(files), handle_(handle) {}
+  ~OpenFile() { Close(); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::uint16_t handle() const { return handle_; }
+  void Close() {
+    if (open_) files_.Close(handle_);
+    open_ = false;
+  }
+
+ private:
+  platform::DosFiles& files_;
+  std::uint16_t handle_;
+  bool open_ = true;
+};
+
+void ShowAndWait(Editor& editor, std::string_view message) {
+  shell::ClearStatusLine(editor);
+  shell::Acknowledge(editor, message);
+}
+
+// The file's bytes, as far as any panel file can be read: 768 records of the largest kind.
+std::vector<std::uint8_t> ReadPanelBytes(platform::DosFiles& files, std::uint16_t handle) {
+  std::vector<std::uint8_t> bytes(formats::MaxPanelFileBytes);
+  std::size_t placed = 0;
+  while (placed < bytes.size()) {
+    const std::size_t piece = std::min(ReadPieceBytes, bytes.size() - placed);
+    platform::DosResult<std::uint16_t> read =
+        files.Read(handle, std::span(bytes).subspan(placed, piece));
+    if (!read.ok() || read.value == 0) break;
+    placed += read.value;
+  }
+  bytes.resize(placed);
+  return bytes;
+}
+
+enum class WriteOutcome : std::uint8_t { Written, Error, DiskFull };
+
+WriteOutcome WriteAll(platform::DosFiles& files, std::uint16_t handle,
+                      std::span<const std::uint8_t> bytes) {
+  platform::DosResult<std::uint16_t> wrote = files.Write(handle, bytes);
+  if (!wrote.ok()) return WriteOutcome::Error;
+  if (wrote.value < bytes.size()) return WriteOutcome::DiskFull;
+  return WriteOutcome::Written;
+}
+
+WriteOutcome WriteRecords(Editor& editor, std::uint16_t handle) {
+  platform::DosFiles& files = editor.machine.files();
+  const formats::PanelFormat format = editor.surface.format.format;
+  formats::PanelHeader& header = editor.files.panel_header;
+  header[formats::header_field::WidthCode] = formats::GeometryOf(format).width_code;
+  WriteOutcome outcome = WriteAll(files, handle, header);
+  formats::PanelRecordEncoder encoder(surface::PanelOf(editor), format);
+  for (std::span<const std::uint8_t> record = encoder.Next();
+       outcome == WriteOutcome::Written && !record.empty(); record = encoder.Next()) {
+    outcome = WriteAll(files, handle, record);
+  }
+  return outcome;
+}
+
+shell::FieldRequest PanelNameField(std::string_view prompt) {
+  shell::FieldRequest request;
+  request.column = static_cast<std::uint8_t>(prompt.size());
+  request.length = NameFieldChars;
+  request.kind = shell::FieldKind::FileName;
+  request.list = shell::FieldList::Directory;
+  request.pattern = PanelPattern;
+  return request;
+}
+
+// The entered name, with its extension completed, becomes the current panel name.
+void TakeEnteredNameAsPanelName(Editor& editor) {
+  std::array<char, shell::PanelNameChars>& name = editor.shell.panel_name;
+  name = shell::ShellState::BlankPanelName();
+  const std::string_view entered = editor.field.Text();
+  std::copy_n(entered.begin(), std::min(entered.size(), PanelNameUsedChars), name.begin());
+}
+
+std::string CurrentPanelName(const Editor& editor) {
+  const std::array<char, shell::PanelNameChars>& name = editor.shell.panel_name;
+  std::string text(name.begin(), name.begin() + PanelNameUsedChars);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+bool ReadPanelFile(Editor& editor) {
+  platform::DosFiles& files = editor.machine.files();
+  platform::DosResult<std::uint16_t> opened =
+      files.Open(FullReadName(editor), platform::OpenMode::Read);
+  if (!opened.ok()) {
+    ShowAndWait(editor, OpenErrorMessage);
+    return false;
+  }
+  OpenFile file(files, opened.value);
+  ResetPanelHeader(editor);
+  const std::vector<std::uint8_t> bytes = ReadPanelBytes(files, file.handle());
+  file.Close();
+  const formats::PanelReadResult result = formats::DecodePanelFile(bytes, surface::PanelOf(editor));
+  if (result.header) {
+    editor.files.panel_header = *result.header;
+    HeaderToFormatting(editor);
+  }
+  // Also after 200-byte rows of the laser format: the used row width goes back to 150 bytes.
+  surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
+  return true;
+}
+
+bool WritePanelFile(Editor& editor) {
+  platform::DosFiles& files = editor.machine.files();
+  const std::string& name = FullWriteName(editor);
+  platform::DosResult<std::uint16_t> existing = files.Open(name, platform::OpenMode::ReadWrite);
+  if (existing.ok()) {
+    files.Close(existing.value);
+    if (!shell::AskYesNo(editor, OverwriteQuestion)) return false;
+    if (files.Delete(name) != platform::DosError::None) {
+      ShowAndWait(editor, WriteErrorMessage);
+      return false;
+    }
+  }
+  platform::DosResult<std::uint16_t> created = files.Create(name, platform::attribute::Archive);
+  if (!created.ok()) {
+    ShowAndWait(editor, WriteErrorMessage);
+    return false;
+  }
+  OpenFile file(files, created.value);
+  const WriteOutcome outcome = WriteRecords(editor, file.handle());
+  file.Close();
+  if (outcome == WriteOutcome::Error) {
+    ShowAndWait(editor, WriteErrorMessage);
+    return false;
+  }
+  if (outcome == WriteOutcome::DiskFull) {
+    ShowAndWait(editor, DiskFullMessage);
+    return false;
+  }
+  editor.shell.drawing_modified = false;
+  return true;
+}
+
+void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
+  if (editor.shell.drawing_modified && shell::AskYesNo(editor, SavePanelQuestion)) {
+    PanelSaveCommand(editor);
+  }
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, ReadPrompt);
+  shell::FieldRequest request = PanelNameField(ReadPrompt);
+  request.open_list_at_once = true;
+  if (!shell::EditField(editor, request).accepted) return;
+  CompleteEnteredName(editor, PanelExtension);
+  if (mode != PanelReadMode::Mix) {
+    shell::ClearPanel(editor);
+    surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1,
+                                  surface::DrawingRows - 1);
+  }
+  TakeEnteredNameAsPanelName(editor);
+  ReadPanelFile(editor);
+  surface::LoadScreen(editor);
+  surface::DrawCursor(editor);
+}
+
+bool PanelSaveCommand(Editor& editor) {
+  // The cursor is drawn into the screen by XOR: it must not reach the panel.
+  surface::DrawCursor(editor);
+  surface::StoreScreen(editor);
+  surface::DrawCursor(editor);
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, SavePrompt);
+  shell::FieldRequest request = PanelNameField(SavePrompt);
+  const std::string current = CurrentPanelName(editor);
+  request.start_text = current;
+  if (!shell::EditField(editor, request).accepted) return false;
+  CompleteEnteredName(editor, PanelExtension);
+  TakeEnteredNameAsPanelName(editor);
+  const bool written = WritePanelFile(editor);
+  surface::SetPanelFormat(editor, editor.surface.format.format);
+  return written;
+}
+
+}  // namespace editor::files

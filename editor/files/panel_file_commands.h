@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace editor {
+struct Editor;
+}
+
+// The editor's panel file commands: the LER PAINEL read, the save, and the file routines
+// behind them.
+namespace editor::files {
+
+// How the LER PAINEL choice lays the file on the drawing.
+enum class PanelReadMode : std::uint8_t {
+  Overlay = 1,  // "Sobrepor": the drawing is cleared first
+  Mix = 2,      // "Misturar": the file's rows are combined into the drawing by exclusive or
+};
+
+// Reads the panel file named by the entered name (route in front unless it holds a ":") into
+// the drawing by exclusive or, and its header into the current header; the file's width code
+// sets the panel format. A file that cannot be opened shows "Erro na abertura do arquivo.
+// Tecle [ENTER]." and returns false; rows read before a bad record or an early end stay.
+bool ReadPanelFile(Editor& editor);
+
+// Writes the drawing and the current header, its width code set from the panel format, under
+// the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. True when
+// written (the drawing-modified flag is then cleared); on failure a partial file stays.
+bool WritePanelFile(Editor& editor);
+
+// "Ler" for panels: offers to save a modified drawing, asks for the name with the "*.PNL" list
+// open at once, clears the drawing for Overlay, reads the file and shows the window again.
+void PanelLoadCommand(Editor& editor, PanelReadMode mode);
+
+// "Gravar" for panels, also the exit path's save: stores the screen, asks for the name (the
+// current panel name to start with) and writes the file. True when the file was written.
+bool PanelSaveCommand(Editor& editor);
+
+}  // namespace editor::files
