@@ -24,6 +24,7 @@ struct ListEntry {
   std::array<std::uint8_t, MagnificationBytes> my{};
 };
 
+// The entries in chain order; the first `count` are in use.
 struct ChainList {
   std::array<ListEntry, MaxEntries> entries{};
   std::size_t count = 0;

@@ -56,8 +56,8 @@ constexpr std::array<BoxCharacter, 13> BoxCharacters = {{
     {U'\u2564', 0xD1},  // down single and double horizontal
 }};
 
-// Code-page-437 cells of one row, or fewer or more than 80 when the row is not well formed
-// (a character outside ASCII and the box set counts as a cell too many).
+// A row's cells in code page 437 and how many it has; a character outside ASCII and the box
+// set makes the count 81, so that row never passes for 80 cells.
 struct DecodedRow {
   std::array<std::uint8_t, TextColumns> cells{};
   std::size_t count = 0;
