@@ -2,6 +2,7 @@
 
 #include "editor/files/disk_state.h"
 #include "editor/files/files_state.h"
+#include "editor/printing/printing_state.h"
 #include "editor/shell/field_editor_state.h"
 #include "editor/shell/list_window_state.h"
 #include "editor/shell/popup_menu_state.h"
@@ -34,6 +35,7 @@ struct Editor {
   tools::ToolsState tools;
   text::TextState text;
   files::FilesState files;
+  printing::PrintingState printing;
   files::DiskState disk;
 };
 

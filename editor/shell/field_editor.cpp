@@ -66,14 +66,14 @@ class OpenField {
 
 void OpenField::ShowCell(std::size_t position) {
   if (!Visible()) return;
-  SetCursor(editor_, StatusRow, static_cast<std::uint8_t>(request_.column + position));
+  SetCursor(editor_, request_.row, static_cast<std::uint8_t>(request_.column + position));
   editor_.machine.video().WriteCharacter(static_cast<std::uint8_t>(buffer_.edit()[position]),
                                          FieldColour, 1);
 }
 
 void OpenField::ShowAll() {
   for (std::size_t i = 0; i < buffer_.length(); ++i) ShowCell(i);
-  SetCursor(editor_, StatusRow, CursorColumn());
+  SetCursor(editor_, request_.row, CursorColumn());
 }
 
 // The cell under the field's cursor: 9 pixels wide so that the cursor shows between
@@ -81,7 +81,7 @@ void OpenField::ShowAll() {
 void OpenField::InvertCursorCell() {
   if (!Visible()) return;
   const int x = 8 * CursorColumn();
-  const int y = 8 * StatusRow;
+  const int y = 8 * request_.row;
   surface::InvertBlock(editor_, x, y, x + 8, y + 7);
 }
 
@@ -154,7 +154,7 @@ FieldResult OpenField::Run() {
       case FieldAction::FinishDown:
         return End(FieldExit::Down);
     }
-    SetCursor(editor_, StatusRow, CursorColumn());
+    SetCursor(editor_, request_.row, CursorColumn());
   }
 }
 

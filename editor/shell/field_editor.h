@@ -26,7 +26,8 @@ enum class FieldList : std::uint8_t {
 enum class ListPrefix : std::uint8_t { Route, HomeDirectory, None };
 
 struct FieldRequest {
-  std::uint8_t column = 0;   // of the field's first character, on the status line
+  std::uint8_t row = 24;     // the status line, but for the printing dialogs' box items
+  std::uint8_t column = 0;   // of the field's first character
   std::uint8_t length = 24;  // 1..80
   FieldKind kind = FieldKind::Plain;
   FieldList list = FieldList::Directory;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/printing/panel_printing.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/files/route_command.h"
 #include "editor/files/screen_file_commands.h"
@@ -226,7 +227,16 @@ void DiscoMenu(Editor& editor) {
 
 void ImprimirMenu(Editor& editor) {
   enum Item : std::uint8_t { Painel = 1, Lote };
-  while (ShowMenu(editor, menus::Imprimir, hot_letters::Imprimir) == Lote) {
+  for (;;) {
+    switch (ShowMenu(editor, menus::Imprimir, hot_letters::Imprimir)) {
+      case Painel:
+        printing::PanelPrintCommand(editor);
+        return;
+      case Lote:
+        break;
+      default:
+        return;
+    }
   }
 }
 

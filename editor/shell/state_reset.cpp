@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/printing/printer_configuration.h"
 #include "editor/files/panel_header_exchange.h"
 #include "editor/shell/list_window.h"
 #include "editor/surface/cursor.h"
@@ -53,6 +54,7 @@ void ResetState(Editor& editor) {
   editor.files.route.clear();
   ResetListState(editor.list);
   editor.files.parameter_name.fill(' ');
+  printing::ResetPrintingState(editor);
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
   surface::ShowMixingIndicator(editor);

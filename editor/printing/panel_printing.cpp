@@ -1,0 +1,146 @@
+#include "editor/printing/panel_printing.h"
+
+#include "editor/editor.h"
+#include "editor/printing/box_fields.h"
+#include "editor/printing/printer_configuration.h"
+#include "editor/shell/field_editor_buffer.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/popup_menu.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/panel_memory.h"
+#include "editor/surface/screen_window.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/printer.h"
+
+namespace editor::printing {
+namespace {
+
+constexpr std::string_view ReadyQuestion = "IMPRIMIR:  Prepare a impressora e tecle [ENTER].\a";
+constexpr std::string_view CancelHint = "IMPRIMIR:  [ESC]-Cancela impressao";
+constexpr std::string_view RestQuestion = "IMPRIMIR:  Imprime restante do painel? (S/N)?\a";
+constexpr std::uint8_t EscChar = 0x1B;
+constexpr std::uint8_t EnterChar = 0x0D;
+
+constexpr BoxValue SaltaPg{1, 11, 1};
+constexpr BoxValue Negrito{2, 11, 1};
+constexpr BoxValue LinPag{3, 10, 2};
+constexpr BoxValue LoteNegrito{6, 10, 1};
+constexpr BoxValue LoteLinPag{7, 10, 2};
+
+bool IsYesOrNo(std::string_view text) { return text == "S" || text == "N"; }
+
+// The PAINEL box's three items in order; Up goes back, Down on Lin/Pag stays, Esc ends.
+void EditPanelBox(Editor& editor) {
+  shell::MenuDescriptor& box = editor.printing.panel_box;
+  constexpr std::array<BoxValue, 3> Items = {SaltaPg, Negrito, LinPag};
+  std::size_t at = 0;
+  while (at < Items.size()) {
+    const shell::FieldResult result = EditBoxValue(editor, box, Items[at]);
+    if (result.exit == shell::FieldExit::Esc) return;
+    const std::string_view text = BoxValueText(box, Items[at]);
+    const bool good = Items[at].item == LinPag.item
+                          ? result.accepted && shell::ReadFieldNumber(text).value_or(0) > 0
+                          : result.accepted && IsYesOrNo(text.substr(0, 1));
+    if (!good) continue;
+    if (Items[at].item == LinPag.item)
+      SetBoxValue(editor, editor.printing.lote_box, LoteLinPag, text, false);
+    if (Items[at].item == Negrito.item)
+      SetBoxValue(editor, editor.printing.lote_box, LoteNegrito, text, false);
+    if (result.exit == shell::FieldExit::Up) {
+      if (at > 0) --at;
+    } else if (!(result.exit == shell::FieldExit::Down && at + 1 == Items.size())) {
+      ++at;
+    }
+  }
+}
+
+bool CancelRequested(Editor& editor) {
+  if (!editor.machine.keyboard().BiosKeyWaiting()) return false;
+  return platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal)) == EscChar;
+}
+
+void ShowCancelHint(Editor& editor) {
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, CancelHint);
+}
+
+bool AskPrintRest(Editor& editor) {
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, RestQuestion);
+  const std::uint8_t c = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal));
+  return c == 'S' || c == 's';
+}
+
+}  // namespace
+
+PrintResult PrintPanel(Editor& editor, PrintMode mode) {
+  const shell::MenuDescriptor& panel_box = editor.printing.panel_box;
+  const std::string_view bold = mode == PrintMode::Batch
+                                    ? BoxValueText(editor.printing.lote_box, LoteNegrito)
+                                    : BoxValueText(panel_box, Negrito);
+  PrintJob job;
+  job.parameters = editor.printing.parameters;
+  job.mode = mode;
+  job.skip_page = BoxValueText(panel_box, SaltaPg) == "S";
+  job.bold = bold == "S";
+  job.sideways = editor.files.panel_header[formats::header_field::PrintSide] == 'S';
+  job.width_px = editor.surface.format.width_px;
+  job.row_bytes = editor.surface.format.row_bytes;
+
+  platform::Printer& printer = editor.machine.printer();
+  const PrintIo io{[&printer](std::uint8_t byte) { printer.OutputByte(byte); },
+                   [&editor] { return CancelRequested(editor); },
+                   [&editor] { return AskPrintRest(editor); },
+                   [&editor] { ShowCancelHint(editor); }};
+  const std::span<std::uint8_t, PrintLineBytes> line =
+      std::span(editor.surface.scratch).first<PrintLineBytes>();
+  const formats::ConstPanelBlocks panel = surface::PanelOf(editor);
+  const PrintResult result = ActiveIsLaser(editor) ? PrintLaser(panel, job, line, io)
+                                                   : PrintDotMatrix(panel, job, line, io);
+  printer.Flush();
+  return result;
+}
+
+void SendPageLength(Editor& editor) {
+  const std::optional<std::uint16_t> length =
+      shell::ReadFieldNumber(BoxValueText(editor.printing.panel_box, LinPag));
+  if (!length || *length == editor.printing.page_length_sent) return;
+  editor.printing.page_length_sent = static_cast<std::uint8_t>(*length);
+  platform::Printer& printer = editor.machine.printer();
+  printer.OutputByte(EscChar);
+  printer.OutputByte('C');
+  printer.OutputByte(static_cast<std::uint8_t>(*length));
+  printer.Flush();
+}
+
+void PanelPrintCommand(Editor& editor) {
+  shell::MenuDescriptor& box = editor.printing.panel_box;
+  surface::DrawCursor(editor);
+  surface::StoreScreen(editor);
+  SetBoxValue(editor, box, SaltaPg, "N", false);
+  SetBoxValue(editor, box, Negrito, "N", false);
+  if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
+  EditPanelBox(editor);
+  surface::LoadScreen(editor);
+
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, ReadyQuestion);
+  for (;;) {
+    const std::uint8_t c = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Flush));
+    if (c == EscChar) {
+      surface::DrawCursor(editor);
+      return;
+    }
+    if (c == EnterChar) break;
+  }
+  if (!ActiveIsLaser(editor)) SendPageLength(editor);
+  PrintPanel(editor, PrintMode::SinglePanel);
+  SetBoxValue(editor, box, Negrito, "N", false);
+  SetBoxValue(editor, editor.printing.lote_box, LoteNegrito, "N", false);
+  surface::LoadScreen(editor);
+  surface::DrawCursor(editor);
+}
+
+}  // namespace editor::printing
