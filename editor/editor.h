@@ -9,6 +9,7 @@
 #include "editor/shell/shell_state.h"
 #include "editor/surface/surface_state.h"
 #include "editor/text/text_state.h"
+#include "editor/tools/cut_state.h"
 #include "editor/tools/tools_state.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ struct Editor {
   shell::ListState list;
   surface::SurfaceState surface;
   tools::ToolsState tools;
+  tools::CutState cut;
   text::TextState text;
   files::FilesState files;
   printing::PrintingState printing;

@@ -16,9 +16,17 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/indicators.h"
 #include "editor/surface/panel_format.h"
+#include "editor/surface/reduced_view.h"
+#include "editor/surface/reduced_view_panel_mode.h"
 #include "editor/surface/screen_window.h"
+#include "editor/tools/copy_tool.h"
+#include "editor/tools/cut_file.h"
+#include "editor/tools/cut_tool.h"
 #include "editor/tools/invert_tool.h"
 #include "editor/tools/line_tool.h"
+#include "editor/tools/move_tool.h"
+#include "editor/tools/panel_erase_tool.h"
+#include "editor/tools/paste_tool.h"
 #include "editor/tools/rectangle_tool.h"
 #include "editor/tools/screen_erase_tool.h"
 #include "platform/machine.h"
@@ -61,12 +69,6 @@ void DropArrowStyle(Editor& editor) {
   if (editor.tools.general_style >= FirstArrowStyle) editor.tools.general_style = 2;
 }
 
-// The PAINEL tools show the panel as it stands after a change of the whole panel.
-void ShowPanelAgain(Editor& editor) {
-  surface::LoadScreen(editor);
-  surface::DrawCursor(editor);
-}
-
 void EscreverMenu(Editor& editor) {
   // Editorar and Cotar, the text tools, are not part of the editor yet.
   ShowMenu(editor, menus::Escrever, hot_letters::Escrever);
@@ -95,6 +97,15 @@ void TelaMenu(Editor& editor) {
         return;
       case Apagar:
         tools::ScreenEraseTool(editor);
+        break;
+      case Mover:
+        tools::ScreenMoveTool(editor);
+        break;
+      case Cortar:
+        tools::CutTool(editor);
+        break;
+      case Colar:
+        tools::PasteTool(editor);
         break;
       case Inverter:
         tools::InvertTool(editor);
@@ -125,10 +136,13 @@ void TelaMenu(Editor& editor) {
 
 void ApagarMenu(Editor& editor) {
   enum Item : std::uint8_t { Bloco = 1, Painel };
-  if (ShowMenu(editor, menus::Apagar, hot_letters::Apagar) != Painel) return;
+  const std::uint8_t choice = ShowMenu(editor, menus::Apagar, hot_letters::Apagar);
+  if (choice == Bloco) tools::PanelEraseTool(editor);
+  if (choice != Painel) return;
   ClearPanel(editor);
+  surface::ClearReducedView(editor);
+  surface::DrawCursor(editor);
   std::fill_n(editor.shell.panel_name.begin(), PanelNameUsedChars, ' ');
-  ShowPanelAgain(editor);
 }
 
 void FormularioMenu(Editor& editor) {
@@ -141,7 +155,7 @@ void FormularioMenu(Editor& editor) {
   surface::SetPanelFormat(editor, Formats[choice - 1]);
   editor.surface.cursor.target = CursorHome;
   editor.surface.cursor.drawn = CursorHome;
-  surface::LoadScreen(editor);
+  surface::DrawReducedView(editor);
   surface::ShowMixingIndicator(editor);
   surface::DrawPositionMap(editor);
   surface::DrawCursor(editor);
@@ -149,13 +163,22 @@ void FormularioMenu(Editor& editor) {
 
 void PainelMenu(Editor& editor) {
   enum Item : std::uint8_t { Apagar = 1, Mover, Copiar, Retangulo, Linha, Simbolos, Formulario };
+  const surface::PanelModeEntry entry = surface::EnterPanelMode(editor);
   for (;;) {
+    surface::ClipToReducedView(editor);
     const std::uint8_t choice = ShowMenu(editor, menus::Painel, hot_letters::Painel);
     switch (choice) {
       case MenuEscChoice:
+        surface::LeavePanelMode(editor, entry);
         return;
       case Apagar:
         ApagarMenu(editor);
+        break;
+      case Mover:
+        tools::PanelMoveTool(editor);
+        break;
+      case Copiar:
+        tools::PanelCopyTool(editor);
         break;
       case Linha:
         editor.menu.estilo_items = 8;
@@ -190,6 +213,10 @@ void ArquivosMenu(Editor& editor, FileKind kind) {
   const std::uint8_t choice = ShowMenu(editor, menus::Arquivos, hot_letters::Arquivos);
   if (choice != Ler && choice != Gravar) return;
   switch (kind) {
+    case FileKind::Cuts:
+      if (choice == Ler && tools::ReadCutFile(editor)) tools::PasteTool(editor);
+      if (choice == Gravar) tools::WriteCutFile(editor);
+      break;
     case FileKind::Panels:
       if (choice == Gravar) {
         files::PanelSaveCommand(editor);

@@ -51,6 +51,7 @@ void ResetState(Editor& editor) {
   editor.shell.panel_name = ShellState::BlankPanelName();
   ResetText(editor);
   editor.tools = tools::ToolsState{};
+  tools::ResetCutState(editor.cut);
   editor.files.route.clear();
   ResetListState(editor.list);
   editor.files.parameter_name.fill(' ');

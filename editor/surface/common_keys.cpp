@@ -5,6 +5,7 @@
 #include "editor/surface/define_step.h"
 #include "editor/surface/indicators.h"
 #include "editor/surface/page_window.h"
+#include "editor/surface/reduced_view.h"
 #include "editor/surface/scroll_to_cursor.h"
 
 namespace editor::surface {
@@ -60,6 +61,9 @@ void CommonKeys(Editor& editor, platform::KeyWord key) {
       return;
     case platform::keys::F9:
       PageWindow(editor);
+      return;
+    case platform::keys::AltF9:
+      ShowReducedView(editor);
       return;
     case platform::keys::F8:
       if (cursor.panel_mode) return;

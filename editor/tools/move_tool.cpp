@@ -1,0 +1,154 @@
+#include "editor/tools/move_tool.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/panel_memory.h"
+#include "editor/surface/reduced_view.h"
+#include "editor/tools/block_selection.h"
+#include "editor/tools/copy_panel_block.h"
+#include "editor/tools/cut_drawing.h"
+
+namespace editor::tools {
+namespace {
+
+namespace keys = platform::keys;
+
+constexpr std::string_view MovePrompt = "MOVER:  Defina bloco.";
+constexpr std::string_view CopyPrompt = "COPIAR: Defina bloco.";
+constexpr std::string_view TakePrompt = "MOVER:  [ENTER]-Obter bloco";
+constexpr std::uint8_t FixColumn = 7;
+constexpr std::string_view FixPrompt = " [ENTER]-Fixar    REFLETIR: [F2]-Largura  [F3]-Altura";
+constexpr std::string_view PanelFixPrompt = " [ENTER]-Fixar       ";
+
+bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
+bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
+bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
+bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
+
+enum class Carry : std::uint8_t { Placed, BackToTaking };
+
+// Phase 2: the preview follows the cursor until Enter fixes it or Esc takes it away.
+Carry CarryBlock(Editor& editor) {
+  const bool panel_mode = editor.surface.cursor.panel_mode;
+  shell::SetCursor(editor, shell::StatusRow, FixColumn);
+  shell::Print(editor, panel_mode ? PanelFixPrompt : FixPrompt);
+  for (;;) {
+    editor.tools.block.anchor = editor.surface.cursor.target;
+    DrawCutAt(editor);
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+      if (IsEnter(key)) {
+        if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
+        editor.shell.drawing_modified = true;
+        return Carry::Placed;
+      }
+      if (key == keys::AltF9) {
+        surface::CommonKeys(editor, key);
+        continue;
+      }
+      if (!IsEsc(key) && !IsPlus(key) && !IsExtended(key)) continue;
+      DrawCutAt(editor);
+      if (IsEsc(key)) return Carry::BackToTaking;
+      if (key == keys::F1) {
+        shell::ShowHelp(editor,
+                        panel_mode ? shell::help_page::PanelMove : shell::help_page::PasteFix);
+      } else if (key == keys::F2) {
+        ReflectWidth(editor);
+      } else if (key == keys::F3) {
+        ReflectHeight(editor);
+      } else {
+        surface::CommonKeys(editor, key);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+MoveOutcome LiftAndPlace(Editor& editor, MoveKind kind) {
+  editor.shell.mouse_key = keys::F9;
+  const CutBuffer saved = editor.cut.buffer;
+  auto give_back = [&](MoveOutcome outcome) {
+    editor.cut.buffer = saved;
+    return outcome;
+  };
+
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, kind == MoveKind::Move ? MovePrompt : CopyPrompt);
+  if (SelectBlock(editor) == BlockResult::Abandoned) return give_back({});
+
+  surface::CursorState& cursor = editor.surface.cursor;
+  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  MoveOutcome outcome;
+  outcome.source = {std::min(anchor.x, cursor.target.x), std::max(anchor.x, cursor.target.x),
+                    std::min(anchor.y, cursor.target.y), std::max(anchor.y, cursor.target.y)};
+  surface::DrawCursor(editor);
+  CaptureCut(editor);
+  if (kind == MoveKind::Move) ClearScreenBlock(editor);
+  cursor.target = {static_cast<std::int16_t>(outcome.source.left),
+                   static_cast<std::int16_t>(outcome.source.top)};
+  cursor.drawn = cursor.target;
+  surface::DrawCursor(editor);
+
+  for (;;) {
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, TakePrompt);
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      if (IsEsc(key)) {
+        outcome.result = MoveResult::AbandonedAfterLifting;
+        return give_back(outcome);
+      }
+      if (IsEnter(key)) break;
+      if (key == keys::F1) {
+        shell::ShowHelp(editor,
+                        cursor.panel_mode ? shell::help_page::PanelMove : shell::help_page::Move);
+      } else if (IsPlus(key) || IsExtended(key)) {
+        surface::CommonKeys(editor, key);
+      }
+    }
+    if (CarryBlock(editor) == Carry::Placed) {
+      outcome.result = MoveResult::Placed;
+      outcome.destination = cursor.target;
+      return give_back(outcome);
+    }
+  }
+}
+
+void ScreenMoveTool(Editor& editor) { LiftAndPlace(editor, MoveKind::Move); }
+
+void PanelMoveTool(Editor& editor) {
+  for (;;) {
+    editor.surface.cursor.mixing = 'S';
+    const MoveOutcome outcome = LiftAndPlace(editor, MoveKind::Move);
+    switch (outcome.result) {
+      case MoveResult::AbandonedBeforeLifting:
+        return;
+      case MoveResult::AbandonedAfterLifting:
+        surface::DrawReducedView(editor);
+        surface::DrawCursor(editor);
+        return;
+      case MoveResult::Placed: {
+        const formats::PanelBlocks panel = surface::PanelOf(editor);
+        const std::size_t row_bytes = editor.surface.format.row_bytes;
+        const PanelBlockMove move = ConvertReducedBlock(
+            outcome.source.left, outcome.source.right, outcome.source.top, outcome.source.bottom,
+            outcome.destination.x, outcome.destination.y, editor.surface.format.reduced_view_left);
+        PanelBlockCopy(panel, row_bytes, move);
+        ClearPanelSource(panel, row_bytes, move, SourceClearing::UncoveredPart);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace editor::tools

@@ -1,0 +1,92 @@
+#include "editor/tools/paste_tool.h"
+
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
+#include "editor/tools/cut_drawing.h"
+#include "editor/tools/cut_file.h"
+
+namespace editor::tools {
+namespace {
+
+namespace keys = platform::keys;
+
+constexpr std::string_view TakePrompt = "COLAR: [ENTER]-Obter corte    [F2]-Ler corte";
+constexpr std::string_view FixPrompt = "COLAR: [ENTER]-Fixar   REFLETIR: [F2]-Largura  [F3]-Altura";
+
+bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
+bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
+bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
+bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
+
+enum class Paste : std::uint8_t { Fixed, Left };
+
+// Phase 2: the preview follows the cursor until Enter fixes it or Esc leaves the tool.
+Paste PlacePreview(Editor& editor) {
+  for (;;) {
+    editor.tools.block.anchor = editor.surface.cursor.target;
+    DrawCutAt(editor);
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+      if (IsEnter(key)) {
+        if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
+        editor.shell.drawing_modified = true;
+        return Paste::Fixed;
+      }
+      if (key == keys::AltF9) {
+        surface::CommonKeys(editor, key);
+        continue;
+      }
+      if (!IsEsc(key) && !IsPlus(key) && !IsExtended(key)) continue;
+      DrawCutAt(editor);
+      if (IsEsc(key)) return Paste::Left;
+      if (key == keys::F1) {
+        shell::ShowHelp(editor, shell::help_page::PasteFix);
+      } else if (key == keys::F2) {
+        ReflectWidth(editor);
+      } else if (key == keys::F3) {
+        ReflectHeight(editor);
+      } else {
+        surface::CommonKeys(editor, key);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void PasteTool(Editor& editor) {
+  for (;;) {
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, TakePrompt);
+    editor.shell.mouse_key = keys::F9;
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      if (IsEsc(key)) return;
+      if (key == keys::F2) {
+        ReadCutFile(editor);
+        break;
+      }
+      if (IsEnter(key)) {
+        shell::ClearStatusLine(editor);
+        shell::Print(editor, FixPrompt);
+        if (CutHeaderOf(editor.cut.buffer).Empty()) break;
+        if (PlacePreview(editor) == Paste::Left) return;
+        break;
+      }
+      if (key == keys::F1) {
+        shell::ShowHelp(editor, shell::help_page::PasteObtain);
+      } else if (IsPlus(key) || IsExtended(key)) {
+        surface::CommonKeys(editor, key);
+      }
+    }
+  }
+}
+
+}  // namespace editor::tools
