@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor.h"
+#include "editor/printing/configuration_commands.h"
 #include "editor/shell/field_editor_buffer.h"
 #include "editor/shell/key_reader.h"
 #include "editor/shell/list_window.h"
@@ -86,10 +87,12 @@ void OpenField::InvertCursorCell() {
 }
 
 // The text F1 puts into the field: the stored name, or the name chosen in a list; a list left
-// without a choice leaves the field empty. The symbol and configuration lists are filled by
-// their libraries, which are not part of the editor yet, so they come back without a choice.
+// without a choice leaves the field empty. The symbol list is filled by the symbol library,
+// which is not part of the editor yet, so it comes back without a choice.
 std::string OpenField::ListChoice() {
   if (request_.list == FieldList::StoredName) return std::string(request_.stored_name);
+  if (request_.list == FieldList::Configurations)
+    return printing::PickConfigurationName(editor_).value_or(std::string());
   if (request_.list != FieldList::Directory) return {};
   std::string search_name;
   if (request_.prefix == ListPrefix::Route) search_name = editor_.files.route;

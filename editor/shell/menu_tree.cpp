@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/printing/configuration_commands.h"
 #include "editor/printing/panel_printing.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/files/route_command.h"
@@ -268,7 +269,26 @@ void ImprimirMenu(Editor& editor) {
 }
 
 void ConfigurarMenu(Editor& editor) {
-  while (ShowMenu(editor, menus::Configurar, hot_letters::Configurar) != MenuEscChoice) {
+  enum Item : std::uint8_t { Criar = 1, Alterar, Eliminar, Listar };
+  for (;;) {
+    switch (ShowMenu(editor, menus::Configurar, hot_letters::Configurar)) {
+      case MenuEscChoice:
+        return;
+      case Criar:
+        printing::CreateConfiguration(editor);
+        break;
+      case Alterar:
+        printing::AlterConfiguration(editor);
+        break;
+      case Eliminar:
+        printing::DeleteConfigurationCommand(editor);
+        break;
+      case Listar:
+        printing::ListConfigurations(editor);
+        break;
+      default:
+        break;
+    }
   }
 }
 

@@ -1,0 +1,199 @@
+#include "editor/printing/configuration_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/printing/box_fields.h"
+#include "editor/printing/configuration_records.h"
+#include "editor/printing/printer_configuration.h"
+#include "editor/shell/field_editor.h"
+#include "editor/shell/list_window.h"
+#include "editor/shell/popup_menu.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/screen_window.h"
+
+namespace editor::printing {
+namespace {
+
+constexpr std::string_view NamePrompt = "Nome da configuracao: ";
+constexpr std::string_view AreaFull = "Area de configuracao cheia. Tecle [ENTER].\a";
+constexpr std::string_view NameExists = "Configuracao ja existe. Tecle [ENTER].\a";
+constexpr std::string_view NameMissing = "Configuracao nao existe. Tecle [ENTER].\a";
+constexpr std::string_view NameProtected = "HP-LASERJET nao pode ser modificado.\a";
+
+// The six field values: the characters after "=", with their entry lengths.
+constexpr std::array<BoxValue, FieldCount> FieldValues = {{
+    {1, 4, 9},
+    {2, 4, 9},
+    {3, 4, 4},
+    {4, 4, 9},
+    {5, 4, 3},
+    {6, 4, 3},
+}};
+
+// The configuration name typed on the status line; nullopt after Esc or a blank entry. A
+// name holding a blank or "*" is asked again.
+std::optional<ConfigurationName> EnterName(Editor& editor) {
+  for (;;) {
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, NamePrompt);
+    shell::FieldRequest request;
+    request.column = static_cast<std::uint8_t>(NamePrompt.size());
+    request.length = ConfigurationNameChars;
+    request.kind = shell::FieldKind::FileName;
+    request.list = shell::FieldList::Configurations;
+    const shell::FieldResult result = shell::EditField(editor, request);
+    if (!result.accepted) return std::nullopt;
+    if (result.text.find_first_of(" *") != std::string::npos) continue;
+    return NormalisedName(result.text);
+  }
+}
+
+// A name for altering or deleting: an existing configuration that is not a LaserJet one.
+std::optional<int> EnterChangeableName(Editor& editor) {
+  for (;;) {
+    const std::optional<ConfigurationName> name = EnterName(editor);
+    if (!name) return std::nullopt;
+    const std::string_view text(name->data(), name->size());
+    if (IsLaserConfiguration(text)) {
+      shell::Acknowledge(editor, NameProtected);
+      continue;
+    }
+    if (const std::optional<int> number = FindConfiguration(editor.files.configurations, text))
+      return number;
+    shell::Acknowledge(editor, NameMissing);
+  }
+}
+
+FieldTexts FieldMenuTexts(const PrintingState& printing) {
+  FieldTexts fields;
+  for (std::size_t i = 0; i < FieldCount; ++i) {
+    std::copy_n(printing.field_menu.items[i].begin(), shell::MenuTextChars, fields[i].begin());
+    fields[i][shell::MenuTextChars] = '$';
+  }
+  return fields;
+}
+
+void SetFieldMenuTexts(PrintingState& printing, const FieldTexts& fields) {
+  for (std::size_t i = 0; i < FieldCount; ++i)
+    std::copy_n(fields[i].begin(), shell::MenuTextChars, printing.field_menu.items[i].begin());
+}
+
+void ConfigurationChanged(Editor& editor) {
+  editor.files.configuration_changed = true;
+  ApplyPrinterConfiguration(editor);
+}
+
+bool DigitsAndCommas(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == ','; });
+}
+
+}  // namespace
+
+void EditConfigurationFields(Editor& editor) {
+  shell::MenuDescriptor& box = editor.printing.field_menu;
+  surface::DrawCursor(editor);
+  surface::StoreScreen(editor);
+  if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
+  std::size_t at = 0;
+  while (at < FieldValues.size()) {
+    const BoxValue value = FieldValues[at];
+    const shell::FieldResult result = EditBoxValue(editor, box, value);
+    if (result.exit == shell::FieldExit::Esc) continue;
+    if (!result.accepted) SetBoxValue(editor, box, value, "", true);
+    const std::string_view full_value(box.items[value.item - 1].data() + FieldLabelChars,
+                                      FieldValueChars);
+    if (!DigitsAndCommas(result.text) ||
+        !ParseField(static_cast<ConfigurationField>(at), full_value, editor.printing.parameters)) {
+      continue;
+    }
+    if (result.exit == shell::FieldExit::Up) {
+      if (at > 0) --at;
+    } else if (!(result.exit == shell::FieldExit::Down && at + 1 == FieldValues.size())) {
+      ++at;
+    }
+  }
+  surface::LoadScreen(editor);
+  surface::DrawCursor(editor);
+}
+
+void CreateConfiguration(Editor& editor) {
+  files::ConfigurationArea& area = editor.files.configurations;
+  if (ConfigurationCount(area) >= files::MaxConfigurations) {
+    shell::ClearStatusLine(editor);
+    shell::Acknowledge(editor, AreaFull);
+    return;
+  }
+  std::optional<ConfigurationName> name;
+  for (;;) {
+    name = EnterName(editor);
+    if (!name) return;
+    if (!FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
+    shell::Acknowledge(editor, NameExists);
+  }
+  // The fields are edited before the record is added, so that a restart meanwhile leaves no
+  // record without fields.
+  EditConfigurationFields(editor);
+  AddConfiguration(area, *name, FieldMenuTexts(editor.printing));
+  ConfigurationChanged(editor);
+}
+
+void AlterConfiguration(Editor& editor) {
+  const std::optional<int> number = EnterChangeableName(editor);
+  if (!number) return;
+  files::ConfigurationArea& area = editor.files.configurations;
+  SetFieldMenuTexts(editor.printing, RecordFields(area, *number));
+  EditConfigurationFields(editor);
+  SetRecordFields(area, *number, FieldMenuTexts(editor.printing));
+  ConfigurationChanged(editor);
+}
+
+void DeleteConfigurationCommand(Editor& editor) {
+  if (ConfigurationCount(editor.files.configurations) <= 1) return;
+  const std::optional<int> number = EnterChangeableName(editor);
+  if (!number) return;
+  DeleteConfiguration(editor.files.configurations, *number);
+  ConfigurationChanged(editor);
+}
+
+namespace {
+
+// Fills the list window's name table with the configuration names, in record order.
+bool FillNameTable(Editor& editor) {
+  const files::ConfigurationArea& area = editor.files.configurations;
+  const int count = ConfigurationCount(area);
+  if (count == 0) return false;
+  shell::ListState& list = editor.list;
+  list.names.fill(shell::BlankListName());
+  for (int number = 1; number <= count; ++number) {
+    const ConfigurationName name = RecordName(area, number);
+    std::copy(name.begin(), name.end(), list.names[number - 1].begin());
+  }
+  list.count = static_cast<std::uint8_t>(count);
+  list.page_count = shell::PageCountOf(list.count, list.names_per_page);
+  list.page = 1;
+  list.kind = shell::ListKind::Configurations;
+  return true;
+}
+
+}  // namespace
+
+void ListConfigurations(Editor& editor) {
+  if (FillNameTable(editor)) shell::ListWindow(editor, shell::ListMode::Browse);
+}
+
+std::optional<std::string> PickConfigurationName(Editor& editor) {
+  if (!FillNameTable(editor)) return std::nullopt;
+  const std::uint8_t choice = shell::ListWindow(editor, shell::ListMode::Select);
+  const std::optional<shell::ListName> name = shell::ChosenName(editor.list, choice);
+  if (!name) return std::nullopt;
+  std::string text(name->begin(), name->end());
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace editor::printing
