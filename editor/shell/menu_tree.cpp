@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/printing/panel_printing.h"
+#include "editor/printing/batch_lister_command.h"
 #include "editor/printing/configuration_commands.h"
 #include "editor/printing/panel_printing.h"
 #include "editor/files/panel_file_commands.h"
@@ -321,6 +323,9 @@ void UtilitariosMenu(Editor& editor) {
   switch (ShowMenu(editor, menus::Utilitarios, hot_letters::Utilitarios)) {
     case Miktexto:
       MiktextoMenu(editor);
+      break;
+    case MikLote:
+      printing::BatchListerCommand(editor);
       break;
     case Dos:
       RunDosShell(editor);

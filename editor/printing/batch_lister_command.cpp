@@ -1,0 +1,62 @@
+#include "editor/printing/batch_lister_command.h"
+
+#include "editor/editor.h"
+#include "editor/files/full_names.h"
+#include "editor/shell/field_editor.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/indicators.h"
+#include "editor/surface/screen_window.h"
+#include "platform/machine.h"
+#include "platform/program_start.h"
+#include "platform/video_bios.h"
+
+namespace editor::printing {
+namespace {
+
+constexpr std::string_view Prompt = "LOTE: Nome painel [u:\\rota\\nome] : ";
+constexpr std::uint8_t TextMode = 2;
+constexpr std::uint8_t GraphicsMode = 6;
+constexpr std::uint8_t LineFeed = 0x0A;
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> BatchListerTail(std::string_view full_name) {
+  if (full_name.size() > MaxListerNameChars) return std::nullopt;
+  std::vector<std::uint8_t> tail;
+  tail.push_back(static_cast<std::uint8_t>(full_name.size()));
+  tail.push_back(' ');
+  tail.insert(tail.end(), full_name.begin(), full_name.end());
+  tail.push_back(LineFeed);
+  return tail;
+}
+
+void BatchListerCommand(Editor& editor) {
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, Prompt);
+  shell::FieldRequest request;
+  request.column = static_cast<std::uint8_t>(Prompt.size());
+  request.length = 24;
+  request.kind = shell::FieldKind::FileName;
+  request.pattern = "*.PNL";
+  request.open_list_at_once = true;
+  if (!shell::EditField(editor, request).accepted) return;
+  files::CompleteEnteredName(editor, ".PNL");
+  // A name the tail cannot carry would make MIKLOTE list another file: it is not started.
+  const std::optional<std::vector<std::uint8_t>> tail =
+      BatchListerTail(files::FullReadName(editor));
+  if (!tail) return;
+
+  platform::Machine& machine = editor.machine;
+  surface::DrawCursor(editor);
+  surface::StoreScreen(editor);
+  machine.video().SetMode(TextMode);
+  platform::LoadAndExecute(machine, editor.shell.batch_lister, *tail);
+  machine.video().SetMode(GraphicsMode);
+  surface::LoadScreen(editor);
+  surface::ShowMixingIndicator(editor);
+  surface::DrawPositionMap(editor);
+  surface::DrawCursor(editor);
+}
+
+}  // namespace editor::printing
