@@ -86,6 +86,20 @@ bool ScreenIsBlank(const ScreenState& screen) {
                      [](std::uint8_t b) { return b == 0; });
 }
 
+// Whether the PSP a parent made is this program's: made for this process, and for this very
+// program - a shell that replaced itself with another program (exec) leaves its PSP to a program
+// it was not made for, which then makes its own.
+bool PspIsForThisProgram(const RealMemory& memory, std::uint16_t psp_segment) {
+  if (memory.Read32(psp_segment * 16u + psp::HostProcess) != static_cast<std::uint32_t>(getpid())) {
+    return false;
+  }
+  const char* made_for = std::getenv("MIK_PSP_PROGRAM");
+  if (made_for == nullptr) return true;
+  std::error_code error;
+  auto self = std::filesystem::canonical("/proc/self/exe", error);
+  return !error && self == std::filesystem::weakly_canonical(made_for, error);
+}
+
 }  // namespace
 
 MachineSettings MachineSettings::FromEnvironment() {
@@ -142,14 +156,16 @@ void Machine::CreateServices() {
 
 void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
                                const std::vector<std::string>& program_args) {
-  if (inherited_psp && memory_.Read32(*inherited_psp * 16u + psp::HostProcess) ==
-                           static_cast<std::uint32_t>(getpid())) {
+  if (inherited_psp && PspIsForThisProgram(memory_, *inherited_psp)) {
     psp_segment_ = *inherited_psp;
     files_->SetDiskTransferAddress({psp_segment_, psp::CommandTail});
     return;
   }
   // A new machine, or a program started through a host shell of a machine program: this
-  // program makes its own PSP, as DOS would have made it when the shell started it.
+  // program makes its own PSP, as DOS would have made it when the shell started it. The host
+  // shell was given all free memory, as every program is, but never uses it: its block goes
+  // back to its PSP so the programs started from it find room.
+  if (inherited_psp) arena_.Resize(*inherited_psp, psp::ParagraphsOfPsp);
   std::string name = program_args.empty() ? "PROGRAM" : program_args[0];
   name = std::filesystem::path(name).filename().string();
   std::vector<std::uint8_t> environment = psp::BuildEnvironment(HostEnvironment(), name);

@@ -20,6 +20,7 @@ constexpr std::uint16_t Environment = 0x2C;  // word: segment of the environment
 constexpr std::uint16_t HostProcess = 0x40;  // dword: the host process the PSP was made for
 constexpr std::uint16_t CommandTail = 0x80;  // length byte, text, CR
 constexpr std::uint16_t CommandTailBytes = 128;
+constexpr std::uint16_t ParagraphsOfPsp = 16;  // the 256 bytes of the PSP
 
 // DOS form of a host PATH: ":" separators become ";" and "/" becomes "\".
 std::string DosPathList(std::string_view host_path);

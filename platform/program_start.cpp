@@ -74,6 +74,7 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
                            static_cast<std::uint32_t>(getpid()));
   setenv("MIK_MACHINE_FD", std::to_string(machine.memory().Descriptor()).c_str(), 1);
   setenv("MIK_PSP", std::to_string(psp_segment).c_str(), 1);
+  setenv("MIK_PSP_PROGRAM", path.c_str(), 1);
   if (machine.options().headless) setenv("MIK_HEADLESS", "1", 1);
   if (!machine.options().keys_path.empty())
     setenv("MIK_KEYS", machine.options().keys_path.c_str(), 1);

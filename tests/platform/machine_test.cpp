@@ -89,6 +89,24 @@ TEST(Machine, StartedProgramTakesTheNextKeysOfTheScript) {
   EXPECT_THROW(machine->keyboard().BiosReadKey(), ProgramExit);
 }
 
+TEST(Machine, ProgramStartedThroughAHostShellFindsMemoryAndTheSameMachine) {
+  auto machine = Machine::ForTest();
+  GiveBackMemory(*machine);
+  std::string script = testing::TempDir() + "shell_" + std::to_string(getpid()) + ".sh";
+  {
+    std::ofstream out(script);
+    out << "#!/bin/sh\nexec " << MIK_TEST_CHILD << " poke 74567 42 exit 7\n";
+  }
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  std::uint16_t free_before = machine->arena().LargestFree();
+  ExecResult result = LoadAndExecute(*machine, script, Tail(""));
+  std::filesystem::remove(script);
+  EXPECT_EQ(result.error, DosError::None);
+  EXPECT_EQ(result.exit_code, 7);
+  EXPECT_EQ(machine->memory().Read8(0x12347), 42);
+  EXPECT_EQ(machine->arena().LargestFree(), free_before);
+}
+
 TEST(Machine, MissingProgramIsFileNotFound) {
   auto machine = Machine::ForTest();
   EXPECT_EQ(LoadAndExecute(*machine, "NOSUCH.EXE", Tail("")).error, DosError::FileNotFound);
