@@ -22,6 +22,7 @@
 #include "editor/surface/reduced_view.h"
 #include "editor/surface/reduced_view_panel_mode.h"
 #include "editor/surface/screen_window.h"
+#include "editor/surface/zoom.h"
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_file.h"
 #include "editor/tools/cut_tool.h"
@@ -103,6 +104,9 @@ void TelaMenu(Editor& editor) {
         break;
       case Mover:
         tools::ScreenMoveTool(editor);
+        break;
+      case Zoom:
+        surface::Zoom(editor);
         break;
       case Cortar:
         tools::CutTool(editor);
