@@ -43,6 +43,7 @@ void ApplyPrinterConfiguration(Editor& editor) {
   const int number = ChooseConfiguration(area, HeaderName(header));
   const ConfigurationName name = RecordName(area, number);
   std::copy(name.begin(), name.end(), header.begin() + header_field::Configuration);
+  std::copy(name.begin(), name.end(), editor.disk.formatting.configuration.begin());
 
   PrintParameters& parameters = editor.printing.parameters;
   parameters.mx = Magnification(header, header_field::Mx, LargestMx, parameters.mx);
