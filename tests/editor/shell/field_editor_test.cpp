@@ -67,7 +67,7 @@ TEST_F(FieldEditorTest, TheStartTextCanBeEditedWithDelAndIns) {
 }
 
 TEST_F(FieldEditorTest, FileNameFieldsOfferTheListAndF1WithoutAListComesBackEmpty) {
-  Start("\"ABC\" F1 Enter");
+  Start("\"ABC\" F1 Esc Enter");
   const FieldResult result = EditField(editor(), Field(20, 24, FieldKind::FileName));
   EXPECT_TRUE(StatusShows(61, "[F1]-Diretorio"));
   EXPECT_FALSE(result.accepted) << "the typed text went with the list";
@@ -105,7 +105,7 @@ TEST_F(FieldEditorTest, TheMouseSettingsComeBackAlsoAfterARestart) {
 
 TEST_F(FieldEditorTest, DuringASilentPlaybackTheFieldIsFilledWithoutBeingShown) {
   WriteFile("S.MAC", {'A', 0x1E, 'B', 0x30, 0x0D, 0x1C});
-  Start("\"S\" Enter");
+  Start("Esc \"S\" Enter");
   ASSERT_TRUE(PlayMacroFile(editor(), true));
   ClearStatusLine(editor());
   const FieldResult result = EditField(editor(), Field(5, 8, FieldKind::FileName));

@@ -50,9 +50,9 @@ TEST_F(MacroProgramTest, AMacroRecordedInOneRunDrawsTheSamePanelInTheNext) {
   ASSERT_TRUE(std::any_of(recorded.bits.begin(), recorded.bits.end(), [](auto b) { return b; }))
       << "the line reached the panel";
 
-  ASSERT_EQ(Run("Space Alt+F6 \"DEMO\" Enter", "played.pbm"), 0);
+  ASSERT_EQ(Run("Space Alt+F6 Esc \"DEMO\" Enter", "played.pbm"), 0);
   EXPECT_EQ(Picture("played.pbm").bits, recorded.bits);
-  ASSERT_EQ(Run("Space Alt+F8 \"DEMO\" Enter", "silent.pbm"), 0);
+  ASSERT_EQ(Run("Space Alt+F8 Esc \"DEMO\" Enter", "silent.pbm"), 0);
   EXPECT_EQ(Picture("silent.pbm").bits, recorded.bits);
 }
 

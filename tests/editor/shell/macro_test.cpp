@@ -80,7 +80,7 @@ TEST_F(MacroTest, EscAtTheSavePromptDiscardsTheRecording) {
 
 TEST_F(MacroTest, APlaybackDeliversTheFileAndPausesAtTheMarker) {
   WriteFile("P.MAC", MacroFile({KeyForCharacter('a'), keys::AltF7, KeyForCharacter('b')}));
-  Start("\"P\" Enter  Enter  z");
+  Start("Esc \"P\" Enter  Enter  z");
   ASSERT_TRUE(PlayMacroFile(editor(), false));
   EXPECT_EQ(State(), MacroState::Playing);
   EXPECT_EQ(Key(), KeyForCharacter('a'));
@@ -97,7 +97,7 @@ TEST_F(MacroTest, AnOddLengthFilePlaysItsLastByteAsACharacter) {
   std::vector<std::uint8_t> odd = MacroFile({KeyForCharacter('a')});
   odd.push_back('b');
   WriteFile("ODD.MAC", odd);
-  Start("\"ODD\" Enter  z");
+  Start("Esc \"ODD\" Enter  z");
   ASSERT_TRUE(PlayMacroFile(editor(), false));
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   EXPECT_EQ(Key(), platform::MakeKey(0, 'b'));
@@ -106,7 +106,7 @@ TEST_F(MacroTest, AnOddLengthFilePlaysItsLastByteAsACharacter) {
 
 TEST_F(MacroTest, AFileLongerThanTheLimitIsRefused) {
   WriteFile("HUGE.MAC", std::vector<std::uint8_t>(MacroLimitBytes + 2, 'a'));
-  Start("\"HUGE\" Enter  Enter");
+  Start("Esc \"HUGE\" Enter  Enter");
   EXPECT_FALSE(PlayMacroFile(editor(), false));
   EXPECT_TRUE(StatusShows(0, "Macro maior que 20000 bytes.  Tecle [ENTER]."));
   EXPECT_EQ(State(), MacroState::Off);
@@ -114,7 +114,7 @@ TEST_F(MacroTest, AFileLongerThanTheLimitIsRefused) {
 }
 
 TEST_F(MacroTest, AMissingFileOrEscPlaysNothing) {
-  Start("\"NONE\" Enter  Enter  Esc");
+  Start("Esc \"NONE\" Enter  Enter  Esc Esc");
   EXPECT_FALSE(PlayMacroFile(editor(), false));
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   EXPECT_TRUE(BufferGivenBack());
@@ -125,7 +125,7 @@ TEST_F(MacroTest, AMissingFileOrEscPlaysNothing) {
 
 TEST_F(MacroTest, EscTypedDuringAPlaybackStopsIt) {
   WriteFile("P.MAC", MacroFile({KeyForCharacter('a'), KeyForCharacter('b')}));
-  Start("\"P\" Enter  z");
+  Start("Esc \"P\" Enter  z");
   ASSERT_TRUE(PlayMacroFile(editor(), false));
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   machine().keyboard().KeyTyped(keys::Esc);
@@ -135,7 +135,7 @@ TEST_F(MacroTest, EscTypedDuringAPlaybackStopsIt) {
 
 TEST_F(MacroTest, OtherKeysTypedDuringAPlaybackAreThrownAway) {
   WriteFile("P.MAC", MacroFile({KeyForCharacter('a'), KeyForCharacter('b')}));
-  Start("\"P\" Enter  z");
+  Start("Esc \"P\" Enter  z");
   ASSERT_TRUE(PlayMacroFile(editor(), false));
   machine().keyboard().KeyTyped(KeyForCharacter('q'));
   EXPECT_EQ(Key(), KeyForCharacter('a'));
@@ -145,7 +145,7 @@ TEST_F(MacroTest, OtherKeysTypedDuringAPlaybackAreThrownAway) {
 
 TEST_F(MacroTest, TheEndOfASilentPlaybackRestarts) {
   WriteFile("S.MAC", MacroFile({KeyForCharacter('a')}));
-  Start("\"S\" Enter");
+  Start("Esc \"S\" Enter");
   ASSERT_TRUE(PlayMacroFile(editor(), true));
   EXPECT_EQ(State(), MacroState::SilentPlaying);
   EXPECT_EQ(Key(), KeyForCharacter('a'));
@@ -156,9 +156,9 @@ TEST_F(MacroTest, TheEndOfASilentPlaybackRestarts) {
 }
 
 TEST_F(MacroTest, APromptInsideAMacroChainsToTheNamedFile) {
-  WriteFile("A.MAC", MacroFile({KeyForCharacter('B'), keys::Enter}));
+  WriteFile("A.MAC", MacroFile({keys::Esc, KeyForCharacter('B'), keys::Enter}));
   WriteFile("B.MAC", MacroFile({KeyForCharacter('z')}));
-  Start("\"A\" Enter");
+  Start("Esc \"A\" Enter");
   ASSERT_TRUE(PlayMacroFile(editor(), false));
   // The main loop runs the read prompt for the Alt+F6 that A would hold; its name comes from A.
   ASSERT_TRUE(PlayMacroFile(editor(), false));
@@ -167,8 +167,8 @@ TEST_F(MacroTest, APromptInsideAMacroChainsToTheNamedFile) {
 }
 
 TEST_F(MacroTest, AnUnreadableFileNamedInsideAMacroEndsThePlayback) {
-  WriteFile("A.MAC", MacroFile({KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
-  Start("\"A\" Enter  Enter  z");
+  WriteFile("A.MAC", MacroFile({keys::Esc, KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
+  Start("Esc \"A\" Enter  Enter  z");
   ASSERT_TRUE(PlayMacroFile(editor(), false));
   EXPECT_FALSE(PlayMacroFile(editor(), false));
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
@@ -178,8 +178,8 @@ TEST_F(MacroTest, AnUnreadableFileNamedInsideAMacroEndsThePlayback) {
 }
 
 TEST_F(MacroTest, AnUnreadableFileNamedInsideASilentMacroRestarts) {
-  WriteFile("A.MAC", MacroFile({KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
-  Start("\"A\" Enter");
+  WriteFile("A.MAC", MacroFile({keys::Esc, KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
+  Start("Esc \"A\" Enter");
   ASSERT_TRUE(PlayMacroFile(editor(), true));
   EXPECT_THROW(PlayMacroFile(editor(), false), Restart);
   EXPECT_EQ(State(), MacroState::Off);
@@ -187,14 +187,14 @@ TEST_F(MacroTest, AnUnreadableFileNamedInsideASilentMacroRestarts) {
 }
 
 TEST_F(MacroTest, ReadingAMacroWhileRecordingEndsTheRecording) {
-  Start("Enter  a  \"X\" Enter  \"REC\" Enter");
+  Start("Enter  a  Esc \"X\" Enter  \"REC\" Enter");
   ASSERT_TRUE(ToggleMacroRecording(editor()));
   Key();
   EXPECT_FALSE(PlayMacroFile(editor(), false));
   EXPECT_EQ(State(), MacroState::Off);
   // The read prompt's keys were recorded with the rest.
   EXPECT_EQ(ReadFile("REC.MAC"),
-            MacroFile({KeyForCharacter('a'), KeyForCharacter('X'), keys::Enter}));
+            MacroFile({KeyForCharacter('a'), keys::Esc, KeyForCharacter('X'), keys::Enter}));
   EXPECT_TRUE(BufferGivenBack());
 }
 

@@ -90,7 +90,7 @@ TEST_F(MenuTreeTest, FormularioSetsThePanelFormat) {
 
 TEST_F(MenuTreeTest, PlayingAMacroWhoseFirstWordIsZeroLeavesTheResetStateAndABlankPanel) {
   WriteFile("ZERO.MAC", {0, 0, 'a', 0x1E});
-  Run("Space PrtSc Alt+F6 \"ZERO\" Enter", [&] {
+  Run("Space PrtSc Alt+F6 Esc \"ZERO\" Enter", [&] {
     InkThePanel();
     surface::SetPanelFormat(editor(), formats::PanelFormat::Laser);
     editor().surface.window = {2, 3};
@@ -114,7 +114,7 @@ TEST_F(MenuTreeTest, AMacroRecordedFromTheMainLoopPlaysBackTheSameDrawing) {
   }
   ASSERT_FALSE(PanelBlank()) << "the line reached the panel";
 
-  Run("Space Alt+F6 \"LINE\" Enter");
+  Run("Space Alt+F6 Esc \"LINE\" Enter");
   std::vector<std::uint8_t> played;
   for (int k = 0; k < 4; ++k) {
     auto block = surface::PanelOf(editor()).BlockAt(k);
