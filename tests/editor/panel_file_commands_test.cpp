@@ -31,6 +31,8 @@ TEST_F(PanelFileTest, ABlankFormat0PanelSavesAsTheHeaderAndFourRecords) {
   ASSERT_EQ(file.size(), 189u);
   EXPECT_TRUE(formats::HasPanelSignature(file));
   EXPECT_EQ(file[35], 0x0F) << "the width code of format 0";
+  EXPECT_EQ(std::string(file.begin() + 18, file.begin() + 30), "DUPLA       ")
+      << "the cleared panel names the configuration the reset applied";
   const std::uint8_t counts[] = {249, 249, 249, 21};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(file[121 + 17 * i], counts[i]);
