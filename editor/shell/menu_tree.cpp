@@ -9,6 +9,7 @@
 #include "editor/printing/configuration_commands.h"
 #include "editor/printing/panel_printing.h"
 #include "editor/files/panel_file_commands.h"
+#include "editor/files/parameters_command.h"
 #include "editor/files/route_command.h"
 #include "editor/files/screen_file_commands.h"
 #include "editor/shell/list_window.h"
@@ -318,7 +319,11 @@ void ImpressaoMenu(Editor& editor) {
 }
 
 void MiktextoMenu(Editor& editor) {
-  while (ShowMenu(editor, menus::Miktexto, hot_letters::Miktexto) != MenuEscChoice) {
+  enum Item : std::uint8_t { LerTexto = 1, Continuar, TrocarFonte, Parametros };
+  for (;;) {
+    const std::uint8_t choice = ShowMenu(editor, menus::Miktexto, hot_letters::Miktexto);
+    if (choice == MenuEscChoice) return;
+    if (choice == Parametros) files::ParametersCommand(editor);
   }
 }
 
