@@ -17,6 +17,10 @@ class InputSink {
   virtual void PrintScreenPressed() = 0;
   // The user closed the window: the program is asked to leave.
   virtual void CloseRequested() = 0;
+  // The mouse moved to (x, y) of the 640 x 200 screen.
+  virtual void MouseMoved(int x, int y) = 0;
+  // A mouse button (0 left, 1 right, 2 middle) went down or up.
+  virtual void MouseButton(int button, bool down) = 0;
 };
 
 // Shows the adapter's screen to the user and collects the user's input.
@@ -31,6 +35,11 @@ class DisplayBackend {
   virtual void WaitForInput(InputSink& sink, int timeout_ms) = 0;
   // Rings the bell.
   virtual void Bell() = 0;
+  // Hides the host's pointer over the window while a program uses the mouse (it draws its own
+  // cursor), or shows it again.
+  virtual void HidePointer(bool hidden) = 0;
+  // Puts the host's pointer over the point (x, y) of the 640 x 200 screen.
+  virtual void WarpPointer(int x, int y) = 0;
 };
 
 }  // namespace platform

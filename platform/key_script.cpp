@@ -1,13 +1,65 @@
 #include "platform/key_script.h"
 
 #include <cctype>
+#include <cstdio>
+#include <optional>
 
 namespace platform {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+constexpr std::string_view ButtonNames[3] = {"Left", "Right", "Middle"};
+
+std::optional<int> SmallNumber(std::string_view text, int limit) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value >= limit) return std::nullopt;
+  return value;
+}
+
+// "Mouse:X,Y" or "Click:Left" / "Click:Right" / "Click:Middle".
+std::optional<ScriptStep> MouseStep(std::string_view name) {
+  if (name.starts_with("Click:")) {
+    for (std::uint8_t button = 0; button < 3; ++button) {
+      if (name.substr(6) == ButtonNames[button]) {
+        return ScriptStep{ScriptStep::Kind::MouseClick, 0, 0, 0, button};
+      }
+    }
+    return std::nullopt;
+  }
+  if (!name.starts_with("Mouse:")) return std::nullopt;
+  std::string_view point = name.substr(6);
+  std::size_t comma = point.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  auto x = SmallNumber(point.substr(0, comma), 640);
+  auto y = SmallNumber(point.substr(comma + 1), 200);
+  if (!x || !y) return std::nullopt;
+  return ScriptStep{ScriptStep::Kind::MouseMove, 0, static_cast<std::int16_t>(*x),
+                    static_cast<std::int16_t>(*y), 0};
+}
+
 }  // namespace
+
+std::string ScriptWord(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::PrintScreen:
+      return "PrtSc";
+    case ScriptStep::Kind::MouseMove:
+      return "Mouse:" + std::to_string(step.x) + "," + std::to_string(step.y);
+    case ScriptStep::Kind::MouseClick:
+      return "Click:" + std::string(ButtonNames[step.button % 3]);
+    case ScriptStep::Kind::Key:
+      break;
+  }
+  char word[16];
+  std::snprintf(word, sizeof word, "Key:%04X", step.key);
+  return word;
+}
 
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text) {
   std::vector<ScriptStep> steps;
@@ -43,6 +95,8 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
       std::string_view name = text.substr(start, i - start);
       if (name == "PrtSc") {
         steps.push_back({ScriptStep::Kind::PrintScreen, 0});
+      } else if (auto mouse = MouseStep(name)) {
+        steps.push_back(*mouse);
       } else if (auto key = KeyForName(name)) {
         steps.push_back({ScriptStep::Kind::Key, *key});
       } else {

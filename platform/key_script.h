@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,9 +13,12 @@ namespace platform {
 // One step of a key script: a key typed, or the Print Screen key (which types nothing: it calls
 // the Print Screen interrupt).
 struct ScriptStep {
-  enum class Kind { Key, PrintScreen };
+  enum class Kind { Key, PrintScreen, MouseMove, MouseClick };
   Kind kind = Kind::Key;
   KeyWord key = 0;
+  std::int16_t x = 0;  // MouseMove: the point of the 640 x 200 screen
+  std::int16_t y = 0;
+  std::uint8_t button = 0;  // MouseClick: 0 left, 1 right, 2 middle
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 
@@ -23,9 +27,14 @@ struct KeyScriptError {
   std::string message;
 };
 
-// Parses a key script: key names separated by white space, double-quoted text that types each of
-// its characters (\" and \\ type a quote and a backslash), and # comments to the end of a line.
-// Returns the steps, or the first error with its line number.
+// The script word of a step (a key as Key:XXXX, "PrtSc", "Mouse:X,Y", "Click:Left").
+std::string ScriptWord(const ScriptStep& step);
+
+// Parses a key script: key names separated by white space, "Mouse:X,Y" (the mouse moves to a
+// point of the 640 x 200 screen), "Click:Left", "Click:Right", "Click:Middle" (a button pressed
+// and released), double-quoted text that types each of its characters (\" and \\ type a quote and a
+// backslash), and # comments to the end of a line. Returns the steps, or the first error with its
+// line number.
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text);
 
 }  // namespace platform

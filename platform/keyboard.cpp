@@ -70,6 +70,27 @@ void Keyboard::CloseRequested() {
   BumpAndWake(machine_.memory().Bytes() + mm::ControlKeySequence);
 }
 
+void Keyboard::MouseMoved(int x, int y) {
+  RealMemory& memory = machine_.memory();
+  memory.Write16(mm::ControlMouseX, static_cast<std::uint16_t>(x));
+  memory.Write16(mm::ControlMouseY, static_cast<std::uint16_t>(y));
+  BumpAndWake(memory.Bytes() + mm::ControlKeySequence);
+}
+
+void Keyboard::MouseButton(int button, bool down) {
+  if (button < 0 || button > 2) return;
+  RealMemory& memory = machine_.memory();
+  auto bit = static_cast<std::uint8_t>(1u << button);
+  std::uint8_t held = memory.Read8(mm::ControlMouseButtons);
+  if (down && (held & bit) == 0) {
+    std::uint32_t count_at = mm::ControlMousePresses + 2u * static_cast<std::uint32_t>(button);
+    memory.Write16(count_at, static_cast<std::uint16_t>(memory.Read16(count_at) + 1));
+  }
+  memory.Write8(mm::ControlMouseButtons,
+                static_cast<std::uint8_t>(down ? held | bit : held & ~bit));
+  BumpAndWake(memory.Bytes() + mm::ControlKeySequence);
+}
+
 void Keyboard::SetCloseHandler(std::function<void()> handler) {
   close_handler_ = std::move(handler);
 }
@@ -89,11 +110,21 @@ void Keyboard::TypeNextScriptStep() {
     machine_.SetControlFlag(mm::FlagScriptExhausted, true);
     machine_.Exit(0);
   }
-  if (step->kind == ScriptStep::Kind::PrintScreen) {
-    machine_.PrintScreen();
-    return;
+  switch (step->kind) {
+    case ScriptStep::Kind::PrintScreen:
+      machine_.PrintScreen();
+      return;
+    case ScriptStep::Kind::MouseMove:
+      MouseMoved(step->x, step->y);
+      return;
+    case ScriptStep::Kind::MouseClick:
+      MouseButton(step->button, true);
+      MouseButton(step->button, false);
+      return;
+    case ScriptStep::Kind::Key:
+      KeyTyped(step->key);
+      return;
   }
-  KeyTyped(step->key);
 }
 
 void Keyboard::WaitForTerminalKey() {
@@ -115,23 +146,24 @@ void Keyboard::WaitForKeyFromDisplayOwner() {
   machine_.RunPendingSignals();
 }
 
-void Keyboard::WaitForKey() {
-  while (BufferEmpty()) {
-    if (machine_.ControlFlag(mm::FlagCloseRequested)) {
-      AnswerCloseRequest();
-      continue;
-    }
-    if (machine_.HasKeyScript()) {
-      TypeNextScriptStep();
-    } else if (machine_.InConsole()) {
-      WaitForTerminalKey();
-    } else if (DisplayBackend* display = machine_.display()) {
-      machine_.PresentScreen();
-      display->WaitForInput(*this, -1);
-    } else {
-      WaitForKeyFromDisplayOwner();
-    }
+void Keyboard::WaitForActivity() {
+  if (!BufferEmpty()) return;
+  if (machine_.ControlFlag(mm::FlagCloseRequested)) {
+    AnswerCloseRequest();
+  } else if (machine_.HasKeyScript()) {
+    TypeNextScriptStep();
+  } else if (machine_.InConsole()) {
+    WaitForTerminalKey();
+  } else if (DisplayBackend* display = machine_.display()) {
+    machine_.PresentScreen();
+    display->WaitForInput(*this, -1);
+  } else {
+    WaitForKeyFromDisplayOwner();
   }
+}
+
+void Keyboard::WaitForKey() {
+  while (BufferEmpty()) WaitForActivity();
 }
 
 KeyWord Keyboard::BiosReadKey() {

@@ -37,6 +37,12 @@ class Keyboard : public InputSink {
   void KeyTyped(KeyWord key) override;
   void PrintScreenPressed() override;
   void CloseRequested() override;
+  void MouseMoved(int x, int y) override;
+  void MouseButton(int button, bool down) override;
+
+  // Waits until the user does something - types a key, moves the mouse, presses a button -
+  // taking it from whichever source this program has (one step of a key script).
+  void WaitForActivity();
 
  private:
   bool BufferEmpty() const;

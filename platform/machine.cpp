@@ -21,6 +21,7 @@
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "platform/memory_map.h"
+#include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/program_segment.h"
 #include "platform/sdl/sdl_display.h"
@@ -111,6 +112,9 @@ MachineSettings MachineSettings::FromEnvironment() {
   if (const char* printer = std::getenv("MIK_PRINTER"); printer != nullptr && *printer != '\0') {
     settings.printer = printer;
   }
+  if (const char* mouse = std::getenv("MIK_MOUSE"); mouse != nullptr && *mouse == '0') {
+    settings.mouse = false;
+  }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string name = std::string("MIK_DRIVE_") + letter;
     if (const char* root = std::getenv(name.c_str()); root != nullptr && *root != '\0') {
@@ -148,6 +152,7 @@ void Machine::CreateServices() {
   DriveMap drives;
   for (const auto& [letter, root] : settings_.drives) drives.roots[letter - 'A'] = root;
   keyboard_ = std::make_unique<Keyboard>(*this);
+  mouse_ = std::make_unique<MouseDriver>(*this);
   video_ = std::make_unique<VideoBios>(*this);
   console_ = std::make_unique<DosConsole>(*this);
   files_ = std::make_unique<DosFiles>(memory_, std::move(drives));
@@ -279,12 +284,7 @@ std::unique_ptr<Machine> Machine::ForTest(std::vector<ScriptStep> keys, MachineS
   int fd = mkstemp(path);
   if (fd >= 0) {
     std::string text;
-    for (const ScriptStep& step : *options.keys) {
-      char word[16];
-      std::snprintf(word, sizeof word, "Key:%04X ", step.key);
-      text +=
-          step.kind == ScriptStep::Kind::PrintScreen ? std::string("PrtSc ") : std::string(word);
-    }
+    for (const ScriptStep& step : *options.keys) text += ScriptWord(step) + " ";
     bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     close(fd);
     if (written) options.keys_path = path;
@@ -401,7 +401,18 @@ ScreenState Machine::CurrentScreen() const {
 
 void Machine::PresentScreen() {
   if (InConsole()) return;
-  if (DisplayBackend* shown = display()) shown->Present(CurrentScreen());
+  DisplayBackend* shown = display();
+  if (shown == nullptr) return;
+  shown->Present(CurrentScreen());
+  bool mouse_in_use = ControlFlag(mm::FlagMouseInUse);
+  if (mouse_in_use != pointer_hidden_) {
+    shown->HidePointer(mouse_in_use);
+    pointer_hidden_ = mouse_in_use;
+  }
+  if (ControlFlag(mm::FlagMouseWarp)) {
+    SetControlFlag(mm::FlagMouseWarp, false);
+    shown->WarpPointer(memory_.Read16(mm::ControlMouseX), memory_.Read16(mm::ControlMouseY));
+  }
 }
 
 void Machine::RingBell() {

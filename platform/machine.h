@@ -22,6 +22,7 @@ class DisplayBackend;
 class DosConsole;
 class DosFiles;
 class Keyboard;
+class MouseDriver;
 class Printer;
 class VideoBios;
 
@@ -39,11 +40,13 @@ struct MachineOptions {
 //   MIK_PRINTER      printer device: a file name, or "|command" fed on its standard input
 //                    (default: the file PRINTER.PRN in the current directory)
 //   MIK_DRIVE_A..Z   host directory behind a drive letter (C: defaults to the start directory)
+//   MIK_MOUSE        0: the machine has no mouse driver (default: it has one)
 struct MachineSettings {
   std::uint16_t memory_kb = 640;
   std::optional<std::uint32_t> busy_wait_ns;
   std::string printer = "PRINTER.PRN";
   std::vector<std::pair<char, std::string>> drives;
+  bool mouse = true;
 
   static MachineSettings FromEnvironment();
 };
@@ -77,6 +80,7 @@ class Machine {
   RealMemory& memory() { return memory_; }
   DosArena& arena() { return arena_; }
   Keyboard& keyboard() { return *keyboard_; }
+  MouseDriver& mouse() { return *mouse_; }
   VideoBios& video() { return *video_; }
   DosConsole& console() { return *console_; }
   DosFiles& files() { return *files_; }
@@ -158,7 +162,9 @@ class Machine {
   bool in_test_ = false;
   std::unique_ptr<DisplayBackend> display_;
   bool display_failed_ = false;
+  bool pointer_hidden_ = false;
   std::unique_ptr<Keyboard> keyboard_;
+  std::unique_ptr<MouseDriver> mouse_;
   std::unique_ptr<VideoBios> video_;
   std::unique_ptr<DosConsole> console_;
   std::unique_ptr<DosFiles> files_;

@@ -49,6 +49,12 @@ constexpr std::uint32_t ControlDisplayOwner = Control + 0x1C;  // dword: pid sho
 constexpr std::uint32_t ControlFlags = Control + 0x20;         // byte, ControlFlag bits
 // dword, futex word: bumped when a Print Screen handler of another program has run
 constexpr std::uint32_t ControlPrintScreenDone = Control + 0x24;
+// The mouse as the window last saw it: position in the 640 x 200 screen, buttons held (bit 0
+// left, bit 1 right, bit 2 middle) and presses counted per button since they were last asked for.
+constexpr std::uint32_t ControlMouseX = Control + 0x28;        // word
+constexpr std::uint32_t ControlMouseY = Control + 0x2A;        // word
+constexpr std::uint32_t ControlMouseButtons = Control + 0x2C;  // byte
+constexpr std::uint32_t ControlMousePresses = Control + 0x30;  // three words
 
 enum ControlFlag : std::uint8_t {
   // Set until a program of this machine selects a video mode: DOS console output goes to the
@@ -58,6 +64,11 @@ enum ControlFlag : std::uint8_t {
   FlagCloseRequested = 0x02,
   // The key script has run out; every program of the machine ends at its next key read.
   FlagScriptExhausted = 0x04,
+  // A program reset the mouse driver: the host's pointer is hidden over the window, since the
+  // program draws its own.
+  FlagMouseInUse = 0x08,
+  // A program moved the mouse: the window puts the host's pointer there.
+  FlagMouseWarp = 0x10,
 };
 
 }  // namespace platform::memory_map

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -98,6 +99,15 @@ class SdlDisplay final : public DisplayBackend {
 
   void Bell() override { bell_.Ring(); }
 
+  void HidePointer(bool hidden) override { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
+
+  void WarpPointer(int x, int y) override {
+    const SDL_Rect place = WindowPlace();
+    if (place.w <= 0 || place.h <= 0) return;
+    SDL_WarpMouseInWindow(window_.get(), place.x + (2 * x + 1) * place.w / (2 * ScreenWidthPx),
+                          place.y + (2 * y + 1) * place.h / (2 * ScreenHeightPx));
+  }
+
  private:
   void Upload() {
     SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(),
@@ -117,9 +127,57 @@ class SdlDisplay final : public DisplayBackend {
     SDL_RenderPresent(renderer_.get());
   }
 
+  // Where the picture lies in window coordinates, which mouse events use (they differ from the
+  // renderer's pixels on a high-density display).
+  SDL_Rect WindowPlace() {
+    int out_w = 0;
+    int out_h = 0;
+    int window_w = 0;
+    int window_h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &out_w, &out_h);
+    SDL_GetWindowSize(window_.get(), &window_w, &window_h);
+    if (out_w <= 0 || out_h <= 0) return {0, 0, 0, 0};
+    const PresenterRect place = PictureRect(out_w, out_h);
+    return {place.x * window_w / out_w, place.y * window_h / out_h, place.width * window_w / out_w,
+            place.height * window_h / out_h};
+  }
+
+  bool HandleMouseMotion(int window_x, int window_y, InputSink& sink) {
+    const SDL_Rect place = WindowPlace();
+    if (place.w <= 0 || place.h <= 0) return false;
+    const int x = std::clamp((window_x - place.x) * ScreenWidthPx / place.w, 0, ScreenWidthPx - 1);
+    const int y =
+        std::clamp((window_y - place.y) * ScreenHeightPx / place.h, 0, ScreenHeightPx - 1);
+    sink.MouseMoved(x, y);
+    return true;
+  }
+
+  static int DriverButton(Uint8 sdl_button) {
+    switch (sdl_button) {
+      case SDL_BUTTON_LEFT:
+        return 0;
+      case SDL_BUTTON_RIGHT:
+        return 1;
+      case SDL_BUTTON_MIDDLE:
+        return 2;
+      default:
+        return -1;
+    }
+  }
+
   // Returns whether something reached the sink.
   bool Handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
+      case SDL_MOUSEMOTION:
+        return HandleMouseMotion(event.motion.x, event.motion.y, sink);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int button = DriverButton(event.button.button);
+        if (button < 0) return false;
+        HandleMouseMotion(event.button.x, event.button.y, sink);
+        sink.MouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+        return true;
+      }
       case SDL_KEYDOWN:
         return HandleKeyDown(event.key.keysym, sink);
       case SDL_KEYUP:

@@ -43,6 +43,24 @@ TEST(KeyScript, ReadsNamesQuotedTextAndComments) {
   EXPECT_EQ(*steps, expected);
 }
 
+TEST(KeyScript, ReadsMouseStepsAndWritesThemBack) {
+  auto parsed = ParseKeyScript("Mouse:639,199 Click:Left Click:Middle Mouse:0,0");
+  auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
+  ASSERT_NE(steps, nullptr);
+  using K = ScriptStep::Kind;
+  std::vector<ScriptStep> expected{{K::MouseMove, 0, 639, 199, 0},
+                                   {K::MouseClick, 0, 0, 0, 0},
+                                   {K::MouseClick, 0, 0, 0, 2},
+                                   {K::MouseMove, 0, 0, 0, 0}};
+  EXPECT_EQ(*steps, expected);
+  std::string written;
+  for (const ScriptStep& step : expected) written += ScriptWord(step) + " ";
+  EXPECT_EQ(std::get<std::vector<ScriptStep>>(ParseKeyScript(written)), expected);
+  for (const char* bad : {"Mouse:640,0", "Mouse:1,200", "Mouse:5", "Click:Fourth", "Mouse:-1,3"}) {
+    EXPECT_TRUE(std::holds_alternative<KeyScriptError>(ParseKeyScript(bad))) << bad;
+  }
+}
+
 TEST(KeyScript, ReportsTheLineOfTheFirstError) {
   struct Case {
     const char* text;

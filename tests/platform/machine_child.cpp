@@ -3,6 +3,7 @@
 //   poke LINEAR VALUE   writes a byte          peek LINEAR   prints a byte
 //   tail                prints the tail text    key           reads a BIOS key, prints it in hex
 //   mode N              sets a video mode      print WORD    prints a word with DOS
+//   click               resets the mouse, waits for a left click, prints where
 //   exit CODE           ends with that code
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/dos_console.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/mouse_driver.h"
 #include "platform/video_bios.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
       std::string word;
       commands >> word;
       machine->console().PrintString(word + "$");
+    } else if (command == "click") {
+      platform::MouseDriver& mouse = machine->mouse();
+      if (!mouse.Reset()) std::printf("no mouse\n");
+      while (mouse.TakePresses(0) == 0) mouse.WaitForActivity();
+      std::printf("%d,%d\n", mouse.Position().x, mouse.Position().y);
     } else if (command == "exit") {
       int code = 0;
       commands >> code;

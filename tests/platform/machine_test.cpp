@@ -13,6 +13,7 @@
 #include "platform/dos_console.h"
 #include "platform/keyboard.h"
 #include "platform/memory_map.h"
+#include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/program_segment.h"
 #include "platform/program_start.h"
@@ -200,6 +201,40 @@ TEST(Keyboard, FullBufferDropsTheKeyWithABeep) {
   for (int i = 0; i < 16; ++i) machine->keyboard().KeyTyped(KeyForCharacter('a' + i));
   EXPECT_EQ(machine->BellCount(), 1u);  // 15 keys fit
   for (int i = 0; i < 15; ++i) EXPECT_EQ(KeyChar(machine->keyboard().BiosReadKey()), 'a' + i);
+}
+
+TEST(MouseDriver, ScriptedMovesAndClicksReachThePositionAndThePressCounts) {
+  std::vector<ScriptStep> steps{{ScriptStep::Kind::MouseMove, 0, 600, 150, 0},
+                                {ScriptStep::Kind::MouseClick, 0, 0, 0, 0},
+                                {ScriptStep::Kind::MouseClick, 0, 0, 0, 0},
+                                {ScriptStep::Kind::MouseClick, 0, 0, 0, 2},
+                                {ScriptStep::Kind::Key, keys::Esc}};
+  auto machine = Machine::ForTest(steps);
+  MouseDriver& mouse = machine->mouse();
+  ASSERT_TRUE(mouse.Reset());
+  EXPECT_EQ(mouse.Position().x, 320);
+  EXPECT_EQ(mouse.Position().y, 100);
+  mouse.WaitForActivity();
+  EXPECT_EQ(mouse.Position().x, 600);
+  EXPECT_EQ(mouse.Position().y, 150);
+  for (int step = 0; step < 3; ++step) mouse.WaitForActivity();
+  EXPECT_EQ(mouse.TakePresses(0), 2);
+  EXPECT_EQ(mouse.TakePresses(0), 0);  // each press is counted once
+  EXPECT_EQ(mouse.TakePresses(1), 0);
+  EXPECT_EQ(mouse.TakePresses(2), 1);
+  EXPECT_EQ(mouse.Position().buttons, 0);
+  mouse.SetPosition(700, -5);  // held on the screen
+  EXPECT_EQ(mouse.Position().x, 639);
+  EXPECT_EQ(mouse.Position().y, 0);
+  mouse.WaitForActivity();  // the key arrives; the mouse waits no longer
+  EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc);
+}
+
+TEST(MouseDriver, MachineWithoutAMouseSaysSoAtReset) {
+  MachineSettings settings;
+  settings.mouse = false;
+  auto machine = Machine::ForTest({}, settings);
+  EXPECT_FALSE(machine->mouse().Reset());
 }
 
 TEST(Printer, DeviceReceivesEveryByteInOrder) {
