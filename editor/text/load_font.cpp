@@ -1,0 +1,80 @@
+#include "editor/text/load_font.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/files/area_reader.h"
+#include "editor/files/full_names.h"
+#include "editor/files/whole_file.h"
+#include "editor/shell/field_editor.h"
+#include "editor/shell/status_line.h"
+#include "editor/text/alphabet.h"
+#include "editor/text/font_area.h"
+#include "platform/machine.h"
+
+namespace editor::text {
+namespace {
+
+constexpr std::string_view Prompt = "Ler fontes [u:\\rota\\nome] : ";
+constexpr std::string_view FontPattern = "*.LET";
+constexpr std::string_view FontExtension = ".LET";
+constexpr std::uint8_t NameFieldChars = 24;
+
+std::string_view TrimmedRight(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+void RememberTypedName(TextState& text, std::string_view typed) {
+  text.last_font_name.fill(' ');
+  std::copy_n(typed.begin(), std::min(typed.size(), text.last_font_name.size()),
+              text.last_font_name.begin());
+}
+
+void TakeFontName(TextState& text, std::string_view entered) {
+  const std::size_t separator = entered.find_last_of("\\:");
+  const std::string_view file_name =
+      separator == std::string_view::npos ? entered : entered.substr(separator + 1);
+  text.font_name.fill(' ');
+  std::copy_n(file_name.begin(), std::min(file_name.size(), text.font_name.size()),
+              text.font_name.begin());
+}
+
+}  // namespace
+
+FontResult LoadFont(Editor& editor) {
+  TextState& text = editor.text;
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, Prompt);
+  const std::string offered(TrimmedRight({text.last_font_name.data(), text.last_font_name.size()}));
+  shell::FieldRequest request;
+  request.column = static_cast<std::uint8_t>(Prompt.size());
+  request.length = NameFieldChars;
+  request.kind = shell::FieldKind::FileName;
+  request.pattern = FontPattern;
+  request.prefix = shell::ListPrefix::HomeDirectory;
+  request.start_text = offered;
+  const shell::FieldResult entered = shell::EditField(editor, request);
+  if (!entered.accepted) return FontResult::Abandoned;
+  RememberTypedName(text, TrimmedRight(entered.text));
+  files::CompleteEnteredName(editor, FontExtension);
+  const std::string name(TrimmedRight(editor.field.Text()));
+  const std::string dos_name =
+      name.find(':') == std::string::npos ? editor.shell.home_directory + name : name;
+
+  shell::ClearStatusLine(editor);
+  std::span<std::uint8_t> font_area = FontAreaOf(editor);
+  // A file longer than the font area is cut at its end, as at start-up.
+  const files::AreaRead read = files::ReadFileIntoArea(editor.machine.files(), dos_name, font_area);
+  if (!read.opened()) {
+    shell::Acknowledge(editor, files::OpenErrorMessage);
+    return FontResult::Abandoned;
+  }
+  TakeFontName(text, name);
+  text.alphabet_count = AlphabetCountOf(font_area[0]);
+  return FontResult::Loaded;
+}
+
+}  // namespace editor::text
