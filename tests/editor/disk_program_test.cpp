@@ -1,0 +1,102 @@
+// The disk menu as a user runs it: mik2d, headless, saving and reading panels and screens, the
+// exit's save questions, checked in the files it writes and the panel it dumps at its end.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editor_fixture.h"
+#include "formats/panel_file.h"
+#include "platform/image_file.h"
+
+namespace editor {
+namespace {
+
+using editor::testing::TempDirectory;
+namespace fs = std::filesystem;
+
+class DiskProgramTest : public ::testing::Test {
+ protected:
+  int Run(std::string_view script) {
+    dir_.Write("keys.txt", script);
+    const fs::path program = MIK2D_PROGRAM;
+    const std::string command = "cd '" + dir_.root().string() + "' && PATH='" +
+                                program.parent_path().string() + ":/usr/bin:/bin' '" +
+                                program.string() +
+                                "' --headless --keys keys.txt --dump-panel panel.png"
+                                " >output.txt 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::vector<std::uint8_t> Read(const std::string& name) {
+    std::ifstream in(dir_.root() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  platform::MonoBitmap DumpedPanel() {
+    const platform::ImageReadResult panel = platform::ReadImageFile(dir_.root() / "panel.png");
+    EXPECT_TRUE(panel.error.empty()) << panel.error;
+    return panel.picture;
+  }
+  bool Exists(const std::string& name) { return fs::exists(dir_.root() / name); }
+
+  TempDirectory dir_;
+};
+
+// The panel a file holds, as a picture like the dump.
+platform::MonoBitmap PanelOfFile(const std::vector<std::uint8_t>& file) {
+  formats::PanelMemory memory;
+  formats::DecodePanelFile(file, memory.Blocks());
+  platform::MonoBitmap picture = platform::MonoBitmap::Blank(1600, 768);
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1600; ++x) {
+      picture.Set(x, y, (memory.Blocks().Row(y)[x / 8] >> (7 - x % 8)) & 1);
+    }
+  }
+  return picture;
+}
+
+TEST_F(DiskProgramTest, TheExitAsksToSaveAChangedDrawingAndWritesItUnderTheNameGiven) {
+  ASSERT_EQ(Run("Enter\n"
+                "F2 l Enter Right Right Right Enter Esc Esc\n"  // a line: the drawing changed
+                "Esc s\n"                                       // "Sair para o sistema (S/N)?"
+                "s \"SAIDA\" Enter\n"),                         // "Salvar PAINEL (S/N)?"
+            0);
+  ASSERT_TRUE(Exists("SAIDA.PNL"));
+  const std::vector<std::uint8_t> file = Read("SAIDA.PNL");
+  EXPECT_EQ(std::string(file.begin() + 18, file.begin() + 30), "DUPLA       ");
+  EXPECT_EQ(PanelOfFile(file).bits, DumpedPanel().bits);
+  EXPECT_FALSE(Exists("MIK.CNF")) << "no configuration changed";
+}
+
+TEST_F(DiskProgramTest, APanelSavedWithARouteReadsBackOverAnotherDrawing) {
+  fs::create_directories(dir_.root() / "DESENHOS");
+  ASSERT_EQ(Run("Enter\n"
+                "F5 r \"DESENHOS\" Enter Enter\n"  // refused: no closing backslash
+                "Right Right Right Right Right Right Right Right \"\\\\\" Enter\n"
+                "Esc\n"
+                "F2 l Enter Down Down Down Enter Esc Esc\n"
+                "F5 p g \"CASA\" Enter\n"
+                "F2 l Enter Right Right Enter Esc Esc\n"  // a second line, then read CASA back
+                "F5 p l s n Enter Enter\n"                // not saved over: read over it
+                "Esc s\n"),
+            0);
+  ASSERT_TRUE(Exists("DESENHOS/CASA.PNL"));
+  EXPECT_EQ(PanelOfFile(Read("DESENHOS/CASA.PNL")).bits, DumpedPanel().bits)
+      << "Sobrepor leaves exactly the saved drawing, and the exit had nothing to ask";
+}
+
+TEST_F(DiskProgramTest, AScreenFileIsWrittenWhole) {
+  ASSERT_EQ(Run("Enter\n"
+                "F5 t g \"QUADRO\" Enter\n"
+                "Esc s\n"),
+            0);
+  EXPECT_EQ(Read("QUADRO.TEL").size(), 16896u);
+}
+
+}  // namespace
+}  // namespace editor
