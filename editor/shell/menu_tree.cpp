@@ -24,6 +24,7 @@
 #include "editor/surface/reduced_view_panel_mode.h"
 #include "editor/surface/screen_window.h"
 #include "editor/surface/zoom.h"
+#include "editor/text/dimension_text.h"
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_file.h"
 #include "editor/tools/cut_tool.h"
@@ -75,8 +76,11 @@ void DropArrowStyle(Editor& editor) {
 }
 
 void EscreverMenu(Editor& editor) {
-  // Editorar and Cotar, the text tools, are not part of the editor yet.
-  ShowMenu(editor, menus::Escrever, hot_letters::Escrever);
+  enum Item : std::uint8_t { Editorar = 1, Cotar };
+  // Editorar, the text editor, is not part of the editor yet.
+  if (ShowMenu(editor, menus::Escrever, hot_letters::Escrever) == Cotar) {
+    text::DimensionTextTool(editor);
+  }
 }
 
 void TelaMenu(Editor& editor) {
