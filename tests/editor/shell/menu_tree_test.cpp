@@ -51,8 +51,8 @@ TEST_F(MenuTreeTest, TheKeyThatClosesTheHelpWindowIsNotActedUpon) {
 
 TEST_F(MenuTreeTest, ALoopingMenuComesBackAfterItsItemUntilEsc) {
   std::vector<bool> tela_shown;
-  // corTar's tool is not there yet: TELA shows again at once.
-  Run("Space F2 t PrtSc Esc PrtSc",
+  // corTar, abandoned at once: TELA shows again.
+  Run("Space F2 t Esc PrtSc Esc PrtSc",
       [&] { tela_shown.push_back(Shows(1, 1, menus::Tela.Title())); });
   EXPECT_EQ(tela_shown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(StatusShows(0, MainStatusText));
