@@ -28,13 +28,16 @@
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_file.h"
 #include "editor/tools/cut_tool.h"
+#include "editor/tools/ellipse_tool.h"
 #include "editor/tools/invert_tool.h"
 #include "editor/tools/line_tool.h"
 #include "editor/tools/move_tool.h"
+#include "editor/tools/paint_tool.h"
 #include "editor/tools/panel_erase_tool.h"
 #include "editor/tools/paste_tool.h"
 #include "editor/tools/rectangle_tool.h"
 #include "editor/tools/screen_erase_tool.h"
+#include "editor/tools/trail_tool.h"
 #include "platform/machine.h"
 #include "platform/program_start.h"
 #include "platform/video_bios.h"
@@ -110,6 +113,9 @@ void TelaMenu(Editor& editor) {
       case Mover:
         tools::ScreenMoveTool(editor);
         break;
+      case Pintar:
+        tools::PaintTool(editor);
+        break;
       case Zoom:
         surface::Zoom(editor);
         break;
@@ -125,9 +131,13 @@ void TelaMenu(Editor& editor) {
       case Retangulo:
         tools::RectangleTool(editor);
         break;
+      case Circulo:
+        tools::CircleTool(editor);
+        break;
       case Rastro:
         editor.menu.estilo_items = 6;
         DropArrowStyle(editor);
+        tools::TrailTool(editor);
         break;
       case Linha:
         editor.menu.estilo_items = 8;

@@ -1,0 +1,110 @@
+#include "editor/tools/paint_tool.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/pixels.h"
+#include "editor/surface/screen_window.h"
+#include "editor/tools/hatch_palette.h"
+#include "editor/tools/hatch_patterns.h"
+#include "editor/tools/paint_fill.h"
+
+namespace editor::tools {
+namespace {
+
+namespace keys = platform::keys;
+
+constexpr std::string_view StartPrompt = "PINTAR:  [ENTER]-Marcar inicio  [ESC]-Abandonar";
+constexpr std::string_view ConfirmPrompt = "PINTAR: [F2]-Hachura  [ENTER]-Confirma  [ESC]-Abandona";
+constexpr std::string_view OverflowMessage = "Figura muito complexa. Tecle [ENTER].\a";
+// The snapshot of the filled screen: video memory up to the end of the last drawing row.
+constexpr std::size_t SnapshotBytes = 16000;
+
+bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
+bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
+bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
+bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
+
+bool InkUnderCursor(Editor& editor) {
+  const surface::ScreenPoint target = editor.surface.cursor.target;
+  return (surface::VideoOf(editor)[surface::PixelAddress(target.x, target.y)] &
+          surface::PixelMask(target.x)) != 0;
+}
+
+// Waits for Enter on a blank pixel and fills its region; false after Esc. The cursor is off
+// on a true return.
+bool FillAtStartPoint(Editor& editor) {
+  for (;;) {
+    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    if (IsEsc(key)) return false;
+    if (key == keys::F1) {
+      shell::ShowHelp(editor, shell::help_page::Paint);
+    } else if (IsEnter(key)) {
+      surface::DrawCursor(editor);
+      if (!InkUnderCursor(editor)) break;
+      surface::DrawCursor(editor);
+    } else if (IsExtended(key) || IsPlus(key)) {
+      surface::CommonKeys(editor, key);
+    }
+  }
+  const surface::ScreenPoint target = editor.surface.cursor.target;
+  if (FloodFill(surface::VideoOf(editor), editor.surface.scratch, editor.surface.drawing.clip,
+                target.x, target.y) == FillResult::Overflow) {
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, OverflowMessage);
+    shell::ReadKey(editor, shell::KeyMode::Normal);
+  }
+  return true;
+}
+
+// Enter keeps the fill (or its hatch) and Esc takes it away; F2 replaces the solid fill by a
+// hatch chosen from the palette, laid over the drawing as it was before the fill.
+void ConfirmFill(Editor& editor) {
+  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  surface::ScratchArea& snapshot = editor.surface.scratch;
+  std::copy_n(video.begin(), SnapshotBytes, snapshot.begin());
+  for (;;) {
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, ConfirmPrompt);
+    editor.shell.mouse_key = keys::F2;
+    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    if (IsEnter(key)) {
+      surface::StoreScreen(editor);
+      editor.shell.drawing_modified = true;
+      return;
+    }
+    if (IsEsc(key)) {
+      surface::LoadScreen(editor);
+      return;
+    }
+    if (key == keys::F2) {
+      const HatchSelection selection = SelectHatch(editor);
+      surface::LoadScreen(editor);
+      ApplyHatch(surface::VideoOf(editor), snapshot, selection);
+    }
+  }
+}
+
+}  // namespace
+
+void PaintTool(Editor& editor) {
+  for (;;) {
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, StartPrompt);
+    surface::DrawCursor(editor);
+    surface::StoreScreen(editor);
+    surface::DrawCursor(editor);
+    if (!FillAtStartPoint(editor)) return;
+    ConfirmFill(editor);
+    surface::DrawCursor(editor);
+  }
+}
+
+}  // namespace editor::tools

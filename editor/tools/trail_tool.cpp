@@ -1,0 +1,112 @@
+#include "editor/tools/trail_tool.h"
+
+#include <optional>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/menu_descriptors.h"
+#include "editor/shell/menu_tree.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/indicators.h"
+#include "editor/tools/styled_line.h"
+
+namespace editor::tools {
+namespace {
+
+namespace keys = platform::keys;
+
+constexpr std::uint8_t StyleColumn = 45;
+constexpr std::string_view InactivePrompt = "RASTRO:  [ENTER]-Ativa rastro  [F2]-Estilo";
+constexpr std::string_view ActivePrompt = "RASTRO:  [ESC]-Desativa rastro.";
+
+bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
+bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
+bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
+bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
+
+void PrintPrompt(Editor& editor, std::string_view prompt) {
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, prompt);
+  shell::SetCursor(editor, shell::StatusRow, StyleColumn);
+  shell::Print(editor, shell::menus::Estilo.Item(editor.tools.current_style));
+}
+
+// The trail switched on, until Esc: each move of the cursor draws the segment from where it
+// was (kept as the anchor corner) to where it went, drawn from the new end back, ORed.
+void ActiveTrail(Editor& editor) {
+  PrintPrompt(editor, ActivePrompt);
+  surface::CursorState& cursor = editor.surface.cursor;
+  for (;;) {
+    editor.tools.block.anchor = cursor.target;
+    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    if (IsEsc(key)) {
+      editor.shell.drawing_modified = true;
+      return;
+    }
+    if (key == keys::F1) {
+      shell::ShowHelp(editor, shell::help_page::TrailActive);
+      continue;
+    }
+    if (IsPlus(key)) {
+      surface::CommonKeys(editor, key);
+      continue;
+    }
+    if (!IsExtended(key) || key == keys::F8 || key == keys::F9) continue;
+    // A scroll moves the anchor with the drawing, so the segment joins the trail drawn so far.
+    cursor.block_in_progress = true;
+    surface::CommonKeys(editor, key);
+    cursor.block_in_progress = false;
+    surface::DrawCursor(editor);
+    editor.surface.drawing.plot_mode = surface::PlotMode::Or;
+    DrawStyledLine(editor);
+    editor.surface.drawing.plot_mode = surface::PlotMode::Xor;
+    surface::DrawCursor(editor);
+  }
+}
+
+}  // namespace
+
+void TrailTool(Editor& editor) {
+  ToolsState& tools = editor.tools;
+  surface::CursorState& cursor = editor.surface.cursor;
+  tools.current_style = tools.general_style;
+  const char saved_mixing = cursor.mixing;
+  cursor.mixing = 'S';
+  surface::ShowMixingIndicator(editor);
+
+  for (;;) {
+    PrintPrompt(editor, InactivePrompt);
+    editor.shell.mouse_key = keys::F2;
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      if (IsEnter(key)) {
+        ActiveTrail(editor);
+        break;
+      }
+      if (IsEsc(key)) {
+        cursor.mixing = saved_mixing;
+        surface::ShowMixingIndicator(editor);
+        return;
+      }
+      if (key == keys::F2) {
+        if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
+          tools.general_style = *style;
+          tools.current_style = *style;
+        }
+        break;
+      }
+      if (key == keys::F1) {
+        shell::ShowHelp(editor, shell::help_page::Trail);
+      } else if (key != keys::F8 && (IsExtended(key) || IsPlus(key))) {
+        surface::CommonKeys(editor, key);
+      }
+    }
+  }
+}
+
+}  // namespace editor::tools
