@@ -9,6 +9,8 @@
 #include "editor/shell/menu_descriptors.h"
 #include "editor/shell/popup_menu.h"
 #include "editor/shell/status_line.h"
+#include "editor/surface/pixels.h"
+#include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
@@ -24,6 +26,23 @@ constexpr std::uint16_t FindAreaOffset = 0x80;
 constexpr std::size_t FoundNameOffset = 30;
 constexpr std::size_t FoundNameBytes = 13;
 constexpr std::uint8_t NormalFiles = platform::attribute::Archive;
+
+// The preview box beside the list.
+constexpr std::size_t PreviewShadowBytes = 18;
+constexpr std::size_t PreviewShadowColumn = 20;
+constexpr int PreviewShadowTop = 12;
+constexpr int PreviewShadowBottom = 49;
+constexpr std::uint8_t ShadowPattern = 0x55;
+constexpr int PreviewLeft = 150;
+constexpr int PreviewTop = 6;
+constexpr int PreviewRight = 280;
+constexpr int PreviewBottom = 38;
+constexpr int SampleLeft = 154;
+constexpr int SampleGap = 4;
+constexpr int SampleCellRows = 32;
+constexpr std::size_t FontHeadBytes = 512;
+constexpr std::size_t FontHeadLeast = 10;
+constexpr std::size_t PreviewEntryBytes = 4;
 
 constexpr std::string_view BrowsePrompt = "Diretorio [u:\\rota\\referencia] : ";
 constexpr std::uint8_t BrowseFieldColumn = 34;
@@ -115,6 +134,48 @@ class FindArea {
   platform::SegOff area_;
 };
 
+void DrawPreviewBox(Editor& editor) {
+  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  for (int y = PreviewShadowTop; y <= PreviewShadowBottom; ++y) {
+    std::fill_n(video.begin() +
+                    static_cast<std::ptrdiff_t>(surface::PixelAddress(0, y) + PreviewShadowColumn),
+                PreviewShadowBytes, ShadowPattern);
+  }
+  surface::ClearScreenRectangle(editor, 145, 3, 286, 41);
+  surface::DrawingState& drawing = editor.surface.drawing;
+  const surface::PlotMode saved_mode = drawing.plot_mode;
+  drawing.plot_mode = surface::PlotMode::Or;
+  surface::DrawRectangleOutline(editor, 144, 3, 284, 41, surface::OutlineGaps{0, 0});
+  surface::DrawRectangleOutline(editor, 149, 5, 281, 39, surface::OutlineGaps{0, 0});
+  drawing.plot_mode = saved_mode;
+}
+
+void DrawFontPreview(Editor& editor, const ListName& name) {
+  std::string file_name(name.begin(), name.end());
+  file_name.erase(file_name.find_last_not_of(' ') + 1);
+  if (file_name.empty()) return;
+  platform::DosFiles& files = editor.machine.files();
+  platform::DosResult<std::uint16_t> opened =
+      files.Open(editor.shell.home_directory + file_name, platform::OpenMode::Read);
+  if (!opened.ok()) return;
+  std::array<std::uint8_t, FontHeadBytes> head{};
+  platform::DosResult<std::uint16_t> read = files.Read(opened.value, head);
+  files.Close(opened.value);
+  if (!read.ok()) return;
+  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  for (const PreviewPixel& pixel : FontPreviewPixels(std::span(head).first(read.value))) {
+    video[surface::PixelAddress(pixel.x, pixel.y)] |= surface::PixelMask(pixel.x);
+  }
+}
+
+// The highlighted entry in the preview box, drawn afresh each time the bar moves.
+void DrawPreview(Editor& editor, std::uint8_t bar) {
+  surface::ClearScreenRectangle(editor, PreviewLeft, PreviewTop, PreviewRight, PreviewBottom);
+  const ListState& list = editor.list;
+  if (list.kind != ListKind::Directory) return;
+  if (const std::optional<ListName> name = ChosenName(list, bar)) DrawFontPreview(editor, *name);
+}
+
 void FillFromDirectory(Editor& editor, std::string_view search_name) {
   ListState& list = editor.list;
   list.names.fill(BlankListName());
@@ -135,6 +196,34 @@ void FillFromDirectory(Editor& editor, std::string_view search_name) {
 }
 
 }  // namespace
+
+std::vector<PreviewPixel> FontPreviewPixels(std::span<const std::uint8_t> head) {
+  std::vector<PreviewPixel> pixels;
+  if (head.size() < FontHeadLeast) return pixels;
+  const std::size_t samples = head[0] & 0x0F;
+  int x = SampleLeft;
+  for (std::size_t k = 0; k < samples; ++k) {
+    const std::size_t entry = 1 + PreviewEntryBytes * k;
+    if (entry + PreviewEntryBytes > head.size()) break;
+    const int width = head[entry];
+    const int height = head[entry + 1];
+    const std::size_t offset = head[entry + 2] | (std::size_t{head[entry + 3]} << 8);
+    const std::size_t column_bytes =
+        height > 0 ? static_cast<std::size_t>((height - 1) / 8 + 1) : 0;
+    const int bottom = PreviewBottom - (SampleCellRows - height) / 2;
+    for (int c = 0; c < width; ++c, ++x) {
+      for (int bit = 0; bit < height; ++bit) {
+        const std::size_t at = offset + static_cast<std::size_t>(c) * column_bytes + bit / 8;
+        if (at >= head.size() || ((head[at] >> (bit % 8)) & 1) == 0) continue;
+        const int y = bottom - bit;
+        if (x > PreviewRight || y < PreviewTop || y > PreviewBottom) continue;
+        pixels.push_back({x, y});
+      }
+    }
+    x += SampleGap;
+  }
+  return pixels;
+}
 
 void ResetListState(ListState& list) {
   list.names_per_page = DefaultNamesPerPage;
@@ -208,8 +297,10 @@ std::uint8_t ListWindow(Editor& editor, ListMode mode) {
       open.RestoreScreen();
       menu = PageMenu(list);
       if (visible) DrawMenuBox(editor, menu);
+      if (visible && list.preview) DrawPreviewBox(editor);
       new_page = false;
     }
+    if (visible && list.preview) DrawPreview(editor, bar);
     editor.key_reader.mouse.no_vertical = false;
     editor.key_reader.mouse.in_menu = true;
     if (selecting) InvertMenuBar(editor, bar);

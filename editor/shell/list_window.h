@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "editor/shell/list_window_state.h"
 #include "platform/key_words.h"
@@ -45,8 +47,22 @@ struct ListStep {
 ListStep NextListStep(ListMode mode, std::uint8_t page, std::uint8_t page_count, std::uint8_t bar,
                       std::uint8_t items, platform::KeyWord key);
 
+struct PreviewPixel {
+  int x;
+  int y;
+};
+
+// The inked pixels of a font file's samples, drawn side by side into the list window's preview
+// box from its first 512 bytes: from x = 154, each sample's columns left to right with their
+// bits from the bottom up, the sample's bottom on row 38 - (32 - height) / 2, 4 pixels apart.
+// Nothing for fewer than 10 bytes; bits that lie outside the bytes or the box are left out.
+std::vector<PreviewPixel> FontPreviewPixels(std::span<const std::uint8_t> head);
+
 // Shows the name table (Editor::list) page by page over the screen until Enter or Esc, then
-// puts the screen back as it was, panel untouched, and the cursor where it was. Returns the
+// puts the screen back as it was, panel untouched, and the cursor where it was. With the
+// preview flag on a framed box beside the list shows the highlighted entry: a font file's
+// samples, read from the home directory (the symbol library is not part of the editor yet, so
+// a symbol list's box stays empty). Returns the
 // position 1..18 of the highlighted name on its page after Enter in Select mode, 0 otherwise;
 // Editor::list.page tells which page it was on.
 std::uint8_t ListWindow(Editor& editor, ListMode mode);

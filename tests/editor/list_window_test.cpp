@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/shell/field_editor.h"
+#include "editor/surface/pixels.h"
 #include "shell/shell_fixture.h"
 
 namespace editor::shell {
@@ -67,6 +68,25 @@ TEST(ListStepTest, PagesTurnOnlyWhereThereIsAPageAndTheBarWrapsWithinItsPage) {
   }
 }
 
+TEST(ListPreviewTest, FontSamplesStandSideBySideOnTheirBottomRows) {
+  std::vector<std::uint8_t> head(512, 0);
+  head[0] = 0xF2;  // two samples; the high bits are not the count
+  const std::uint8_t entries[] = {2, 3, 20, 0, 1, 9, 30, 0};
+  std::copy(std::begin(entries), std::end(entries), head.begin() + 1);
+  head[20] = 0b101;  // one byte a column for 3 rows
+  head[21] = 0b010;
+  head[30] = 0x01;  // two bytes a column for 9 rows: the bottom and the top row
+  head[31] = 0x01;
+  std::vector<std::pair<int, int>> got;
+  for (const PreviewPixel& p : FontPreviewPixels(head)) got.emplace_back(p.x, p.y);
+  std::ranges::sort(got);
+  // Bottoms on rows 38 - 29 / 2 = 24 and 38 - 23 / 2 = 27; the second sample 4 pixels on.
+  const std::vector<std::pair<int, int>> want = {
+      {154, 22}, {154, 24}, {155, 23}, {160, 19}, {160, 27}};
+  EXPECT_EQ(got, want);
+  EXPECT_TRUE(FontPreviewPixels(std::span(head).first(9)).empty()) << "fewer than 10 bytes";
+}
+
 class ListWindowTest : public testing::ShellTest {
  protected:
   void MakeFiles(int count) {
@@ -122,6 +142,25 @@ TEST_F(ListWindowTest, TheWindowShowsAPageOfNamesAsAMenuTitledDiretorio) {
   });
   EXPECT_EQ(CollectDirectory(editor(), "*.PNL", ListMode::Select), 0);
   EXPECT_EQ(shots, 2);
+}
+
+TEST_F(ListWindowTest, WithThePreviewOnTheHighlightedFontIsDrawnBesideTheList) {
+  std::vector<std::uint8_t> font(600, 0);
+  font[0] = 1;
+  const std::uint8_t entry[] = {1, 1, 40, 0};
+  std::copy(std::begin(entry), std::end(entry), font.begin() + 1);
+  font[40] = 1;  // one pixel: x 154, row 38 - 31 / 2 = 23
+  WriteFile("A.LET", font);
+  WriteFile("B.LET", std::vector<std::uint8_t>(9, 0xFF));  // too short: nothing drawn
+  Start("PrtSc Down PrtSc Esc");
+  editor().list.preview = true;
+  std::vector<bool> inked;
+  OnPrintScreen([&] {
+    inked.push_back(Video()[surface::PixelAddress(154, 23)] & surface::PixelMask(154));
+    EXPECT_EQ(Video()[surface::PixelAddress(160, 45)], 0x55) << "the shadow below the box";
+  });
+  CollectDirectory(editor(), "*.LET", ListMode::Select);
+  EXPECT_EQ(inked, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ListWindowTest, F1InAFileNameFieldPutsTheChosenNameIntoTheField) {
