@@ -8,6 +8,7 @@
 #include "editor/shell/popup_menu_state.h"
 #include "editor/shell/shell_state.h"
 #include "editor/surface/surface_state.h"
+#include "editor/text/import_state.h"
 #include "editor/text/text_state.h"
 #include "editor/tools/cut_state.h"
 #include "editor/tools/tools_state.h"
@@ -36,6 +37,7 @@ struct Editor {
   tools::ToolsState tools;
   tools::CutState cut;
   text::TextState text;
+  text::ImportState text_import;
   files::FilesState files;
   printing::PrintingState printing;
   files::DiskState disk;

@@ -25,6 +25,7 @@
 #include "editor/surface/screen_window.h"
 #include "editor/surface/zoom.h"
 #include "editor/text/dimension_text.h"
+#include "editor/text/text_import.h"
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_file.h"
 #include "editor/tools/cut_tool.h"
@@ -337,6 +338,9 @@ void MiktextoMenu(Editor& editor) {
   for (;;) {
     const std::uint8_t choice = ShowMenu(editor, menus::Miktexto, hot_letters::Miktexto);
     if (choice == MenuEscChoice) return;
+    if (choice == LerTexto) text::ReadTextCommand(editor);
+    if (choice == Continuar) text::ContinueTextCommand(editor);
+    if (choice == TrocarFonte) text::ChangeImportFont(editor);
     if (choice == Parametros) files::ParametersCommand(editor);
   }
 }
