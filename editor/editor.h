@@ -5,9 +5,11 @@
 #include "editor/printing/printing_state.h"
 #include "editor/shell/field_editor_state.h"
 #include "editor/shell/list_window_state.h"
+#include "editor/shell/mouse_state.h"
 #include "editor/shell/popup_menu_state.h"
 #include "editor/shell/shell_state.h"
 #include "editor/surface/surface_state.h"
+#include "editor/symbols/symbols_state.h"
 #include "editor/text/import_state.h"
 #include "editor/text/text_state.h"
 #include "editor/tools/cut_state.h"
@@ -30,6 +32,7 @@ struct Editor {
   platform::Machine& machine;
   shell::ShellState shell;
   shell::KeyReaderState key_reader;
+  shell::MouseState mouse;
   shell::FieldState field;
   shell::MenuState menu;
   shell::ListState list;
@@ -41,6 +44,7 @@ struct Editor {
   files::FilesState files;
   printing::PrintingState printing;
   files::DiskState disk;
+  symbols::SymbolsState symbols;
 };
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include "editor/files/configuration_save.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/shell/status_line.h"
+#include "editor/symbols/symbol_file_commands.h"
 #include "platform/machine.h"
 #include "platform/video_bios.h"
 
@@ -11,7 +12,11 @@ namespace editor::shell {
 
 void ExitSequence(Editor& editor) {
   if (!AskYesNo(editor, "Sair para o sistema (S/N)?\a")) return;
-  // Whether or not the panel is saved, the exit goes on.
+  // Whether or not the library and the panel are saved, the exit goes on.
+  if (editor.shell.symbols_modified &&
+      AskYesNo(editor, "Salvar arquivo de SIMBOLOS (S/N)?\a")) {
+    symbols::SymbolFileWriteCommand(editor);
+  }
   if (editor.shell.drawing_modified && AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
     files::PanelSaveCommand(editor);
   }

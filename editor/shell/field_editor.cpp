@@ -9,6 +9,7 @@
 #include "editor/shell/list_window.h"
 #include "editor/shell/status_line.h"
 #include "editor/surface/pixels.h"
+#include "editor/symbols/symbol_commands.h"
 #include "platform/machine.h"
 #include "platform/video_bios.h"
 
@@ -87,10 +88,11 @@ void OpenField::InvertCursorCell() {
 }
 
 // The text F1 puts into the field: the stored name, or the name chosen in a list; a list left
-// without a choice leaves the field empty. The symbol list is filled by the symbol library,
-// which is not part of the editor yet, so it comes back without a choice.
+// without a choice leaves the field empty.
 std::string OpenField::ListChoice() {
   if (request_.list == FieldList::StoredName) return std::string(request_.stored_name);
+  if (request_.list == FieldList::Symbols)
+    return symbols::PickSymbolName(editor_).value_or(std::string());
   if (request_.list == FieldList::Configurations)
     return printing::PickConfigurationName(editor_).value_or(std::string());
   if (request_.list != FieldList::Directory) return {};

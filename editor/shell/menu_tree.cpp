@@ -24,6 +24,8 @@
 #include "editor/surface/reduced_view_panel_mode.h"
 #include "editor/surface/screen_window.h"
 #include "editor/surface/zoom.h"
+#include "editor/symbols/symbol_commands.h"
+#include "editor/symbols/symbol_file_commands.h"
 #include "editor/text/dimension_text.h"
 #include "editor/text/text_import.h"
 #include "editor/tools/copy_tool.h"
@@ -220,10 +222,13 @@ void PainelMenu(Editor& editor) {
 }
 
 void SimbolosMenu(Editor& editor) {
+  enum Item : std::uint8_t { Definir = 1, Tracar, Apagar, Listar };
   const char saved_mixing = OverlayMixing(editor);
-  // Definir, Tracar, Apagar and Listar belong to the symbol library, which is not part of the
-  // editor yet.
-  while (ShowMenu(editor, menus::Simbolos, hot_letters::Simbolos) != MenuEscChoice) {
+  for (;;) {
+    const std::uint8_t choice = ShowMenu(editor, menus::Simbolos, hot_letters::Simbolos);
+    if (choice == MenuEscChoice) break;
+    if (choice == Apagar) symbols::DeleteSymbolCommand(editor);
+    if (choice == Listar) symbols::ListSymbols(editor);
   }
   RestoreMixing(editor, saved_mixing);
 }
@@ -254,6 +259,10 @@ void ArquivosMenu(Editor& editor, FileKind kind) {
     case FileKind::Screens:
       if (choice == Ler) files::ScreenReadCommand(editor);
       if (choice == Gravar) files::ScreenWriteCommand(editor);
+      break;
+    case FileKind::Symbols:
+      if (choice == Ler) symbols::SymbolFileReadCommand(editor);
+      if (choice == Gravar) symbols::SymbolFileWriteCommand(editor);
       break;
     default:
       break;

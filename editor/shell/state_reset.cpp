@@ -12,6 +12,7 @@
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_window.h"
+#include "editor/symbols/symbols_state.h"
 #include "editor/text/alphabet.h"
 #include "platform/machine.h"
 
@@ -56,6 +57,7 @@ void ResetState(Editor& editor) {
   ResetListState(editor.list);
   editor.files.parameter_name.fill(' ');
   printing::ResetPrintingState(editor);
+  symbols::ResetSymbolsState(editor.symbols);
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
   surface::ShowMixingIndicator(editor);

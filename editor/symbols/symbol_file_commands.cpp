@@ -1,0 +1,80 @@
+#include "editor/symbols/symbol_file_commands.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/files/full_names.h"
+#include "editor/files/whole_file.h"
+#include "editor/shell/field_editor.h"
+#include "editor/shell/status_line.h"
+#include "editor/symbols/symbol_commands.h"
+#include "editor/symbols/symbol_library.h"
+
+namespace editor::symbols {
+namespace {
+
+constexpr std::string_view SaveQuestion = "Salvar arquivo de SIMBOLOS (S/N)?\a";
+constexpr std::string_view ReadPrompt = "Ler simbolos [u:\\rota\\nome] : ";
+constexpr std::string_view WritePrompt = "Gravar simbolos [u:\\rota\\nome] : ";
+// Ours: the points area holds 16,384 bytes and a longer file is not taken in part.
+constexpr std::string_view TooLongMessage =
+    "Arquivo de simbolos maior que 16384 bytes. Tecle [ENTER].\a";
+constexpr std::string_view SymbolPattern = "*.PTO";
+constexpr std::string_view SymbolExtension = ".PTO";
+constexpr std::uint8_t NameFieldChars = 24;
+
+bool AskSymbolFileName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
+  shell::ClearStatusLine(editor);
+  shell::Print(editor, prompt);
+  shell::FieldRequest request;
+  request.column = static_cast<std::uint8_t>(prompt.size());
+  request.length = NameFieldChars;
+  request.kind = shell::FieldKind::FileName;
+  request.pattern = SymbolPattern;
+  request.open_list_at_once = open_list_at_once;
+  if (!shell::EditField(editor, request).accepted) return false;
+  files::CompleteEnteredName(editor, SymbolExtension);
+  return true;
+}
+
+void RememberFileName(Editor& editor) {
+  std::array<char, SymbolFileNameChars>& name = editor.symbols.file_name;
+  name.fill(' ');
+  const std::string_view entered = editor.field.Text();
+  std::copy_n(entered.begin(), std::min(entered.size(), name.size()), name.begin());
+}
+
+}  // namespace
+
+void SymbolFileReadCommand(Editor& editor) {
+  if (editor.shell.symbols_modified) {
+    if (shell::AskYesNo(editor, SaveQuestion)) SymbolFileWriteCommand(editor);
+    editor.shell.symbols_modified = false;
+  }
+  if (!AskSymbolFileName(editor, ReadPrompt, true)) return;
+  RememberFileName(editor);
+  const files::LoadedFile loaded = files::LoadWholeFile(
+      editor, editor.field.Text(), PointsArea(editor), files::Quietness::Normal);
+  editor.shell.symbols_modified = false;
+  if (loaded.too_long) {
+    editor.symbols.used_count = 0;
+    shell::ClearStatusLine(editor);
+    shell::Acknowledge(editor, TooLongMessage);
+    return;
+  }
+  editor.symbols.used_count = static_cast<std::uint16_t>(loaded.placed);
+  CheckSymbolFileFormat(editor);
+}
+
+bool SymbolFileWriteCommand(Editor& editor) {
+  if (!AskSymbolFileName(editor, WritePrompt, false)) return false;
+  if (!files::WriteBlockFile(editor, editor.field.Text(), PointsArea(editor),
+                             editor.symbols.used_count, files::WrittenLength::Exact)) {
+    return false;
+  }
+  editor.shell.symbols_modified = false;
+  return true;
+}
+
+}  // namespace editor::symbols

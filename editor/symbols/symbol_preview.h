@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/shell/list_window_state.h"
+
+namespace editor {
+struct Editor;
+}
+
+namespace editor::symbols {
+
+// Draws the symbol `name` into the list window's preview box, proportionally fitted into
+// 66 x 22 pixels at (182, 11), on the screen whatever the tool underneath clips to or plots
+// into; a name the library does not hold draws nothing.
+void DrawSymbolPreview(Editor& editor, const shell::ListName& name);
+
+// Turns the list window's preview on for as long as it lives, and back to what it was.
+class SymbolPreview {
+ public:
+  explicit SymbolPreview(Editor& editor);
+  ~SymbolPreview();
+  SymbolPreview(const SymbolPreview&) = delete;
+  SymbolPreview& operator=(const SymbolPreview&) = delete;
+
+ private:
+  shell::ListState& list_;
+  bool saved_preview_;
+};
+
+}  // namespace editor::symbols
