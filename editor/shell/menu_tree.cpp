@@ -6,7 +6,9 @@
 #include "editor/editor.h"
 #include "editor/printing/panel_printing.h"
 #include "editor/printing/batch_lister_command.h"
+#include "editor/printing/batch_print.h"
 #include "editor/printing/configuration_commands.h"
+#include "editor/printing/page_format.h"
 #include "editor/printing/panel_printing.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/files/parameters_command.h"
@@ -292,7 +294,8 @@ void ImprimirMenu(Editor& editor) {
         printing::PanelPrintCommand(editor);
         return;
       case Lote:
-        break;
+        printing::BatchPrintCommand(editor);
+        return;
       default:
         return;
     }
@@ -332,6 +335,9 @@ void ImpressaoMenu(Editor& editor) {
         return;
       case Imprimir:
         ImprimirMenu(editor);
+        break;
+      case Formatar:
+        printing::FormattingCommand(editor);
         break;
       case Configurar:
         ConfigurarMenu(editor);
