@@ -12,6 +12,7 @@
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
+#include "editor/symbols/symbol_preview.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 
@@ -172,8 +173,10 @@ void DrawFontPreview(Editor& editor, const ListName& name) {
 void DrawPreview(Editor& editor, std::uint8_t bar) {
   surface::ClearScreenRectangle(editor, PreviewLeft, PreviewTop, PreviewRight, PreviewBottom);
   const ListState& list = editor.list;
+  const std::optional<ListName> name = ChosenName(list, bar);
+  if (name && list.kind == ListKind::Symbols) symbols::DrawSymbolPreview(editor, *name);
   if (list.kind != ListKind::Directory) return;
-  if (const std::optional<ListName> name = ChosenName(list, bar)) DrawFontPreview(editor, *name);
+  if (name) DrawFontPreview(editor, *name);
 }
 
 void FillFromDirectory(Editor& editor, std::string_view search_name) {

@@ -61,8 +61,7 @@ std::vector<PreviewPixel> FontPreviewPixels(std::span<const std::uint8_t> head);
 // Shows the name table (Editor::list) page by page over the screen until Enter or Esc, then
 // puts the screen back as it was, panel untouched, and the cursor where it was. With the
 // preview flag on a framed box beside the list shows the highlighted entry: a font file's
-// samples, read from the home directory (the symbol library is not part of the editor yet, so
-// a symbol list's box stays empty). Returns the
+// samples, read from the home directory, or the symbol drawn proportionally. Returns the
 // position 1..18 of the highlighted name on its page after Enter in Select mode, 0 otherwise;
 // Editor::list.page tells which page it was on.
 std::uint8_t ListWindow(Editor& editor, ListMode mode);

@@ -26,6 +26,7 @@
 #include "editor/surface/reduced_view_panel_mode.h"
 #include "editor/surface/screen_window.h"
 #include "editor/surface/zoom.h"
+#include "editor/symbols/definition_editor.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_file_commands.h"
 #include "editor/text/dimension_text.h"
@@ -229,6 +230,7 @@ void SimbolosMenu(Editor& editor) {
   for (;;) {
     const std::uint8_t choice = ShowMenu(editor, menus::Simbolos, hot_letters::Simbolos);
     if (choice == MenuEscChoice) break;
+    if (choice == Definir) symbols::DefineSymbolCommand(editor);
     if (choice == Apagar) symbols::DeleteSymbolCommand(editor);
     if (choice == Listar) symbols::ListSymbols(editor);
   }
