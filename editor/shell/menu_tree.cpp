@@ -30,6 +30,7 @@
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_file_commands.h"
 #include "editor/text/dimension_text.h"
+#include "editor/text/text_editor.h"
 #include "editor/text/text_import.h"
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_file.h"
@@ -86,10 +87,9 @@ void DropArrowStyle(Editor& editor) {
 
 void EscreverMenu(Editor& editor) {
   enum Item : std::uint8_t { Editorar = 1, Cotar };
-  // Editorar, the text editor, is not part of the editor yet.
-  if (ShowMenu(editor, menus::Escrever, hot_letters::Escrever) == Cotar) {
-    text::DimensionTextTool(editor);
-  }
+  const std::uint8_t choice = ShowMenu(editor, menus::Escrever, hot_letters::Escrever);
+  if (choice == Editorar) text::TextEditorTool(editor);
+  if (choice == Cotar) text::DimensionTextTool(editor);
 }
 
 void TelaMenu(Editor& editor) {

@@ -47,6 +47,8 @@ struct TextState {
   }();
 
   ParagraphRange paragraph;
+  // The text editor's INS: typing first shifts the rest of the line right. Kept between runs.
+  bool insert = false;
 };
 
 }  // namespace editor::text

@@ -1,0 +1,416 @@
+#include "editor/text/text_editor.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/shell/help_pages.h"
+#include "editor/shell/help_window.h"
+#include "editor/shell/key_reader.h"
+#include "editor/shell/status_line.h"
+#include "editor/surface/common_keys.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/panel_memory.h"
+#include "editor/surface/pixels.h"
+#include "editor/surface/screen_blocks.h"
+#include "editor/surface/screen_window.h"
+#include "editor/text/alphabet.h"
+#include "editor/text/character_moves.h"
+#include "editor/text/font_area.h"
+#include "editor/text/glyph_drawing.h"
+#include "editor/text/line_shift.h"
+#include "editor/text/load_font.h"
+#include "editor/text/paragraph_window.h"
+#include "formats/panel_layout.h"
+
+namespace editor::text {
+namespace {
+
+namespace keys = platform::keys;
+
+constexpr std::string_view StatusTemplate = "EDITORAR:                  Alf.[1]  MX=1  MY=1  ";
+constexpr std::size_t FontNameColumn = 10;
+constexpr std::size_t AlphabetColumn = 32;
+constexpr std::size_t MxColumn = 39;
+constexpr std::size_t MyColumn = 45;
+constexpr std::uint8_t InsColumn = 48;
+constexpr std::string_view OutOfLimits = "EDITORAR: Tentativa de escrita fora dos limites.\a";
+constexpr std::string_view Bell = "\a";
+constexpr int ColumnPixels = 80;
+constexpr int RowPixels = 24;
+constexpr int WindowStep = 4;  // window columns or rows of one text-grid move
+constexpr int CoarseStepX = 20;
+constexpr int CoarseStepY = 10;
+constexpr int LastColumnStop = 638;
+constexpr int MoveScanMargin = 4;
+
+surface::CursorState& CursorOf(Editor& editor) { return editor.surface.cursor; }
+
+// The cursor is drawn at its target while the editor runs; these take it off and put it back.
+void HideCursor(Editor& editor) { surface::DrawCursor(editor); }
+
+void ShowCursorAt(Editor& editor, int x, int y) {
+  surface::CursorState& cursor = CursorOf(editor);
+  cursor.target = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+  cursor.drawn = cursor.target;
+  surface::DrawCursor(editor);
+}
+
+int PanelX(const Editor& editor, int x) { return editor.surface.window.column * ColumnPixels + x; }
+int LeftLimit(const Editor& editor) {
+  const ParagraphRange& range = editor.text.paragraph;
+  return range.first_window_column * ColumnPixels + range.first_pixel_column;
+}
+int RightLimit(const Editor& editor) {
+  const ParagraphRange& range = editor.text.paragraph;
+  return range.last_window_column * ColumnPixels + range.last_pixel_column;
+}
+
+int Mx(const Editor& editor) { return editor.text.mx - '0'; }
+
+void SetCellStep(Editor& editor) {
+  CursorOf(editor).step_x = static_cast<std::int16_t>(editor.text.cell_width);
+  CursorOf(editor).step_y = static_cast<std::int16_t>(editor.text.line_pitch);
+}
+
+bool FineStep(const Editor& editor) {
+  return editor.surface.cursor.step_x == 1 && editor.surface.cursor.step_y == 1;
+}
+
+void PrintStatus(Editor& editor) {
+  const TextState& text = editor.text;
+  std::string status(StatusTemplate);
+  std::copy(text.font_name.begin(), text.font_name.end(),
+            status.begin() + static_cast<std::ptrdiff_t>(FontNameColumn));
+  status[AlphabetColumn] = text.alphabet;
+  status[MxColumn] = text.mx;
+  status[MyColumn] = text.my;
+  shell::SetCursor(editor, shell::StatusRow, 0);
+  shell::Print(editor, status);
+  shell::SetCursor(editor, shell::StatusRow, InsColumn);
+  shell::Print(editor, text.insert ? "INS" : "   ");
+}
+
+// Moves the window to `column`, `row` with the screen stored before and loaded after.
+void MoveWindow(Editor& editor, int column, int row) {
+  surface::StoreScreen(editor);
+  editor.surface.window.column = static_cast<std::uint8_t>(column);
+  editor.surface.window.row = static_cast<std::uint8_t>(row);
+  surface::LoadScreen(editor);
+}
+
+// Entry step 1: the window onto the text grid of 4 columns by 4 rows.
+void AlignWindow(Editor& editor) {
+  const surface::WindowPosition window = editor.surface.window;
+  int column = window.column - window.column % WindowStep;
+  if (window.column % WindowStep >= 3) column += WindowStep;
+  column = std::min<int>(column, editor.surface.format.largest_column);
+  MoveWindow(editor, column, window.row - window.row % WindowStep);
+}
+
+// Entry steps 2 and 3, also after F2: the text bar, the alphabet, the cell step and the cursor
+// kept where a whole character fits, then the status text.
+void PrepareAlphabet(Editor& editor) {
+  TextState& text = editor.text;
+  surface::CursorState& cursor = CursorOf(editor);
+  cursor.shape = surface::cursor_shape::TextBar;
+  text.alphabet = std::min(text.alphabet, text.alphabet_count);
+  SelectAlphabet(text, FontAreaOf(editor));
+  SetCellStep(editor);
+  const surface::ClipWindow& clip = editor.surface.drawing.clip;
+  const int y = std::max<int>(cursor.target.y, clip.y_min + text.line_pitch);
+  const int x = std::min<int>(cursor.target.x, clip.x_max - text.cell_width);
+  ShowCursorAt(editor, x, y);
+  PrintStatus(editor);
+}
+
+// Changes the alphabet or a magnification with the cursor off (its height follows the line).
+template <typename Change>
+void ChangeText(Editor& editor, Change&& change) {
+  HideCursor(editor);
+  const bool fine = FineStep(editor);
+  change(editor.text);
+  SelectAlphabet(editor.text, FontAreaOf(editor));
+  if (!fine) SetCellStep(editor);
+  const surface::ScreenPoint at = CursorOf(editor).target;
+  ShowCursorAt(editor, at.x, at.y);
+  PrintStatus(editor);
+}
+
+char NextDigit(char digit, char last) { return digit >= last ? '1' : static_cast<char>(digit + 1); }
+
+// Puts the cursor at (x, y); past the clip window the window moves by 4 columns or rows when it
+// can, otherwise the cursor is held at the edge.
+void MoveCursorTo(Editor& editor, int x, int y) {
+  HideCursor(editor);
+  const surface::ClipWindow& clip = editor.surface.drawing.clip;
+  const surface::WindowPosition window = editor.surface.window;
+  const surface::PanelFormatSettings& format = editor.surface.format;
+  int column = window.column;
+  int row = window.row;
+  if (x < clip.x_min && column > 0) {
+    column = std::max(column - WindowStep, 0);
+  } else if (x > clip.x_max && column < format.largest_column) {
+    column = std::min(column + WindowStep, static_cast<int>(format.largest_column));
+  }
+  if (y < clip.y_min && row > 0) {
+    row = std::max(row - WindowStep, 0);
+  } else if (y > clip.y_max && row < format.largest_row) {
+    row = std::min(row + WindowStep, static_cast<int>(format.largest_row));
+  }
+  if (column != window.column || row != window.row) {
+    x += (window.column - column) * ColumnPixels;
+    y += (window.row - row) * RowPixels;
+    MoveWindow(editor, column, row);
+  }
+  ShowCursorAt(editor, std::clamp<int>(x, clip.x_min, clip.x_max),
+               std::clamp<int>(y, clip.y_min, clip.y_max));
+}
+
+// Whether screen column x has ink in any row of the current line (the cursor off).
+bool LineColumnInk(Editor& editor, int x) {
+  if (x < 0 || x >= surface::ScreenWidthPx) return false;
+  const int baseline = CursorOf(editor).target.y;
+  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  for (int y = std::max(baseline - editor.text.line_pitch + 1, 0); y <= baseline; ++y) {
+    if (y < surface::DrawingRows && (video[surface::PixelAddress(x, y)] & surface::PixelMask(x)))
+      return true;
+  }
+  return false;
+}
+
+int RightTarget(Editor& editor) {
+  HideCursor(editor);
+  const surface::ScreenPoint at = CursorOf(editor).target;
+  int target = RightMoveTarget([&editor](int x) { return LineColumnInk(editor, x); }, at.x,
+                               editor.text.cell_width, editor.text.proportional_gap);
+  ShowCursorAt(editor, at.x, at.y);
+  if (editor.surface.window.column >= editor.surface.format.largest_column) {
+    target = std::min(target, LastColumnStop);
+  }
+  return target;
+}
+
+void MoveRight(Editor& editor) {
+  if (FineStep(editor))
+    return MoveCursorTo(editor, CursorOf(editor).target.x + 1, CursorOf(editor).target.y);
+  MoveCursorTo(editor, RightTarget(editor), CursorOf(editor).target.y);
+}
+
+void MoveLeft(Editor& editor) {
+  surface::ScreenPoint at = CursorOf(editor).target;
+  if (FineStep(editor)) return MoveCursorTo(editor, at.x - 1, at.y);
+  const int distance = editor.text.cell_width + editor.text.proportional_gap;
+  const int column = editor.surface.window.column;
+  HideCursor(editor);
+  if (at.x - distance - MoveScanMargin < 0 && column != 0) {
+    const int new_column = std::max((column - 3) / WindowStep * WindowStep, 0);
+    at.x = static_cast<std::int16_t>(at.x + (column - new_column) * ColumnPixels);
+    MoveWindow(editor, new_column, editor.surface.window.row);
+  }
+  CursorOf(editor).target = at;
+  const int target = LeftMoveTarget([&editor](int x) { return LineColumnInk(editor, x); }, at.x,
+                                    editor.text.cell_width, editor.text.proportional_gap);
+  ShowCursorAt(editor, at.x, at.y);
+  MoveCursorTo(editor, target, at.y);
+}
+
+// The panel rows of the current line.
+LineStretch CurrentLine(const Editor& editor, int from_x) {
+  const int baseline = editor.surface.window.row * RowPixels + editor.surface.cursor.target.y;
+  return {baseline - editor.text.line_pitch + 1, baseline, from_x, RightLimit(editor)};
+}
+
+void NewLine(Editor& editor) {
+  HideCursor(editor);
+  const surface::ClipWindow& clip = editor.surface.drawing.clip;
+  int row = editor.surface.window.row;
+  int y = CursorOf(editor).target.y + editor.text.line_pitch;
+  if (y > clip.y_max) {
+    if (row < editor.surface.format.largest_row) {
+      row = std::min(row + WindowStep, static_cast<int>(editor.surface.format.largest_row));
+      y -= WindowStep * RowPixels;
+    } else {
+      y -= editor.text.line_pitch;
+    }
+  }
+  MoveWindow(editor, editor.text.paragraph.first_window_column, row);
+  ShowCursorAt(editor, editor.text.paragraph.first_pixel_column, y);
+}
+
+void Backspace(Editor& editor) {
+  const int old_x = PanelX(editor, CursorOf(editor).target.x);
+  MoveLeft(editor);
+  HideCursor(editor);
+  const surface::ScreenPoint at = CursorOf(editor).target;
+  const formats::PanelBlocks panel = surface::PanelOf(editor);
+  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  const int window_x = PanelX(editor, 0);
+  const int window_y = editor.surface.window.row * RowPixels;
+  for (int y = std::max(at.y - editor.text.line_pitch + 1, 0); y <= at.y; ++y) {
+    for (int panel_x = PanelX(editor, at.x); panel_x < old_x; ++panel_x) {
+      const int x = panel_x - window_x;
+      if (x < 0 || x >= surface::ScreenWidthPx) continue;
+      const bool ink = (panel.Row(window_y + y)[static_cast<std::size_t>(panel_x / 8)] &
+                        (0x80 >> (panel_x % 8))) != 0;
+      std::uint8_t& byte = video[surface::PixelAddress(x, y)];
+      byte = ink ? (byte | surface::PixelMask(x)) : (byte & ~surface::PixelMask(x));
+    }
+  }
+  ShowCursorAt(editor, at.x, at.y);
+}
+
+void DeleteCharacter(Editor& editor) {
+  const surface::ScreenPoint at = CursorOf(editor).target;
+  const int width = RightTarget(editor) - at.x;
+  HideCursor(editor);
+  surface::StoreScreen(editor);
+  if (width > 0) ShiftLineLeft(editor, CurrentLine(editor, PanelX(editor, at.x)), width);
+  surface::LoadScreen(editor);
+  ShowCursorAt(editor, at.x, at.y);
+}
+
+bool IsAccent(std::uint8_t character) {
+  return character == '^' || character == '~' || character == '`' || character == '\'';
+}
+
+void TypeCharacter(Editor& editor, std::uint8_t character) {
+  HideCursor(editor);
+  TextState& text = editor.text;
+  surface::ScreenPoint at = CursorOf(editor).target;
+  const int panel_x = PanelX(editor, at.x);
+  if (panel_x < LeftLimit(editor) || panel_x > RightLimit(editor)) {
+    shell::ClearStatusLine(editor);
+    shell::Acknowledge(editor, OutOfLimits);
+    ShowCursorAt(editor, at.x, at.y);
+    HideCursor(editor);
+    return PrepareAlphabet(editor);
+  }
+  if (panel_x > RightLimit(editor) - text.cell_width) {
+    shell::Print(editor, Bell);
+    return ShowCursorAt(editor, at.x, at.y);
+  }
+
+  std::uint8_t accent = 0;
+  if (IsAccent(character)) {
+    accent = character;
+    character = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal));
+    if (character < 0x20 || character > 0x7E) character = ' ';
+  }
+  GlyphExtent extent = MeasureGlyph(editor, character);
+  if (accent != 0) {
+    const GlyphExtent accent_extent = MeasureGlyph(editor, accent);
+    extent.first = std::min(extent.first, accent_extent.first);
+    extent.end = std::max(extent.end, accent_extent.end);
+    extent.width = extent.end - extent.first;
+  }
+  const int advance = extent.width * Mx(editor) + text.proportional_gap + 1;
+  if (text.insert) {
+    surface::StoreScreen(editor);
+    ShiftLineRight(editor, CurrentLine(editor, panel_x), advance);
+    surface::LoadScreen(editor);
+  }
+  surface::ClearScreenRectangle(editor, at.x, at.y, at.x + advance - 1, at.y - text.line_pitch + 1);
+
+  const bool vowel =
+      std::string_view("AEIOUaeiou").find(static_cast<char>(character)) != std::string_view::npos;
+  if (accent != 0 && vowel) {
+    const bool capital = character < 'a';
+    DrawGlyphOnScreen(editor, accent, extent, capital ? text.line_gap * (text.my - '0') : 0);
+  } else if (accent == '\'' && (character == 'C' || character == 'c')) {
+    DrawGlyphOnScreen(editor, ',', extent);
+  }
+  DrawGlyphOnScreen(editor, character, extent);
+
+  int x = at.x + advance;
+  const surface::ClipWindow& clip = editor.surface.drawing.clip;
+  if (x > clip.x_max - text.cell_width) {
+    const int column = editor.surface.window.column;
+    const int new_column =
+        std::min(column + WindowStep, static_cast<int>(editor.surface.format.largest_column));
+    x -= (new_column - column) * ColumnPixels;
+    MoveWindow(editor, new_column, editor.surface.window.row);
+  }
+  ShowCursorAt(editor, std::min<int>(x, clip.x_max), at.y);
+}
+
+}  // namespace
+
+void TextEditorTool(Editor& editor) {
+  HideCursor(editor);
+  AlignWindow(editor);
+  PrepareAlphabet(editor);
+  for (;;) {
+    editor.shell.mouse_key = keys::F2;
+    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    const std::uint8_t character = platform::KeyChar(key);
+    const surface::ScreenPoint at = CursorOf(editor).target;
+    if (character >= 0x20 && character <= 0x7E) {
+      if (FineStep(editor)) SetCellStep(editor);
+      TypeCharacter(editor, character);
+    } else if (character == 0x1B) {
+      HideCursor(editor);
+      CursorOf(editor).shape = surface::cursor_shape::Cross;
+      editor.shell.drawing_modified = true;
+      CursorOf(editor).step_x = CoarseStepX;
+      CursorOf(editor).step_y = CoarseStepY;
+      ShowCursorAt(editor, at.x, at.y);
+      return;
+    } else if (character == 0x0D) {
+      NewLine(editor);
+    } else if (character == 0x08) {
+      Backspace(editor);
+    } else if (key == keys::Del) {
+      DeleteCharacter(editor);
+    } else if (key == keys::Ins) {
+      editor.text.insert = !editor.text.insert;
+      PrintStatus(editor);
+    } else if (key == keys::F1) {
+      shell::ShowHelp(editor, shell::help_page::TextEditing);
+    } else if (key == keys::F2) {
+      LoadFont(editor);
+      HideCursor(editor);
+      PrepareAlphabet(editor);
+    } else if (key == keys::F3) {
+      ChangeText(editor, [](TextState& text) {
+        text.alphabet = NextDigit(text.alphabet, text.alphabet_count);
+      });
+    } else if (key == keys::F4) {
+      HideCursor(editor);
+      ParagraphWindow(editor);
+      ShowCursorAt(editor, at.x, at.y);
+      PrintStatus(editor);
+    } else if (key == keys::F5) {
+      ChangeText(editor, [](TextState& text) { text.mx = NextDigit(text.mx, '3'); });
+    } else if (key == keys::F6) {
+      ChangeText(editor, [](TextState& text) { text.my = NextDigit(text.my, '3'); });
+    } else if (key == keys::F10) {
+      if (FineStep(editor)) {
+        SetCellStep(editor);
+      } else {
+        CursorOf(editor).step_x = 1;
+        CursorOf(editor).step_y = 1;
+      }
+    } else if (key == keys::AltF9) {
+      HideCursor(editor);
+      surface::CommonKeys(editor, key);
+      ShowCursorAt(editor, at.x, at.y);
+    } else if (key == keys::Right) {
+      MoveRight(editor);
+    } else if (key == keys::Left) {
+      MoveLeft(editor);
+    } else {
+      const int sx = CursorOf(editor).step_x;
+      const int sy = CursorOf(editor).step_y;
+      if (key == keys::Up) MoveCursorTo(editor, at.x, at.y - sy);
+      if (key == keys::Down) MoveCursorTo(editor, at.x, at.y + sy);
+      if (key == keys::Home) MoveCursorTo(editor, at.x - sx, at.y - sy);
+      if (key == keys::End) MoveCursorTo(editor, at.x - sx, at.y + sy);
+      if (key == keys::PgUp) MoveCursorTo(editor, at.x + sx, at.y - sy);
+      if (key == keys::PgDn) MoveCursorTo(editor, at.x + sx, at.y + sy);
+    }
+  }
+}
+
+}  // namespace editor::text
