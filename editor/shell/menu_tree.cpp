@@ -29,6 +29,8 @@
 #include "editor/symbols/definition_editor.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_file_commands.h"
+#include "editor/symbols/panel_rectangle.h"
+#include "editor/symbols/symbol_tracing.h"
 #include "editor/text/dimension_text.h"
 #include "editor/text/text_editor.h"
 #include "editor/text/text_import.h"
@@ -152,6 +154,7 @@ void TelaMenu(Editor& editor) {
       case Simbolos:
         editor.menu.estilo_items = 6;
         DropArrowStyle(editor);
+        symbols::TraceSymbolsCommand(editor, editor.symbols.remembered_fit_mode);
         break;
       case Escrever:
         EscreverMenu(editor);
@@ -208,12 +211,16 @@ void PainelMenu(Editor& editor) {
       case Copiar:
         tools::PanelCopyTool(editor);
         break;
+      case Retangulo:
+        symbols::PanelRectangleCommand(editor);
+        break;
       case Linha:
         editor.menu.estilo_items = 8;
         break;
       case Simbolos:
         editor.menu.estilo_items = 6;
         DropArrowStyle(editor);
+        symbols::TraceSymbolsOnPanelCommand(editor);
         break;
       case Formulario:
         FormularioMenu(editor);
@@ -231,6 +238,10 @@ void SimbolosMenu(Editor& editor) {
     const std::uint8_t choice = ShowMenu(editor, menus::Simbolos, hot_letters::Simbolos);
     if (choice == MenuEscChoice) break;
     if (choice == Definir) symbols::DefineSymbolCommand(editor);
+    if (choice == Tracar) {
+      DropArrowStyle(editor);
+      symbols::TraceSymbolsCommand(editor, symbols::FitMode::Natural);
+    }
     if (choice == Apagar) symbols::DeleteSymbolCommand(editor);
     if (choice == Listar) symbols::ListSymbols(editor);
   }
