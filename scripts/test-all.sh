@@ -17,3 +17,4 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 if [ -x tests/fuzz/run_fuzzers.sh ]; then
   tests/fuzz/run_fuzzers.sh
 fi
+tests/fuzz/run_editor_monkey.sh
