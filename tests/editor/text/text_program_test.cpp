@@ -1,0 +1,120 @@
+// The text tools as a user runs them: mik2d, headless, a dimension label and an imported text
+// file, checked in the panel the program writes out at its end against the glyphs of the
+// CARTA3.LET beside it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/text/alphabet.h"
+#include "editor/text/dimension_label.h"
+#include "editor/text/glyph_columns.h"
+#include "editor_fixture.h"
+#include "platform/image_file.h"
+
+namespace editor::text {
+namespace {
+
+using editor::testing::TempDirectory;
+namespace fs = std::filesystem;
+using Points = std::set<std::pair<int, int>>;
+
+int RunEditor(const TempDirectory& dir, std::string_view script) {
+  dir.Write("keys.txt", script);
+  const fs::path program = MIK2D_PROGRAM;
+  const std::string command =
+      "cd '" + dir.root().string() + "' && PATH='" + program.parent_path().string() +
+      ":/usr/bin:/bin' '" + program.string() +
+      "' --headless --keys keys.txt --dump-panel panel.png >output.txt 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::uint8_t> DefaultFont() {
+  std::ifstream file(fs::path(MIK2D_PROGRAM).parent_path() / "CARTA3.LET", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+Points PanelInk(const TempDirectory& dir) {
+  const platform::ImageReadResult panel = platform::ReadImageFile(dir.root() / "panel.png");
+  EXPECT_TRUE(panel.error.empty()) << panel.error;
+  Points ink;
+  for (int y = 0; y < panel.picture.height; ++y) {
+    for (int x = 0; x < panel.picture.width; ++x) {
+      if (panel.picture.Get(x, y)) ink.emplace(x, y);
+    }
+  }
+  return ink;
+}
+
+TEST(TextProgramTest, ADimensionLabelReachesThePanelAsTheFontDrawsIt) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir,
+                      "Enter\n"
+                      "F2 e c\n"                // TELA, Escrever, Cotar
+                      "Enter \"25\" Enter\n"    // the label, at the cursor (320, 96)
+                      "F3 Enter Esc Esc Esc\n"  // direction 2, fixed by XOR on the blank panel
+                      "F9 Esc\n"),              // paging stores the screen
+            0);
+  const std::vector<std::uint8_t> font = DefaultFont();
+  ASSERT_FALSE(font.empty());
+  TextState text;
+  SelectAlphabet(text, font);
+  Points expected;
+  TraceLabel(text, font, "25", 2, {320, 96}, surface::ClipWindow{},
+             [&expected](int x, int y) { expected.emplace(x, y); });
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(PanelInk(dir), expected);
+}
+
+TEST(TextProgramTest, AnImportedTextFileIsSetIntoItsSafetyBlock) {
+  TempDirectory dir;
+  // A long first line cut at the block's edge, an escape sequence skipped, Ctrl-Z ending it.
+  dir.Write("NOTA.TXT",
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n\x1BW1"
+            "ok\x1Anot this");
+  ASSERT_EQ(RunEditor(dir,
+                      "Enter\n"
+                      "F7 t l \"NOTA\" Enter\n"  // UTILITARIOS, Miktexto, Ler Texto
+                      // On the reduced view, from (220, 50) to (320, 100).
+                      "Left Left Left Left Left Up Up Up Up Up Enter\n"
+                      "Right Right Right Right Right Down Down Down Down Down Enter\n"
+                      "Esc Esc\n"),
+            0);
+  const std::vector<std::uint8_t> font = DefaultFont();
+  TextState text;
+  SelectAlphabet(text, font);
+  // The block in the panel: x 80..480, y 200..400; the first baseline H + 2 rows below its top.
+  const int left = (220 - 200) * 4;
+  const int right = (320 - 200) * 4;
+  const int first_baseline = 50 * 4 + text.glyph_height + 2;
+  Points expected;
+  auto set = [&](std::string_view line, int baseline) {
+    int x = left;
+    for (const char character : line) {
+      if (x + text.cell_width > right) break;
+      for (int column = 0; column < text.glyph_width; ++column) {
+        const std::uint32_t word =
+            GlyphColumnWord(text, font, static_cast<std::uint8_t>(character), column);
+        for (int r = 1; r <= text.glyph_height; ++r) {
+          if (word >> (r - 1) & 1) expected.emplace(x + column, baseline - r + 1);
+        }
+      }
+      x += text.cell_width;
+    }
+  };
+  set("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", first_baseline);
+  set("ok", first_baseline + text.line_pitch);
+  EXPECT_EQ(PanelInk(dir), expected);
+}
+
+}  // namespace
+}  // namespace editor::text
