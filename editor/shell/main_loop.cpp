@@ -10,6 +10,7 @@
 #include "editor/shell/macro_commands.h"
 #include "editor/shell/main_keys.h"
 #include "editor/shell/menu_tree.h"
+#include "editor/shell/mouse.h"
 #include "editor/shell/restart.h"
 #include "editor/shell/state_reset.h"
 #include "editor/shell/status_line.h"
@@ -96,7 +97,7 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       }
       return Continue::ShowStatus;
     case MainKeyAction::MouseMenu:
-      // The mouse menu comes with the mouse; after it the main status text is shown again.
+      MouseMenu(editor);
       return Continue::ShowStatus;
   }
   return Continue::ReadKey;
