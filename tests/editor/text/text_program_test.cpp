@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,37 @@ TEST(TextProgramTest, ADimensionLabelReachesThePanelAsTheFontDrawsIt) {
   TraceLabel(text, font, "25", 2, {320, 96}, surface::ClipWindow{},
              [&expected](int x, int y) { expected.emplace(x, y); });
   ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(PanelInk(dir), expected);
+}
+
+TEST(TextProgramTest, TypedTextIsSetInProportionalSpacingWithItsAccents) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir,
+                      "Enter\n"
+                      "F2 e e\n"           // TELA, Escrever, Editorar, at the cursor (320, 96)
+                      "\"'eA\" Esc Esc\n"  // an e with its acute accent, then an A
+                      "F9 Esc\n"),
+            0);
+  const std::vector<std::uint8_t> font = DefaultFont();
+  TextState text;
+  SelectAlphabet(text, font);
+  Points expected;
+  auto draw = [&](std::uint8_t code, int x, int first, int end) {
+    for (int column = first; column < end; ++column) {
+      const std::uint32_t word = GlyphColumnWord(text, font, code, column);
+      for (int r = 1; r <= text.glyph_height; ++r) {
+        if (word >> (r - 1) & 1) expected.emplace(x + column - first, 96 - r + 1);
+      }
+    }
+  };
+  const GlyphExtent e = MeasureGlyph(text, font, 'e');
+  const GlyphExtent acute = MeasureGlyph(text, font, '\'');
+  const int first = std::min(e.first, acute.first);
+  const int end = std::max(e.end, acute.end);
+  draw('\'', 320, first, end);
+  draw('e', 320, first, end);
+  const GlyphExtent a = MeasureGlyph(text, font, 'A');
+  draw('A', 320 + (end - first) + text.proportional_gap + 1, a.first, a.end);
   EXPECT_EQ(PanelInk(dir), expected);
 }
 
