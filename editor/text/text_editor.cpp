@@ -262,7 +262,14 @@ void TextEditorTool(Editor& editor) {
       editor.text.insert = !editor.text.insert;
       PrintStatus(editor);
     } else if (key == keys::F1) {
+      // The help window shows over a point for a cursor: the text bar with bit 0 set.
+      HideCursor(editor);
+      CursorOf(editor).shape = surface::cursor_shape::TextBar | 1;
+      surface::DrawCursor(editor);
       shell::ShowHelp(editor, shell::help_page::TextEditing);
+      surface::DrawCursor(editor);
+      CursorOf(editor).shape = surface::cursor_shape::TextBar;
+      ShowCursorAt(editor, at.x, at.y);
     } else if (key == keys::F2) {
       LoadFont(editor);
       HideCursor(editor);
