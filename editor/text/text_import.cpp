@@ -84,6 +84,11 @@ Marked MarkSafetyBlock(Editor& editor, PanelBlock& block) {
 enum class Start : std::uint8_t { FromFile, FromReadPosition };
 
 void ImportRun(Editor& editor, Start start) {
+  // "Cotar" leaves its own alphabet's descriptor behind, and a font read since may hold fewer
+  // alphabets: the text is set in the current alphabet.
+  TextState& text = editor.text;
+  text.alphabet = std::min(text.alphabet, text.alphabet_count);
+  SelectAlphabet(text, FontAreaOf(editor));
   const surface::PanelModeEntry entry = surface::EnterPanelMode(editor);
   surface::ClipToReducedView(editor);
   ImportState& import = editor.text_import;
@@ -100,8 +105,8 @@ void ImportRun(Editor& editor, Start start) {
       if (import.byte_count == 0) break;
     }
     first_block = false;
-    const std::span<const std::uint8_t> text = TextBuffer(editor).first(import.byte_count);
-    if (SetTextIntoBlock(editor, import, text, block, pen) == SetOutcome::TextEnded) break;
+    const std::span<const std::uint8_t> bytes = TextBuffer(editor).first(import.byte_count);
+    if (SetTextIntoBlock(editor, import, bytes, block, pen) == SetOutcome::TextEnded) break;
   }
   editor.surface.drawing.plot_mode = surface::PlotMode::Xor;
   surface::LeavePanelMode(editor, entry);
