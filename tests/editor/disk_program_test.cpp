@@ -98,5 +98,39 @@ TEST_F(DiskProgramTest, AScreenFileIsWrittenWhole) {
   EXPECT_EQ(Read("QUADRO.TEL").size(), 16896u);
 }
 
+TEST_F(DiskProgramTest, CreatingAConfigurationWritesMikCnfAtExitAndOnlyThen) {
+  // A home directory of its own, so that the build's is never written.
+  const fs::path program = MIK2D_PROGRAM;
+  const fs::path home = dir_.root() / "HOME";
+  fs::create_directories(home);
+  fs::copy_file(program, home / "mik2d");
+  fs::copy_file(program.parent_path() / "CARTA3.LET", home / "CARTA3.LET");
+  const auto run = [&](std::string_view script) {
+    dir_.Write("keys.txt", script);
+    const std::string command = "cd '" + dir_.root().string() + "' && PATH='" + home.string() +
+                                ":/usr/bin:/bin' mik2d --headless --keys keys.txt >output.txt 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  // IMPRESSAO, Configurar, Criar: the name, then the six fields as they stand.
+  ASSERT_EQ(run("Enter  F6 c c \"nova\" Enter  Enter Enter Enter Enter Enter Enter  Esc Esc Esc"
+                "  Esc s"),
+            0);
+  std::vector<std::uint8_t> file = Read("HOME/MIK.CNF");
+  ASSERT_EQ(file.size(), 1536u);
+  EXPECT_EQ(file[29], 2) << "two configurations";
+  EXPECT_EQ(std::string(file.begin() + 30 + 98, file.begin() + 30 + 98 + 12), "NOVA        ");
+
+  // A run that changes no configuration leaves the file as it is.
+  file[0] = 0x42;
+  {
+    std::ofstream out(home / "MIK.CNF", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
+  }
+  ASSERT_EQ(run("Enter  Esc s"), 0);
+  EXPECT_EQ(Read("HOME/MIK.CNF"), file);
+}
+
 }  // namespace
 }  // namespace editor
