@@ -51,13 +51,14 @@ class Random {
 
 constexpr std::string_view FunctionKeys[] = {"F1", "F2", "F3", "F4", "F5",
                                              "F6", "F7", "F8", "F9", "F10"};
-// Alt+F6 and Alt+F8 come only in the play phrase below.
+// A macro that chains to itself plays for ever, as it does for a user until Esc is pressed, and a
+// script types only when the editor waits for a key, so its Esc never comes. So no script records
+// a macro (no Alt+F5), no file but the monkey's own macros gets a .MAC name, and Alt+F6 and
+// Alt+F8 come only in the play phrase below, which the macros themselves never hold. Alt+F7
+// outside a recording is an ordinary key; inside a macro it is the pause marker.
 constexpr std::string_view AltFunctionKeys[] = {"Alt+F1", "Alt+F2", "Alt+F3", "Alt+F4",
-                                                "Alt+F5", "Alt+F7", "Alt+F9", "Alt+F10"};
+                                                "Alt+F7", "Alt+F9", "Alt+F10"};
 // The macros a script plays: the first two are written beside the script, the third is missing.
-// No other step types a "K", so no recording is ever saved under these names, and no macro can
-// chain to itself - which would play for ever, as it does for a user until Esc is pressed, while a
-// script types only when the editor waits for a key.
 constexpr std::string_view PlayedMacros[] = {"QK1", "QK2", "QK3"};
 constexpr std::string_view Arrows[] = {"Up", "Down", "Left", "Right"};
 constexpr std::string_view OtherKeys[] = {"Home",  "End",       "PgUp", "PgDn",  "Ins",
@@ -67,7 +68,7 @@ constexpr std::string_view OtherKeys[] = {"Home",  "End",       "PgUp", "PgDn", 
 constexpr char HotLetters[] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'I', 'L', 'M',
                                'O', 'P', 'R', 'S', 'T', 'U', 'Z', '8', '1'};
 constexpr std::string_view FileNames[] = {"T1",     "T2",     "T3",     "T1.PNL", "T2.TEL",
-                                          "T3.CRT", "T4.MAC", "T5.SIM", "T6.PAR", "t1"};
+                                          "T3.CRT", "T4.SIM", "T5.SIM", "T6.PAR", "t1"};
 constexpr std::string_view Texts[] = {"ABC", "12,34", "27,65", "X", "mik", "0", "999", "-1"};
 
 class ScriptWriter {
