@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/shell/machine_mouse.h"
 #include "editor/shell/main_loop.h"
 #include "editor/shell/startup.h"
 #include "editor/surface/panel_dump.h"
 #include "platform/image_file.h"
 #include "platform/machine.h"
+#include "platform/mouse_driver.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   }
 
   auto editor = std::make_unique<editor::Editor>(*machine);
+  editor::shell::MachineMouse mouse(machine->mouse());
+  editor->mouse.device = &mouse;
   if (!dump_panel_path.empty()) {
     machine->SetExitHook([&editor, &dump_panel_path] {
       // A start-up that failed before the panel was claimed has no panel to show.

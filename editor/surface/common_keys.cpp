@@ -31,9 +31,20 @@ void ToggleCursorShape(Editor& editor) {
 
 void FollowCursorTarget(Editor& editor) {
   CursorState& cursor = editor.surface.cursor;
+  const ScreenPoint old_drawn = cursor.drawn;
   DrawCursor(editor);
-  ScrollToCursor(editor);
-  cursor.drawn = cursor.target;
+  const bool moved = ScrollToCursor(editor);
+  const bool mouse_active = editor.key_reader.mouse.active;
+  const ScreenPoint mouse = editor.mouse.position;
+  if (moved || !mouse_active || (mouse.x == old_drawn.x && mouse.y == old_drawn.y)) {
+    // The mouse follows the cursor, even where the tool keeps it from resynchronising.
+    if (mouse_active) editor.mouse.device->SetPosition(cursor.target.x, cursor.target.y);
+    cursor.drawn = cursor.target;
+  } else {
+    // The mouse has moved away from the cursor: the cursor jumps to it.
+    cursor.target = mouse;
+    cursor.drawn = mouse;
+  }
   DrawCursor(editor);
   ShowMixingIndicator(editor);
 }

@@ -74,5 +74,16 @@ TEST_F(ProgramTest, StartAnyKeyEscNShowsTheMainStatusTextAndEscSLeaves) {
   EXPECT_TRUE(std::all_of(panel.bits.begin(), panel.bits.end(), [](auto b) { return b == 0; }));
 }
 
+TEST_F(ProgramTest, TheMachinesMouseMovesTheCursorOnceSwitchedOn) {
+  // MOUSE, Ativar, the acknowledgement; then the mouse moves right of the cursor, which reads as
+  // Right and then jumps to where the mouse is.
+  ASSERT_EQ(Run("Space Alt+M Enter Enter Mouse:400,96"), 0);
+  platform::MonoBitmap screen = Picture("screen.pbm");
+  for (int x = 396; x <= 404; ++x) EXPECT_TRUE(screen.Get(x, 96)) << x;
+  EXPECT_TRUE(screen.Get(400, 94));
+  EXPECT_FALSE(screen.Get(320, 94));  // the cross left the centre
+  EXPECT_FALSE(screen.Get(340, 94));  // and did not stop one step to the right
+}
+
 }  // namespace
 }  // namespace editor
