@@ -189,6 +189,16 @@ void WriteStep(Random& random, ScriptWriter& out, bool in_macro) {
     // Answers to the yes/no questions.
     static constexpr std::string_view Answers[] = {"S", "N", "s", "n"};
     out.Typed(std::string(random.Pick(Answers)));
+  } else if (draw < 985) {
+    // A tool used as a user would: chosen from TELA or PAINEL, then points fixed with Enter
+    // after runs of arrows, so that figures get drawn and laid down.
+    out.Word(random.Below(3) == 0 ? "F3" : "F2");
+    out.Letter();
+    for (std::uint32_t point = 1 + random.Below(4); point > 0; --point) {
+      const std::string_view arrow = random.Pick(Arrows);
+      for (std::uint32_t n = 1 + random.Below(12); n > 0; --n) out.Word(arrow);
+      out.Word("Enter");
+    }
   } else {
     out.Word("Space");
   }
