@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.h"
+#include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/printing/configuration_records.h"
 #include "editor/printing/page_format_box.h"
@@ -134,6 +135,8 @@ TEST_F(BatchPrintTest, TheChainRunsToItsEndToTheLastPanelOrOnceForEachCopy) {
                             [](std::uint8_t b) { return b == 0; }))
         << "the batch leaves an empty panel";
     EXPECT_EQ(editor().files.panel_header[formats::header_field::NextPanel], ' ');
+    const std::string last_name = files::FullReadName(editor()).substr(0, 24);
+    EXPECT_TRUE(StatusShows(0, "Imprimindo arquivo: " + last_name)) << last_name;
     EXPECT_EQ(BoxValueText(editor().printing.lote_box, lote_values::Bold), "N");
   }
 }
