@@ -81,8 +81,15 @@ platform::KeyWord ReadMouseKey(Editor& editor) {
     const MouseReading reading = device.Position();
     const surface::ScreenPoint raw{reading.x, reading.y};
     editor.mouse.position = AdjustMousePosition(raw, EdgesOf(editor));
+    const surface::ScreenPoint target = editor.surface.cursor.target;
+    const bool same_as_last = editor.mouse.gave_direction && editor.mouse.direction_mouse == raw &&
+                              editor.mouse.direction_target == target;
     if (const std::optional<platform::KeyWord> key =
-            PickMouseKey(raw, editor.surface.cursor.target, flags.in_menu, flags.no_vertical)) {
+            PickMouseKey(raw, target, flags.in_menu, flags.no_vertical);
+        key && !same_as_last) {
+      editor.mouse.gave_direction = true;
+      editor.mouse.direction_mouse = raw;
+      editor.mouse.direction_target = target;
       return *key;
     }
     if (device.TakePresses(MouseButton::Left) != 0) return platform::keys::Enter;

@@ -11,6 +11,13 @@ struct MouseState {
   // Never null; a machine with a mouse puts its driver here.
   MouseDevice* device = &NoMouseDriver();
   surface::ScreenPoint position{320, 96};
+  // Where the mouse and the cursor target were when the mouse last gave a direction key. A key
+  // that changed nothing (a field's cursor, a tool that keeps the pointer where it is) is not
+  // given again for the same places, or the key reader would give it for ever and never look at
+  // the buttons or the keyboard.
+  bool gave_direction = false;
+  surface::ScreenPoint direction_mouse;
+  surface::ScreenPoint direction_target;
 };
 
 }  // namespace editor::shell

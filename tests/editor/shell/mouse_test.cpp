@@ -139,6 +139,22 @@ TEST_F(MouseTest, HeldBackMovesAndANotMovedMouseLeaveTheKeyboard) {
   EXPECT_TRUE(mouse_.set_positions.empty()) << "no resynchronisation asked for";
 }
 
+TEST_F(MouseTest, ADirectionKeyThatChangedNothingIsNotGivenAgain) {
+  // A tool that keeps the pointer where it is, with a field open whose cursor keys do not move
+  // the cursor target: the mouse right of the target gives Right once, then the keyboard speaks.
+  StartWithMouse("");
+  mouse_.typed = {keys::F10};
+  editor().key_reader.mouse.active = true;
+  editor().key_reader.mouse.no_resync = true;
+  editor().surface.cursor.target = {100, 50};
+  mouse_.at = {140, 50};
+  EXPECT_EQ(ReadMouseKey(editor()), keys::Right);
+  EXPECT_EQ(ReadMouseKey(editor()), keys::F10);
+  // Once the target has moved (the cursor walked a step towards the mouse), it goes on.
+  editor().surface.cursor.target = {120, 50};
+  EXPECT_EQ(ReadMouseKey(editor()), keys::Right);
+}
+
 TEST_F(MouseTest, TheStoredPositionIsAdjustedAtTheEdges) {
   StartWithMouse("");
   editor().key_reader.mouse.active = true;
