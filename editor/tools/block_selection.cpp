@@ -66,15 +66,15 @@ void EndSecondCorner(Editor& editor) {
 }
 
 // Phase 2: the rubber band follows the cursor until Enter (true) or Esc (false).
-bool SecondCorner(Editor& editor) {
+bool SecondCorner(Editor& editor, BandDrawer draw_band) {
   BlockState& block = editor.tools.block;
   block.horizontal_gap = 2;
   block.vertical_gap = 1;
   PrintSecondary(editor, SecondaryBlank);
   ShowBlockSize(editor);
   editor.surface.cursor.block_in_progress = true;
-  // The first band has zero size and draws nothing, so every erase below pairs with a draw.
-  DrawBlockOutline(editor);
+  // Drawn here and after every key, erased after every key, so each erase pairs with a draw.
+  draw_band(editor);
   platform::KeyWord key = 0;
   bool next_read_normal = false;
   for (;;) {
@@ -82,7 +82,7 @@ bool SecondCorner(Editor& editor) {
     editor.shell.mouse_key = keys::Tab;
     key = shell::ReadKey(editor, next_read_normal ? shell::KeyMode::Normal : shell::KeyMode::Flush);
     next_read_normal = false;
-    DrawBlockOutline(editor);
+    draw_band(editor);
     if (IsEsc(key)) {
       EndSecondCorner(editor);
       return false;
@@ -106,24 +106,24 @@ bool SecondCorner(Editor& editor) {
     } else if (key == keys::F9) {
       // No paging while a block is open; the window still scrolls at the screen's edges.
     } else if (key == keys::AltF9) {
-      DrawBlockOutline(editor);
+      draw_band(editor);
       surface::CommonKeys(editor, key);
       continue;
     } else if (IsPlus(key) || IsExtended(key)) {
       surface::CommonKeys(editor, key);
-      DrawBlockOutline(editor);
+      draw_band(editor);
       ShowBlockSize(editor);
       continue;
     }
-    DrawBlockOutline(editor);
+    draw_band(editor);
   }
 }
 
 }  // namespace
 
-BlockResult SelectBlock(Editor& editor) {
+BlockResult SelectBlock(Editor& editor, BandDrawer draw_band) {
   if (!FirstCorner(editor)) return BlockResult::Abandoned;
-  return SecondCorner(editor) ? BlockResult::Confirmed : BlockResult::Abandoned;
+  return SecondCorner(editor, draw_band) ? BlockResult::Confirmed : BlockResult::Abandoned;
 }
 
 void DrawBlockOutline(Editor& editor) {
