@@ -15,6 +15,7 @@
 #include "editor/tools/block_selection.h"
 #include "editor/tools/copy_panel_block.h"
 #include "editor/tools/cut_drawing.h"
+#include "editor/tools/cut_placement.h"
 
 namespace editor::tools {
 namespace {
@@ -33,43 +34,12 @@ bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
 bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
 bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
-enum class Carry : std::uint8_t { Placed, BackToTaking };
-
 // Phase 2: the preview follows the cursor until Enter fixes it or Esc takes it away.
-Carry CarryBlock(Editor& editor) {
+Placement CarryBlock(Editor& editor) {
   const bool panel_mode = editor.surface.cursor.panel_mode;
   shell::SetCursor(editor, shell::StatusRow, FixColumn);
   shell::Print(editor, panel_mode ? PanelFixPrompt : FixPrompt);
-  for (;;) {
-    editor.tools.block.anchor = editor.surface.cursor.target;
-    DrawCutAt(editor);
-    for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
-      if (IsEnter(key)) {
-        if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
-        editor.shell.drawing_modified = true;
-        return Carry::Placed;
-      }
-      if (key == keys::AltF9) {
-        surface::CommonKeys(editor, key);
-        continue;
-      }
-      if (!IsEsc(key) && !IsPlus(key) && !IsExtended(key)) continue;
-      DrawCutAt(editor);
-      if (IsEsc(key)) return Carry::BackToTaking;
-      if (key == keys::F1) {
-        shell::ShowHelp(editor,
-                        panel_mode ? shell::help_page::PanelMove : shell::help_page::PasteFix);
-      } else if (key == keys::F2) {
-        ReflectWidth(editor);
-      } else if (key == keys::F3) {
-        ReflectHeight(editor);
-      } else {
-        surface::CommonKeys(editor, key);
-      }
-      break;
-    }
-  }
+  return PlaceCut(editor, panel_mode ? shell::help_page::PanelMove : shell::help_page::PasteFix);
 }
 
 }  // namespace
@@ -116,7 +86,7 @@ MoveOutcome LiftAndPlace(Editor& editor, MoveKind kind) {
         surface::CommonKeys(editor, key);
       }
     }
-    if (CarryBlock(editor) == Carry::Placed) {
+    if (CarryBlock(editor) == Placement::Fixed) {
       outcome.result = MoveResult::Placed;
       outcome.destination = cursor.target;
       return give_back(outcome);

@@ -8,8 +8,8 @@
 #include "editor/shell/key_reader.h"
 #include "editor/shell/status_line.h"
 #include "editor/surface/common_keys.h"
-#include "editor/tools/cut_drawing.h"
 #include "editor/tools/cut_file.h"
+#include "editor/tools/cut_placement.h"
 
 namespace editor::tools {
 namespace {
@@ -23,41 +23,6 @@ bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
 bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
 bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
 bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
-
-enum class Paste : std::uint8_t { Fixed, Left };
-
-// Phase 2: the preview follows the cursor until Enter fixes it or Esc leaves the tool.
-Paste PlacePreview(Editor& editor) {
-  for (;;) {
-    editor.tools.block.anchor = editor.surface.cursor.target;
-    DrawCutAt(editor);
-    for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
-      if (IsEnter(key)) {
-        if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
-        editor.shell.drawing_modified = true;
-        return Paste::Fixed;
-      }
-      if (key == keys::AltF9) {
-        surface::CommonKeys(editor, key);
-        continue;
-      }
-      if (!IsEsc(key) && !IsPlus(key) && !IsExtended(key)) continue;
-      DrawCutAt(editor);
-      if (IsEsc(key)) return Paste::Left;
-      if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::PasteFix);
-      } else if (key == keys::F2) {
-        ReflectWidth(editor);
-      } else if (key == keys::F3) {
-        ReflectHeight(editor);
-      } else {
-        surface::CommonKeys(editor, key);
-      }
-      break;
-    }
-  }
-}
 
 }  // namespace
 
@@ -77,7 +42,7 @@ void PasteTool(Editor& editor) {
         shell::ClearStatusLine(editor);
         shell::Print(editor, FixPrompt);
         if (CutHeaderOf(editor.cut.buffer).Empty()) break;
-        if (PlacePreview(editor) == Paste::Left) return;
+        if (PlaceCut(editor, shell::help_page::PasteFix) == Placement::Withdrawn) return;
         break;
       }
       if (key == keys::F1) {

@@ -1,0 +1,53 @@
+#include "editor/tools/cut_placement.h"
+
+#include "editor/editor.h"
+#include "editor/shell/help_window.h"
+#include "editor/shell/key_reader.h"
+#include "editor/surface/common_keys.h"
+#include "editor/tools/cut_drawing.h"
+
+namespace editor::tools {
+namespace {
+
+namespace keys = platform::keys;
+
+bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
+bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
+bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
+bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
+
+}  // namespace
+
+Placement PlaceCut(Editor& editor, int help_page) {
+  for (;;) {
+    editor.tools.block.anchor = editor.surface.cursor.target;
+    DrawCutAt(editor);
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+      if (IsEnter(key)) {
+        if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
+        editor.shell.drawing_modified = true;
+        return Placement::Fixed;
+      }
+      if (key == keys::AltF9) {
+        surface::CommonKeys(editor, key);
+        continue;
+      }
+      if (!IsEsc(key) && !IsPlus(key) && !IsExtended(key)) continue;
+      DrawCutAt(editor);
+      if (IsEsc(key)) return Placement::Withdrawn;
+      if (key == keys::F1) {
+        shell::ShowHelp(editor, help_page);
+      } else if (key == keys::F2) {
+        ReflectWidth(editor);
+      } else if (key == keys::F3) {
+        ReflectHeight(editor);
+      } else {
+        surface::CommonKeys(editor, key);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace editor::tools
