@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/files/file_handle.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
 #include "editor/files/whole_file.h"
@@ -33,31 +35,6 @@ constexpr std::string_view PanelExtension = ".PNL";
 constexpr std::uint8_t NameFieldChars = 24;
 constexpr std::size_t PanelNameUsedChars = 24;
 constexpr std::size_t ReadPieceBytes = 512;
-
-// Closes a handle however the command ends, a restart unwinding through it included.
-class OpenFile {
- public:
-  OpenFile(platform::DosFiles& files, std::uint16_t handle) : files_(files), handle_(handle) {}
-  ~OpenFile() { Close(); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  std::uint16_t handle() const { return handle_; }
-  void Close() {
-    if (open_) files_.Close(handle_);
-    open_ = false;
-  }
-
- private:
-  platform::DosFiles& files_;
-  std::uint16_t handle_;
-  bool open_ = true;
-};
-
-void ShowAndWait(Editor& editor, std::string_view message) {
-  shell::ClearStatusLine(editor);
-  shell::Acknowledge(editor, message);
-}
 
 // The file's bytes, as far as any panel file can be read: 768 records of the largest kind.
 std::vector<std::uint8_t> ReadPanelBytes(platform::DosFiles& files, std::uint16_t handle) {
@@ -133,7 +110,7 @@ bool ReadPanelFile(Editor& editor) {
     ShowAndWait(editor, OpenErrorMessage);
     return false;
   }
-  OpenFile file(files, opened.value);
+  FileHandle file(files, opened.value);
   ResetPanelHeader(editor);
   const std::vector<std::uint8_t> bytes = ReadPanelBytes(files, file.handle());
   file.Close();
@@ -150,21 +127,9 @@ bool ReadPanelFile(Editor& editor) {
 bool WritePanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   const std::string& name = FullWriteName(editor);
-  platform::DosResult<std::uint16_t> existing = files.Open(name, platform::OpenMode::ReadWrite);
-  if (existing.ok()) {
-    files.Close(existing.value);
-    if (!shell::AskYesNo(editor, OverwriteQuestion)) return false;
-    if (files.Delete(name) != platform::DosError::None) {
-      ShowAndWait(editor, WriteErrorMessage);
-      return false;
-    }
-  }
-  platform::DosResult<std::uint16_t> created = files.Create(name, platform::attribute::Archive);
-  if (!created.ok()) {
-    ShowAndWait(editor, WriteErrorMessage);
-    return false;
-  }
-  OpenFile file(files, created.value);
+  const std::optional<std::uint16_t> created = CreateForWriting(editor, name);
+  if (!created) return false;
+  FileHandle file(files, *created);
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
   file.Close();
   if (outcome == WriteOutcome::Error) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "editor/editor.h"
+#include "editor/files/file_handle.h"
 #include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "platform/dos_files.h"
@@ -35,38 +37,35 @@ class HiddenCursor {
   bool hidden_;
 };
 
-// Closes the handle however the command ends, a restart unwinding through it included.
-class FileHandle {
- public:
-  FileHandle(platform::DosFiles& files, std::uint16_t handle) : files_(files), handle_(handle) {}
-  ~FileHandle() { Close(); }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  std::uint16_t handle() const { return handle_; }
-  void Close() {
-    if (open_) files_.Close(handle_);
-    open_ = false;
-  }
-
- private:
-  platform::DosFiles& files_;
-  std::uint16_t handle_;
-  bool open_ = true;
-};
-
-// Messages start at the left of a clear status line, also after the overwrite question, so
-// that none runs into the indicator columns.
-void ShowAndWait(Editor& editor, std::string_view message) {
-  shell::ClearStatusLine(editor);
-  shell::Acknowledge(editor, message);
-}
-
 }  // namespace
 
 std::string FullFileName(const Editor& editor, std::string_view entered_name) {
   if (entered_name.find(':') != std::string_view::npos) return std::string(entered_name);
   return editor.files.route + std::string(entered_name);
+}
+
+void ShowAndWait(Editor& editor, std::string_view message) {
+  shell::ClearStatusLine(editor);
+  shell::Acknowledge(editor, message);
+}
+
+std::optional<std::uint16_t> CreateForWriting(Editor& editor, const std::string& name) {
+  platform::DosFiles& files = editor.machine.files();
+  platform::DosResult<std::uint16_t> existing = files.Open(name, platform::OpenMode::ReadWrite);
+  if (existing.ok()) {
+    files.Close(existing.value);
+    if (!shell::AskYesNo(editor, OverwriteQuestion)) return std::nullopt;
+    if (files.Delete(name) != platform::DosError::None) {
+      ShowAndWait(editor, WriteErrorMessage);
+      return std::nullopt;
+    }
+  }
+  platform::DosResult<std::uint16_t> created = files.Create(name, platform::attribute::Archive);
+  if (!created.ok()) {
+    ShowAndWait(editor, WriteErrorMessage);
+    return std::nullopt;
+  }
+  return created.value;
 }
 
 std::string WithDefaultExtension(std::string_view entered_name, std::string_view extension) {
@@ -118,21 +117,9 @@ bool WriteBlockFile(Editor& editor, std::string_view entered_name,
   platform::DosFiles& files = editor.machine.files();
   const std::string name = FullFileName(editor, entered_name);
 
-  platform::DosResult<std::uint16_t> existing = files.Open(name, platform::OpenMode::ReadWrite);
-  if (existing.ok()) {
-    files.Close(existing.value);
-    if (!shell::AskYesNo(editor, OverwriteQuestion)) return false;
-    if (files.Delete(name) != platform::DosError::None) {
-      ShowAndWait(editor, WriteErrorMessage);
-      return false;
-    }
-  }
-  platform::DosResult<std::uint16_t> created = files.Create(name, platform::attribute::Archive);
-  if (!created.ok()) {
-    ShowAndWait(editor, WriteErrorMessage);
-    return false;
-  }
-  FileHandle file(files, created.value);
+  const std::optional<std::uint16_t> created = CreateForWriting(editor, name);
+  if (!created) return false;
+  FileHandle file(files, *created);
 
   std::size_t total = length;
   if (written == WrittenLength::WholeBlocks)

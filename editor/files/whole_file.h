@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,16 @@ std::string FullFileName(const Editor& editor, std::string_view entered_name);
 
 // The entered name with `extension` (".MAC") appended when it holds no ".".
 std::string WithDefaultExtension(std::string_view entered_name, std::string_view extension);
+
+// Shows `message` at the left of a clear status line, so that it does not run into the
+// indicator columns, and waits for a key.
+void ShowAndWait(Editor& editor, std::string_view message);
+
+// Creates the file `name` (a full DOS name) for writing: an existing file is replaced only
+// after "Arquivo ja existe. Sobrepor (S/N)?" is answered S, and a failed delete or create
+// shows "Erro na gravacao do arquivo.  Tecle [ENTER].". The new file's handle, or nothing when
+// it is not to be written.
+std::optional<std::uint16_t> CreateForWriting(Editor& editor, const std::string& name);
 
 enum class Quietness : std::uint8_t {
   Normal,      // the cursor is hidden and shown again, the status line cleared, messages shown
