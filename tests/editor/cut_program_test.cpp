@@ -2,51 +2,28 @@
 // the cut file it writes and the panel it dumps at its end.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "editor_fixture.h"
 #include "platform/image_file.h"
+#include "program_run.h"
 
 namespace editor {
 namespace {
 
+using editor::testing::FileBytes;
+using editor::testing::InkOf;
+using editor::testing::RunProgram;
 using editor::testing::TempDirectory;
-namespace fs = std::filesystem;
 
 int RunEditor(const TempDirectory& dir, std::string_view script) {
-  dir.Write("keys.txt", script);
-  const fs::path program = MIK2D_PROGRAM;
-  const std::string command =
-      "cd '" + dir.root().string() + "' && PATH='" + program.parent_path().string() +
-      ":/usr/bin:/bin' '" + program.string() +
-      "' --headless --keys keys.txt --dump-panel panel.png >output.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return RunProgram(dir, script, "--dump-panel panel.png");
 }
 
 using Points = std::set<std::pair<int, int>>;
-
-Points InkOf(const platform::MonoBitmap& picture) {
-  Points ink;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (picture.Get(x, y)) ink.emplace(x, y);
-  return ink;
-}
 
 // The TELA rectangle from (320, 96) to (360, 116) with the default step of 20 x 10: a one-pixel
 // outline of 120 pixels.
@@ -83,7 +60,7 @@ TEST(CutProgramTest, ACutFileHoldsTheRecordAndPastesAndPanelMovesReachThePanel) 
   EXPECT_EQ(pasted.begin()->first, 420);
   EXPECT_EQ(pasted.begin()->second, 116);
 
-  const std::vector<std::uint8_t> file = ReadBytes(dir.root() / "PIECE.CRT");
+  const std::vector<std::uint8_t> file = FileBytes(dir.root() / "PIECE.CRT");
   ASSERT_EQ(file.size(), 512u);
   // 380 mod 8 = 4; 41 pixels; byte columns 47..52 and the spare byte; 21 rows.
   const std::vector<std::uint8_t> header(file.begin(), file.begin() + 7);

@@ -2,17 +2,14 @@
 // exit's save questions, checked in the files it writes and the panel it dumps at its end.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "editor_fixture.h"
 #include "formats/panel_file.h"
 #include "platform/image_file.h"
+#include "program_run.h"
 
 namespace editor {
 namespace {
@@ -23,19 +20,10 @@ namespace fs = std::filesystem;
 class DiskProgramTest : public ::testing::Test {
  protected:
   int Run(std::string_view script) {
-    dir_.Write("keys.txt", script);
-    const fs::path program = MIK2D_PROGRAM;
-    const std::string command = "cd '" + dir_.root().string() + "' && PATH='" +
-                                program.parent_path().string() + ":/usr/bin:/bin' '" +
-                                program.string() +
-                                "' --headless --keys keys.txt --dump-panel panel.png"
-                                " >output.txt 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram(dir_, script, "--dump-panel panel.png");
   }
   std::vector<std::uint8_t> Read(const std::string& name) {
-    std::ifstream in(dir_.root() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testing::FileBytes(dir_.root() / name);
   }
   platform::MonoBitmap DumpedPanel() {
     const platform::ImageReadResult panel = platform::ReadImageFile(dir_.root() / "panel.png");

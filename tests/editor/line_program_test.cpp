@@ -2,43 +2,23 @@
 // storing, checked in the panel the program writes out at its end.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "editor_fixture.h"
 #include "platform/image_file.h"
+#include "program_run.h"
 
 namespace editor {
 namespace {
 
+using editor::testing::InkOf;
+using editor::testing::RunProgram;
 using editor::testing::TempDirectory;
-namespace fs = std::filesystem;
 
 int RunEditor(const TempDirectory& dir, std::string_view script) {
-  dir.Write("keys.txt", script);
-  const fs::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
-                              program.parent_path().string() + ":/usr/bin:/bin' '" +
-                              program.string() +
-                              "' --headless --keys keys.txt --dump-screen screen.png"
-                              " --dump-panel panel.png >output.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::set<std::pair<int, int>> InkOf(const platform::MonoBitmap& picture) {
-  std::set<std::pair<int, int>> ink;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      if (picture.Get(x, y)) ink.emplace(x, y);
-    }
-  }
-  return ink;
+  return RunProgram(dir, script, "--dump-screen screen.png --dump-panel panel.png");
 }
 
 TEST(LineProgramTest, LinesDrawnPagedAndStoredReachThePanelExactly) {

@@ -1,21 +1,18 @@
 // The editor as a user runs it: the mik2d program, headless, typing a key script.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "editor_fixture.h"
 #include "platform/image_file.h"
 #include "platform/screen_picture.h"
+#include "program_run.h"
 
 namespace editor {
 namespace {
 
 using editor::testing::TempDirectory;
-namespace fs = std::filesystem;
 
 constexpr std::string_view MainStatusText =
     "MIK2D [F2]Tela [F3]Painel [F4]Simbolo [F5]Disco [F6]Imprimir";
@@ -25,14 +22,7 @@ class ProgramTest : public ::testing::Test {
   // Runs mik2d from the temporary directory with its home directory on PATH; returns its exit
   // status.
   int Run(std::string_view script) {
-    dir.Write("keys.txt", script);
-    const fs::path program = MIK2D_PROGRAM;
-    const std::string command = "PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
-                                program.string() +
-                                "' --headless --keys keys.txt --dump-screen screen.pbm"
-                                " --dump-panel panel.pbm >output.txt 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram(dir, script, "--dump-screen screen.pbm --dump-panel panel.pbm");
   }
 
   platform::MonoBitmap Picture(const std::string& name) {

@@ -1,14 +1,13 @@
 // Macros across runs of the editor as a user runs it: mik2d, headless, typing a key script.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../editor_fixture.h"
+#include "../program_run.h"
 #include "platform/image_file.h"
 
 namespace editor {
@@ -21,13 +20,7 @@ class MacroProgramTest : public ::testing::Test {
   // Runs mik2d from the temporary directory with its home directory on PATH, dumping the panel
   // into `panel`; returns its exit status.
   int Run(std::string_view script, const std::string& panel) {
-    dir.Write("keys.txt", script);
-    const fs::path program = MIK2D_PROGRAM;
-    const std::string command = "PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
-                                program.string() + "' --headless --keys keys.txt --dump-panel " +
-                                panel + " >output.txt 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunProgram(dir, script, "--dump-panel " + panel);
   }
 
   platform::MonoBitmap Picture(const std::string& name) {

@@ -1,40 +1,24 @@
 // The symbol definition, the symbol file and tracing as a user runs them: mik2d headless with
 // its curve generator beside it, checked in the files it writes and the panel it leaves.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "curvegen/record_builder.h"
-#include "editor_fixture.h"
 #include "platform/image_file.h"
+#include "program_run.h"
 #include "tests/curvegen/working_record.h"
 
 namespace editor {
 namespace {
 
+using editor::testing::FileBytes;
+using editor::testing::RunProgram;
 using editor::testing::TempDirectory;
-namespace fs = std::filesystem;
 
 int RunEditor(const TempDirectory& dir, std::string_view script) {
-  dir.Write("keys.txt", script);
-  const fs::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
-                              program.parent_path().string() + ":/usr/bin:/bin' '" +
-                              program.string() +
-                              "' --headless --keys keys.txt --dump-panel panel.png"
-                              " >output.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::uint8_t> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return RunProgram(dir, script, "--dump-panel panel.png");
 }
 
 // The three points the scripts mark: the cursor's start (320, 96), then (380, 116) and

@@ -3,10 +3,8 @@
 // CARTA3.LET beside it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,25 +16,20 @@
 #include "editor/text/alphabet.h"
 #include "editor/text/dimension_label.h"
 #include "editor/text/glyph_columns.h"
-#include "editor_fixture.h"
 #include "platform/image_file.h"
+#include "program_run.h"
 
 namespace editor::text {
 namespace {
 
+using editor::testing::InkOf;
+using editor::testing::RunProgram;
 using editor::testing::TempDirectory;
 namespace fs = std::filesystem;
 using Points = std::set<std::pair<int, int>>;
 
 int RunEditor(const TempDirectory& dir, std::string_view script) {
-  dir.Write("keys.txt", script);
-  const fs::path program = MIK2D_PROGRAM;
-  const std::string command =
-      "cd '" + dir.root().string() + "' && PATH='" + program.parent_path().string() +
-      ":/usr/bin:/bin' '" + program.string() +
-      "' --headless --keys keys.txt --dump-panel panel.png >output.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunProgram(dir, script, "--dump-panel panel.png");
 }
 
 std::vector<std::uint8_t> DefaultFont() {
@@ -47,12 +40,7 @@ std::vector<std::uint8_t> DefaultFont() {
 Points PanelInk(const TempDirectory& dir) {
   const platform::ImageReadResult panel = platform::ReadImageFile(dir.root() / "panel.png");
   EXPECT_TRUE(panel.error.empty()) << panel.error;
-  Points ink;
-  for (int y = 0; y < panel.picture.height; ++y) {
-    for (int x = 0; x < panel.picture.width; ++x) {
-      if (panel.picture.Get(x, y)) ink.emplace(x, y);
-    }
-  }
+  Points ink = InkOf(panel.picture);
   return ink;
 }
 
