@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The machine's text is code page 437; the host's is Unicode.
+namespace platform {
+
+// The Unicode code point of the code-page-437 character `code`: below 80h ASCII, itself;
+// above, the accented letters, box drawing and symbols of the code page.
+char32_t Cp437ToUnicode(std::uint8_t code);
+
+// The code-page-437 character that shows `code_point`, or nothing when the code page has none.
+// Code points below 80h are ASCII and give themselves.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
+
+}  // namespace platform
