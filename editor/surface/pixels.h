@@ -18,9 +18,19 @@ constexpr std::size_t PixelAddress(int x, int y) {
 // The bit of pixel x within its byte.
 constexpr std::uint8_t PixelMask(int x) { return static_cast<std::uint8_t>(0x80 >> (x % 8)); }
 
-// The clipped screen plot: nothing outside the clip window; otherwise ORs or XORs the pixel
-// into video memory as the plot mode says.
+// The screen plot without the clip window: ORs or XORs the pixel into video memory as the
+// plot mode says, anywhere on the 640 x 200 screen; nothing off it.
+void PlotScreenPixel(Editor& editor, int x, int y);
+
+// The clipped screen plot: nothing outside the clip window; otherwise as PlotScreenPixel.
 void PlotPixel(Editor& editor, int x, int y);
+
+enum class BlockChange : std::uint8_t { Invert, Clear };
+
+// Inverts or clears every pixel of the inclusive rectangle with corners (x0, y0) and (x1, y1),
+// given in any order, one mask row per screen row. A rectangle that strays off the 640 x 200
+// screen is cut at its edges.
+void ChangeScreenBlock(Editor& editor, int x0, int y0, int x1, int y1, BlockChange change);
 
 // XOR-inverts every pixel of the inclusive rectangle with corners (x0, y0) and (x1, y1), given
 // in any order. No clipping: the caller keeps the rectangle on the screen.
