@@ -9,6 +9,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/file_handle.h"
+#include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
 #include "editor/files/whole_file.h"
@@ -32,7 +33,6 @@ constexpr std::string_view ReadPrompt = "Ler painel [u:\\rota\\nome] : ";
 constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
 constexpr std::string_view PanelPattern = "*.PNL";
 constexpr std::string_view PanelExtension = ".PNL";
-constexpr std::uint8_t NameFieldChars = 24;
 constexpr std::size_t PanelNameUsedChars = 24;
 constexpr std::size_t ReadPieceBytes = 512;
 
@@ -73,16 +73,6 @@ WriteOutcome WriteRecords(Editor& editor, std::uint16_t handle) {
     outcome = WriteAll(files, handle, record);
   }
   return outcome;
-}
-
-shell::FieldRequest PanelNameField(std::string_view prompt) {
-  shell::FieldRequest request;
-  request.column = static_cast<std::uint8_t>(prompt.size());
-  request.length = NameFieldChars;
-  request.kind = shell::FieldKind::FileName;
-  request.list = shell::FieldList::Directory;
-  request.pattern = PanelPattern;
-  return request;
 }
 
 // The entered name, with its extension completed, becomes the current panel name.
@@ -148,12 +138,9 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
   if (editor.shell.drawing_modified && shell::AskYesNo(editor, SavePanelQuestion)) {
     PanelSaveCommand(editor);
   }
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, ReadPrompt);
-  shell::FieldRequest request = PanelNameField(ReadPrompt);
+  shell::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
   request.open_list_at_once = true;
-  if (!shell::EditField(editor, request).accepted) return;
-  CompleteEnteredName(editor, PanelExtension);
+  if (!AskFileName(editor, ReadPrompt, request, PanelExtension)) return;
   if (mode != PanelReadMode::Mix) {
     shell::ClearPanel(editor);
     surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1,
@@ -170,13 +157,10 @@ bool PanelSaveCommand(Editor& editor) {
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   surface::DrawCursor(editor);
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, SavePrompt);
-  shell::FieldRequest request = PanelNameField(SavePrompt);
+  shell::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
   const std::string current = CurrentPanelName(editor);
   request.start_text = current;
-  if (!shell::EditField(editor, request).accepted) return false;
-  CompleteEnteredName(editor, PanelExtension);
+  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return false;
   TakeEnteredNameAsPanelName(editor);
   const bool written = WritePanelFile(editor);
   surface::SetPanelFormat(editor, editor.surface.format.format);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/whole_file.h"
 #include "editor/shell/field_editor.h"
@@ -22,7 +23,6 @@ constexpr std::string_view ReadPrompt = "Ler tela [u:\\rota\\nome] : ";
 constexpr std::string_view WritePrompt = "Gravar tela [u:\\rota\\nome] : ";
 constexpr std::string_view ScreenPattern = "*.TEL";
 constexpr std::string_view ScreenExtension = ".TEL";
-constexpr std::uint8_t NameFieldChars = 24;
 // The editor's screen files carry 116 bytes past the adapter's 16 KB, rounded up to 33 blocks.
 constexpr std::size_t WrittenScreenBytes = 16500;
 constexpr int StatusFirstRow = surface::DrawingRows;  // 192
@@ -31,17 +31,9 @@ constexpr int WindowRowPixels = 24;
 constexpr std::size_t WindowColumnBytes = 10;  // 80 pixels
 
 bool AskScreenName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
-  shell::FieldRequest request;
-  request.column = static_cast<std::uint8_t>(prompt.size());
-  request.length = NameFieldChars;
-  request.kind = shell::FieldKind::FileName;
-  request.pattern = ScreenPattern;
+  shell::FieldRequest request = FileNameField(prompt, ScreenPattern);
   request.open_list_at_once = open_list_at_once;
-  if (!shell::EditField(editor, request).accepted) return false;
-  CompleteEnteredName(editor, ScreenExtension);
-  return true;
+  return AskFileName(editor, prompt, request, ScreenExtension);
 }
 
 std::span<std::uint8_t> AdapterMemory(Editor& editor) {

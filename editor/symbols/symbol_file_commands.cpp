@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/whole_file.h"
 #include "editor/shell/field_editor.h"
@@ -22,20 +23,11 @@ constexpr std::string_view TooLongMessage =
     "Arquivo de simbolos maior que 16384 bytes. Tecle [ENTER].\a";
 constexpr std::string_view SymbolPattern = "*.PTO";
 constexpr std::string_view SymbolExtension = ".PTO";
-constexpr std::uint8_t NameFieldChars = 24;
 
 bool AskSymbolFileName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
-  shell::FieldRequest request;
-  request.column = static_cast<std::uint8_t>(prompt.size());
-  request.length = NameFieldChars;
-  request.kind = shell::FieldKind::FileName;
-  request.pattern = SymbolPattern;
+  shell::FieldRequest request = files::FileNameField(prompt, SymbolPattern);
   request.open_list_at_once = open_list_at_once;
-  if (!shell::EditField(editor, request).accepted) return false;
-  files::CompleteEnteredName(editor, SymbolExtension);
-  return true;
+  return files::AskFileName(editor, prompt, request, SymbolExtension);
 }
 
 void RememberFileName(Editor& editor) {

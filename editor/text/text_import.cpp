@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/shell/field_editor.h"
 #include "editor/shell/key_reader.h"
@@ -35,7 +36,6 @@ constexpr std::string_view WidthPrompt = "LER TXT:  Multiplicidade da largura [1
 constexpr std::string_view HeightPrompt = "LER TXT:  Multiplicidade da altura  [1..3]: ";
 constexpr std::uint8_t AlphabetColumn = 38;
 constexpr std::uint8_t MultiplierColumn = 45;
-constexpr std::uint8_t NameFieldChars = 24;
 constexpr int ReducedScale = 4;
 
 std::span<std::uint8_t> TextBuffer(Editor& editor) {
@@ -134,15 +134,8 @@ void ReadTextCommand(Editor& editor) {
   editor.surface.cursor.step_x = 20;
   editor.surface.cursor.step_y = 10;
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, FilePrompt);
-    shell::FieldRequest request;
-    request.column = static_cast<std::uint8_t>(FilePrompt.size());
-    request.length = NameFieldChars;
-    request.kind = shell::FieldKind::FileName;
-    request.pattern = TextPattern;
-    if (!shell::EditField(editor, request).accepted) return;
-    files::CompleteEnteredName(editor, TextExtension);
+    const shell::FieldRequest request = files::FileNameField(FilePrompt, TextPattern);
+    if (!files::AskFileName(editor, FilePrompt, request, TextExtension)) return;
     const std::string name = files::FullReadName(editor);
     platform::DosFiles& files = editor.machine.files();
     const platform::DosResult<std::uint16_t> opened = files.Open(name, platform::OpenMode::Read);
