@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -45,9 +46,6 @@ constexpr int CopyTop = 80;
 // The user's cut keeps its header and first bytes here while the zoomed area uses the buffer.
 constexpr std::size_t SavedCutBytes = 3100;
 
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
 bool IsMove(platform::KeyWord key) {
   switch (key) {
     case keys::Up:

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -26,9 +27,6 @@ constexpr std::uint8_t SecondaryColumn = 61;
 constexpr std::string_view FirstCornerPrompt = "[ENTER]-Inicio";
 constexpr std::string_view SecondaryBlank = "              ";
 
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsTab(platform::KeyWord key) { return platform::KeyChar(key) == 0x09; }
 bool IsCommon(platform::KeyWord key) {
   return platform::KeyChar(key) == '+' || platform::KeyChar(key) == 0;
 }

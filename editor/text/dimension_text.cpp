@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/field_editor.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
@@ -28,10 +29,6 @@ constexpr std::string_view LabelPrompt = "TEXTO: ";
 constexpr std::string_view PlacePrompt = "COTAR:  [ENTER]-Fixar  [F2]-Alfabeto  [F3]-Direcao";
 constexpr std::uint8_t LabelColumn = 8;
 
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 bool IsPrintable(platform::KeyWord key) {
   const std::uint8_t character = platform::KeyChar(key);
   return character >= 0x20 && character <= 0x7E;

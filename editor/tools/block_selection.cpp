@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -23,12 +24,6 @@ constexpr std::uint8_t MillimetreColumn = 72;
 constexpr std::string_view FirstCornerPrompt = "[ENTER]-Inicio";
 constexpr std::string_view SecondaryBlank = "              ";
 constexpr int PanelPixelsPerReducedPixel = 4;
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
-bool IsTab(platform::KeyWord key) { return platform::KeyChar(key) == 0x09; }
 
 void PrintSecondary(Editor& editor, std::string_view text) {
   shell::SetCursor(editor, shell::StatusRow, SecondaryColumn);

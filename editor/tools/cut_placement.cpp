@@ -1,6 +1,7 @@
 #include "editor/tools/cut_placement.h"
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
 #include "editor/surface/common_keys.h"
@@ -10,11 +11,6 @@ namespace editor::tools {
 namespace {
 
 namespace keys = platform::keys;
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 }  // namespace
 

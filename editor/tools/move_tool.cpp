@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -28,11 +29,6 @@ constexpr std::string_view TakePrompt = "MOVER:  [ENTER]-Obter bloco";
 constexpr std::uint8_t FixColumn = 7;
 constexpr std::string_view FixPrompt = " [ENTER]-Fixar    REFLETIR: [F2]-Largura  [F3]-Altura";
 constexpr std::string_view PanelFixPrompt = " [ENTER]-Fixar       ";
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 // Phase 2: the preview follows the cursor until Enter fixes it or Esc takes it away.
 Placement CarryBlock(Editor& editor) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -26,11 +27,6 @@ constexpr std::string_view ConfirmPrompt = "PINTAR: [F2]-Hachura  [ENTER]-Confir
 constexpr std::string_view OverflowMessage = "Figura muito complexa. Tecle [ENTER].\a";
 // The snapshot of the filled screen: video memory up to the end of the last drawing row.
 constexpr std::size_t SnapshotBytes = 16000;
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 bool InkUnderCursor(Editor& editor) {
   const surface::ScreenPoint target = editor.surface.cursor.target;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -18,11 +19,6 @@ namespace keys = platform::keys;
 
 constexpr std::string_view TakePrompt = "COLAR: [ENTER]-Obter corte    [F2]-Ler corte";
 constexpr std::string_view FixPrompt = "COLAR: [ENTER]-Fixar   REFLETIR: [F2]-Largura  [F3]-Altura";
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
@@ -23,11 +24,6 @@ namespace keys = platform::keys;
 constexpr std::uint8_t StyleColumn = 45;
 constexpr std::string_view InactivePrompt = "RASTRO:  [ENTER]-Ativa rastro  [F2]-Estilo";
 constexpr std::string_view ActivePrompt = "RASTRO:  [ESC]-Desativa rastro.";
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 void PrintPrompt(Editor& editor, std::string_view prompt) {
   shell::ClearStatusLine(editor);
