@@ -372,6 +372,12 @@ void Machine::ScreenModeChanging() {
   SetControlFlag(mm::FlagConsole, false);
 }
 
+void Machine::ProgramEnded(bool was_in_console) {
+  if (was_in_console && memory_.Read8(mm::BiosVideoMode) <= 3) {
+    SetControlFlag(mm::FlagConsole, true);
+  }
+}
+
 DisplayBackend* Machine::display() {
   if (display_) return display_.get();
   if (options_.headless || display_failed_) return nullptr;

@@ -122,6 +122,9 @@ class Machine {
   bool InConsole() const;
   // Called by the BIOS as a video mode is set, before video memory is cleared.
   void ScreenModeChanging();
+  // Called when a started program has ended: a program that was writing to the terminal gets
+  // the terminal back if the screen was left in a text mode (the editor sets one as it ends).
+  void ProgramEnded(bool was_in_console);
   // The window, when this program shows the screen; nullptr in headless runs and while another
   // program of the machine shows it. The first program to need one opens it.
   DisplayBackend* display();

@@ -104,6 +104,7 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
 
   machine.FlushPrinter();
   std::fflush(nullptr);
+  bool was_in_console = machine.InConsole();
   pid_t child = fork();
   if (child < 0) {
     machine.arena().FreeAllOwnedBy(program.psp_segment);
@@ -126,6 +127,7 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
   }
   // DOS frees a program's memory when it ends.
   machine.arena().FreeAllOwnedBy(program.psp_segment);
+  machine.ProgramEnded(was_in_console);
   machine.PresentScreen();
   if (WIFEXITED(status)) {
     if (WEXITSTATUS(status) == 127) return {DosError::BadFormat, 0};

@@ -108,6 +108,26 @@ TEST(Machine, ProgramStartedThroughAHostShellFindsMemoryAndTheSameMachine) {
   EXPECT_EQ(machine->arena().LargestFree(), free_before);
 }
 
+// A console program (the capture utility) whose child drew in graphics and then set a text
+// mode again as it ended keeps printing to the terminal; one left in graphics shows a screen.
+TEST(Machine, ConsoleComesBackWhenTheStartedProgramEndsInATextMode) {
+  struct Case {
+    const char* commands;
+    bool console_after;
+  };
+  for (Case c :
+       {Case{"mode 6 mode 3 exit 0", true}, Case{"mode 6 exit 0", false}, Case{"exit 0", true}}) {
+    auto machine = Machine::ForTest();
+    ASSERT_TRUE(machine->InConsole());
+    RunChild(*machine, c.commands);
+    EXPECT_EQ(machine->InConsole(), c.console_after) << c.commands;
+  }
+  auto machine = Machine::ForTest();
+  machine->video().SetMode(6);
+  RunChild(*machine, "mode 3 exit 0");
+  EXPECT_FALSE(machine->InConsole()) << "a program showing a screen keeps it";
+}
+
 TEST(Machine, MissingProgramIsFileNotFound) {
   auto machine = Machine::ForTest();
   EXPECT_EQ(LoadAndExecute(*machine, "NOSUCH.EXE", Tail("")).error, DosError::FileNotFound);
