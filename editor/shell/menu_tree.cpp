@@ -216,6 +216,7 @@ void PainelMenu(Editor& editor) {
         break;
       case Linha:
         editor.menu.estilo_items = 8;
+        tools::PanelLineTool(editor);
         break;
       case Simbolos:
         editor.menu.estilo_items = 6;

@@ -45,8 +45,9 @@ void ToggleBand(Editor& editor) {
 enum class LineEnd { Drawn, Abandoned };
 
 // Phase 2: from the anchor at the cursor target, the band follows the cursor until Enter lays
-// the line or Esc removes it.
-LineEnd SecondPoint(Editor& editor) {
+// the line (on the screen) or takes it away for the caller to lay into the panel (on the
+// reduced view), or Esc removes it. The reduced view has no paging.
+LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
   shell::SetCursor(editor, shell::StatusRow, 0);
   shell::Print(editor, EndPrompt);
   surface::CursorState& cursor = editor.surface.cursor;
@@ -58,6 +59,12 @@ LineEnd SecondPoint(Editor& editor) {
       ToggleBand(editor);
       cursor.block_in_progress = false;
       return LineEnd::Abandoned;
+    }
+    if (IsEnter(key) && on_reduced_view) {
+      ToggleBand(editor);
+      editor.shell.drawing_modified = true;
+      cursor.block_in_progress = false;
+      return LineEnd::Drawn;
     }
     if (IsEnter(key)) {
       // The line ORed over its own XOR image: the drawing with the line laid on top.
@@ -75,6 +82,17 @@ LineEnd SecondPoint(Editor& editor) {
       continue;
     }
     if (!IsExtended(key) || key == keys::F8) continue;
+    if (on_reduced_view) {
+      // The help window puts back the screen under it, band included.
+      if (key == keys::F1) {
+        shell::ShowHelp(editor, shell::help_page::PanelLine);
+      } else if (key != keys::F9 && key != keys::AltF9) {
+        ToggleBand(editor);
+        surface::CommonKeys(editor, key);
+        ToggleBand(editor);
+      }
+      continue;
+    }
 
     ToggleBand(editor);
     if (key == keys::F1) {
@@ -94,7 +112,63 @@ LineEnd SecondPoint(Editor& editor) {
   }
 }
 
+// The line just fixed on the reduced view, laid ORed into the panel: each view pixel stands
+// for four panel pixels from the view's left edge.
+void LayLineIntoPanel(Editor& editor) {
+  surface::CursorState& cursor = editor.surface.cursor;
+  surface::ScreenPoint& anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint screen_end = cursor.target;
+  const int left = editor.surface.format.reduced_view_left;
+  auto to_panel = [left](surface::ScreenPoint point) {
+    return surface::ScreenPoint{static_cast<std::int16_t>((point.x - left) * 4),
+                                static_cast<std::int16_t>(point.y * 4)};
+  };
+  surface::DrawCursor(editor);
+  anchor = to_panel(anchor);
+  cursor.target = to_panel(screen_end);
+  surface::DrawingState& drawing = editor.surface.drawing;
+  drawing.target = surface::PlotTarget::Panel;
+  drawing.plot_mode = surface::PlotMode::Or;
+  DrawStyledLine(editor);
+  drawing.plot_mode = surface::PlotMode::Xor;
+  drawing.target = surface::PlotTarget::Screen;
+  cursor.target = screen_end;
+  surface::DrawCursor(editor);
+}
+
 }  // namespace
+
+void PanelLineTool(Editor& editor) {
+  ToolsState& tools = editor.tools;
+  editor.surface.cursor.step_x = 20;
+  editor.surface.cursor.step_y = 10;
+  for (;;) {
+    tools.current_style = tools.line_tool_style;
+    shell::ClearStatusLine(editor);
+    shell::Print(editor, StartPrompt);
+    PrintStyleText(editor);
+    editor.shell.mouse_key = keys::F2;
+    for (;;) {
+      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      if (IsEnter(key)) {
+        if (SecondPoint(editor, true) == LineEnd::Drawn) LayLineIntoPanel(editor);
+        break;
+      }
+      if (IsEsc(key)) return;
+      if (key == keys::F2) {
+        if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
+          tools.line_tool_style = *style;
+          tools.current_style = *style;
+        }
+        PrintStyleText(editor);
+      } else if (key == keys::F1) {
+        shell::ShowHelp(editor, shell::help_page::PanelLine);
+      } else if (key != keys::F9 && key != keys::AltF9 && (IsExtended(key) || IsPlus(key))) {
+        surface::CommonKeys(editor, key);
+      }
+    }
+  }
+}
 
 void ScreenLineTool(Editor& editor) {
   ToolsState& tools = editor.tools;
@@ -117,7 +191,8 @@ void ScreenLineTool(Editor& editor) {
     for (;;) {
       const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
       if (IsEnter(key)) {
-        if (SecondPoint(editor) == LineEnd::Drawn) break;  // the prompt again, for the next line
+        if (SecondPoint(editor, false) == LineEnd::Drawn)
+          break;  // the prompt again, for the next line
         return leave();
       }
       if (IsEsc(key)) return leave();

@@ -13,4 +13,9 @@ namespace editor::tools {
 // the tool is left with Esc.
 void ScreenLineTool(Editor& editor);
 
+// PAINEL "Linha": the same lines fixed on the reduced view and laid ORed into the panel at four
+// times their size, from the view's left edge; the step becomes 20 x 10. F9 and Alt+F9 do
+// nothing here, and Esc on the start point leaves the tool.
+void PanelLineTool(Editor& editor);
+
 }  // namespace editor::tools

@@ -50,5 +50,28 @@ TEST(LineProgramTest, LinesDrawnPagedAndStoredReachThePanelExactly) {
   EXPECT_EQ(InkOf(panel.picture), expected);
 }
 
+TEST(LineProgramTest, APanelLineFixedOnTheReducedViewIsLaidIntoThePanelFourTimesAsLarge) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir,
+                      "Enter\n"
+                      "F3 l F2 f\n"                         // PAINEL Linha, style Fina
+                      "Enter Right Right Right Up Enter\n"  // view (320, 100) to (380, 90)
+                      "Enter Down Esc\n"                    // abandoned: back to the start
+                      "Esc Esc\n"                           // leave the tool and PAINEL
+                      "Esc s n\n"),                         // "Salvar PAINEL (S/N)?" asked
+            0);
+  const platform::ImageReadResult panel = platform::ReadImageFile(dir.root() / "panel.png");
+  ASSERT_TRUE(panel.error.empty()) << panel.error;
+  // Format 0 puts the view's left edge at screen x 200: panel (480, 400) to (720, 360).
+  const std::set<std::pair<int, int>> ink = InkOf(panel.picture);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_TRUE(ink.contains({480, 400}));
+  EXPECT_TRUE(ink.contains({720, 360}));
+  for (const auto& [x, y] : ink) {
+    EXPECT_TRUE(x >= 480 && x <= 720 && y >= 360 && y <= 400) << x << "," << y;
+  }
+  EXPECT_EQ(ink.size(), 241u) << "a thin line, one pixel per column";
+}
+
 }  // namespace
 }  // namespace editor
