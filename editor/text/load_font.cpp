@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/area_reader.h"
+#include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/whole_file.h"
 #include "editor/shell/field_editor.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::string_view Prompt = "Ler fontes [u:\\rota\\nome] : ";
 constexpr std::string_view FontPattern = "*.LET";
 constexpr std::string_view FontExtension = ".LET";
-constexpr std::uint8_t NameFieldChars = 24;
 
 std::string_view TrimmedRight(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -49,11 +49,7 @@ FontResult LoadFont(Editor& editor) {
   shell::ClearStatusLine(editor);
   shell::Print(editor, Prompt);
   const std::string offered(TrimmedRight({text.last_font_name.data(), text.last_font_name.size()}));
-  shell::FieldRequest request;
-  request.column = static_cast<std::uint8_t>(Prompt.size());
-  request.length = NameFieldChars;
-  request.kind = shell::FieldKind::FileName;
-  request.pattern = FontPattern;
+  shell::FieldRequest request = files::FileNameField(Prompt, FontPattern);
   request.prefix = shell::ListPrefix::HomeDirectory;
   request.start_text = offered;
   const shell::FieldResult entered = shell::EditField(editor, request);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/file_name_entry.h"
 #include "editor/files/whole_file.h"
 #include "editor/shell/field_editor.h"
 #include "editor/shell/status_line.h"
@@ -16,18 +17,12 @@ constexpr std::string_view WritePrompt = "Gravar corte [u:\\rota\\nome] : ";
 constexpr std::string_view CutPattern = "*.CRT";
 constexpr std::string_view CutExtension = ".CRT";
 constexpr std::string_view UnsoundCutMessage = "Corte invalido.   Tecle [ENTER].\a";
-constexpr std::uint8_t NameFieldChars = 24;
 
 // The name entry of both commands; empty when it was abandoned.
 std::string AskCutName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
   shell::ClearStatusLine(editor);
   shell::Print(editor, prompt);
-  shell::FieldRequest request;
-  request.column = static_cast<std::uint8_t>(prompt.size());
-  request.length = NameFieldChars;
-  request.kind = shell::FieldKind::FileName;
-  request.list = shell::FieldList::Directory;
-  request.pattern = CutPattern;
+  shell::FieldRequest request = files::FileNameField(prompt, CutPattern);
   request.open_list_at_once = open_list_at_once;
   const shell::FieldResult entry = shell::EditField(editor, request);
   if (!entry.accepted) return {};
