@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/printing/panel_printing.h"
 #include "editor/printing/batch_lister_command.h"
 #include "editor/printing/batch_print.h"
 #include "editor/printing/configuration_commands.h"
