@@ -9,6 +9,7 @@
 #include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
+#include "editor/surface/reduced_view.h"
 #include "editor/surface/screen_window.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -135,6 +136,9 @@ void PanelPrintCommand(Editor& editor) {
     }
     if (c == EnterChar) break;
   }
+  // The cursor is already off the screen; the whole panel shows at quarter size while it prints.
+  surface::StoreScreen(editor);
+  surface::DrawReducedView(editor);
   if (!ActiveIsLaser(editor)) SendPageLength(editor);
   PrintPanel(editor, PrintMode::SinglePanel);
   SetBoxValue(editor, box, Negrito, "N", false);

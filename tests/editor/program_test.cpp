@@ -75,5 +75,20 @@ TEST_F(ProgramTest, TheMachinesMouseMovesTheCursorOnceSwitchedOn) {
   EXPECT_FALSE(screen.Get(340, 94));  // and did not stop one step to the right
 }
 
+TEST_F(ProgramTest, APanelPrintShowsTheReducedViewWhileItPrints) {
+  // PAINEL Formulario "132 Colunas", then IMPRESSAO Imprimir Painel: Esc leaves the box, Enter
+  // answers the ready question, and the first strip is printed; the script ends at the question
+  // about the rest of the panel, while the print is under way.
+  ASSERT_EQ(Run("Space F3 Up Enter Down Enter Esc F6 Enter Enter Esc Enter"), 0);
+  platform::MonoBitmap screen = Picture("screen.pbm");
+  // The dotted band left of a 1600-pixel panel's reduced view (it starts at x = 120).
+  int band_ink = 0;
+  for (int y = 0; y < 192; ++y) {
+    for (int x = 96; x < 120; ++x) band_ink += screen.Get(x, y) ? 1 : 0;
+  }
+  EXPECT_GT(band_ink, 1000);
+  EXPECT_TRUE(std::filesystem::exists(dir.root() / "PRINTER.PRN"));
+}
+
 }  // namespace
 }  // namespace editor
