@@ -26,4 +26,8 @@ struct AreaRead {
 AreaRead ReadFileIntoArea(platform::DosFiles& files, std::string_view dos_name,
                           std::span<std::uint8_t> area);
 
+// The same for a file the caller has opened (and closes).
+AreaRead ReadOpenFileIntoArea(platform::DosFiles& files, std::uint16_t handle,
+                              std::span<std::uint8_t> area);
+
 }  // namespace editor::files

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/files/area_reader.h"
 #include "editor/files/file_handle.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
@@ -34,20 +35,11 @@ constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
 constexpr std::string_view PanelPattern = "*.PNL";
 constexpr std::string_view PanelExtension = ".PNL";
 constexpr std::size_t PanelNameUsedChars = 24;
-constexpr std::size_t ReadPieceBytes = 512;
 
 // The file's bytes, as far as any panel file can be read: 768 records of the largest kind.
 std::vector<std::uint8_t> ReadPanelBytes(platform::DosFiles& files, std::uint16_t handle) {
   std::vector<std::uint8_t> bytes(formats::MaxPanelFileBytes);
-  std::size_t placed = 0;
-  while (placed < bytes.size()) {
-    const std::size_t piece = std::min(ReadPieceBytes, bytes.size() - placed);
-    platform::DosResult<std::uint16_t> read =
-        files.Read(handle, std::span(bytes).subspan(placed, piece));
-    if (!read.ok() || read.value == 0) break;
-    placed += read.value;
-  }
-  bytes.resize(placed);
+  bytes.resize(ReadOpenFileIntoArea(files, handle, bytes).bytes);
   return bytes;
 }
 

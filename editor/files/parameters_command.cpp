@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/accent_parameters.h"
+#include "editor/files/area_reader.h"
 #include "editor/files/full_names.h"
 #include "editor/shell/field_editor.h"
 #include "editor/shell/status_line.h"
@@ -20,7 +21,6 @@ constexpr std::string_view MissingMessage = "Nao existe arquivo de parametros.\a
 constexpr std::string_view ParameterPattern = "*.PAR";
 constexpr std::string_view ParameterExtension = ".PAR";
 constexpr std::size_t ParameterTextBytes = 16000;
-constexpr std::size_t PieceBytes = 512;
 
 // Puts the route back however the entry ends, a restart unwinding through it included.
 class RouteSetAside {
@@ -67,25 +67,15 @@ void ParametersCommand(Editor& editor) {
 
   std::string name(entered);
   if (name.find(':') == std::string::npos) name = editor.shell.home_directory + name;
-  platform::DosFiles& files = editor.machine.files();
-  platform::DosResult<std::uint16_t> opened = files.Open(name, platform::OpenMode::Read);
-  if (!opened.ok()) {
+  // The text goes through the scratch area, as far as its first 16,000 bytes hold it.
+  const std::span<std::uint8_t> text = std::span(editor.surface.scratch).first(ParameterTextBytes);
+  const AreaRead read = ReadFileIntoArea(editor.machine.files(), name, text);
+  if (!read.opened()) {
     shell::ClearStatusLine(editor);
     shell::Acknowledge(editor, MissingMessage);
     return;
   }
-  // The text goes through the scratch area, as far as its first 16,000 bytes hold it.
-  const std::span<std::uint8_t> text = std::span(editor.surface.scratch).first(ParameterTextBytes);
-  std::size_t placed = 0;
-  while (placed < text.size()) {
-    const std::size_t piece = std::min(PieceBytes, text.size() - placed);
-    platform::DosResult<std::uint16_t> read = files.Read(opened.value, text.subspan(placed, piece));
-    if (!read.ok()) break;
-    placed += read.value;
-    if (read.value < piece) break;
-  }
-  files.Close(opened.value);
-  ParseAccentParameters(text.first(placed), editor.files.accent_table);
+  ParseAccentParameters(text.first(read.bytes), editor.files.accent_table);
 }
 
 }  // namespace editor::files
