@@ -34,6 +34,16 @@ void PrintStyleText(Editor& editor) {
   shell::Print(editor, shell::menus::Estilo.Item(editor.tools.current_style));
 }
 
+// F2 in either line tool: the ESTILO menu; a style chosen becomes the remembered line-tool style
+// and the current one, and its name is shown again.
+void ChangeLineToolStyle(Editor& editor) {
+  if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
+    editor.tools.line_tool_style = *style;
+    editor.tools.current_style = *style;
+  }
+  PrintStyleText(editor);
+}
+
 // The rubber band is the styled line itself in XOR, drawn with the cursor off, so thickness,
 // dashes and arrowheads show while the end moves. Drawing it twice removes it.
 void ToggleBand(Editor& editor) {
@@ -156,11 +166,7 @@ void PanelLineTool(Editor& editor) {
       }
       if (IsEsc(key)) return;
       if (key == keys::F2) {
-        if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
-          tools.line_tool_style = *style;
-          tools.current_style = *style;
-        }
-        PrintStyleText(editor);
+        ChangeLineToolStyle(editor);
       } else if (key == keys::F1) {
         shell::ShowHelp(editor, shell::help_page::PanelLine);
       } else if (key != keys::F9 && key != keys::AltF9 && (IsExtended(key) || IsPlus(key))) {
@@ -197,11 +203,7 @@ void ScreenLineTool(Editor& editor) {
       }
       if (IsEsc(key)) return leave();
       if (key == keys::F2) {
-        if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
-          tools.line_tool_style = *style;
-          tools.current_style = *style;
-        }
-        PrintStyleText(editor);
+        ChangeLineToolStyle(editor);
       } else if (key == keys::F1) {
         shell::ShowHelp(editor, shell::help_page::ScreenLine);
       } else if (key != keys::F8 && (IsExtended(key) || IsPlus(key))) {
