@@ -380,12 +380,11 @@ void Machine::ProgramEnded(bool was_in_console) {
 
 DisplayBackend* Machine::display() {
   if (display_) return display_.get();
-  if (options_.headless || display_failed_) return nullptr;
+  if (options_.headless) return nullptr;
   auto owner = static_cast<pid_t>(memory_.Read32(mm::ControlDisplayOwner));
   if (owner != 0 && owner != getpid() && kill(owner, 0) == 0) return nullptr;
   display_ = sdl::CreateSdlDisplay("MIK2D");
   if (!display_) {
-    display_failed_ = true;
     std::fprintf(stderr, "no window can be opened; run the program with --headless\n");
     Exit(1);
   }

@@ -164,7 +164,6 @@ class Machine {
   bool owns_psp_ = false;
   bool in_test_ = false;
   std::unique_ptr<DisplayBackend> display_;
-  bool display_failed_ = false;
   bool pointer_hidden_ = false;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<MouseDriver> mouse_;
