@@ -1,17 +1,7 @@
 #include "editor/files/accent_parameters.h"
 
-#include <string_view>
-
 namespace editor::files {
 namespace {
-
-constexpr std::array<std::string_view, AccentTableEntries> KeyNames = {
-    "Aagudo", "aagudo", "Eagudo", "eagudo", "Iagudo", "iagudo", "Oagudo", "oagudo",
-    "Uagudo", "uagudo", "Acrase", "acrase", "Ecrase", "ecrase", "Icrase", "icrase",
-    "Ocrase", "ocrase", "Ucrase", "ucrase", "Atil",   "atil",   "Etil",   "etil",
-    "Itil",   "itil",   "Otil",   "otil",   "Util",   "util",   "Acirc",  "acirc",
-    "Ecirc",  "ecirc",  "Icirc",  "icirc",  "Ocirc",  "ocirc",  "Ucirc",  "ucirc",
-    "Ccedil", "ccedil", "agudo",  "crase",  "til",    "circ"};
 
 constexpr std::uint8_t EndOfText = 0x1A;
 constexpr std::size_t KeyChars = 3;
@@ -46,10 +36,10 @@ class ParameterText {
 
 int KeyOf(std::span<const std::uint8_t> line) {
   if (line.size() < KeyChars) return -1;
-  for (std::size_t k = 0; k < KeyNames.size(); ++k) {
+  for (std::size_t k = 0; k < AccentKeyNames.size(); ++k) {
     bool same = true;
     for (std::size_t i = 0; i < KeyChars; ++i) {
-      same = same && static_cast<char>(line[i]) == KeyNames[k][i];
+      same = same && static_cast<char>(line[i]) == AccentKeyNames[k][i];
     }
     if (same) return static_cast<int>(k);
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "editor/files/files_state.h"
 
@@ -11,6 +12,15 @@
 namespace editor::files {
 
 using AccentTable = std::array<std::uint8_t, AccentTableEntries>;
+
+// The key names of the table's entries, in table order.
+constexpr std::array<std::string_view, AccentTableEntries> AccentKeyNames = {
+    "Aagudo", "aagudo", "Eagudo", "eagudo", "Iagudo", "iagudo", "Oagudo", "oagudo",
+    "Uagudo", "uagudo", "Acrase", "acrase", "Ecrase", "ecrase", "Icrase", "icrase",
+    "Ocrase", "ocrase", "Ucrase", "ucrase", "Atil",   "atil",   "Etil",   "etil",
+    "Itil",   "itil",   "Otil",   "otil",   "Util",   "util",   "Acirc",  "acirc",
+    "Ecirc",  "ecirc",  "Icirc",  "icirc",  "Ocirc",  "ocirc",  "Ucirc",  "ucirc",
+    "Ccedil", "ccedil", "agudo",  "crase",  "til",    "circ"};
 
 // Sets the entries that `text` names. A line counts when its first three characters are those
 // of a key name (Aagudo, aagudo, ... circ, compared case-sensitively, the first match in table

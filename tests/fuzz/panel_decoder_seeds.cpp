@@ -1,25 +1,17 @@
-// Writes a small seed corpus for the panel decoder fuzzer into the directory given: panel files
-// of every record kind and format, made by the encoder at run time.
+// Seeds for the panel decoder: panel files of every record kind and format, made by the
+// encoder at run time.
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "formats/panel_file.h"
+#include "fuzz_harness.h"
 
 namespace {
 
 using formats::PanelFormat;
-
-bool Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
 
 // A few lines, a box and a patch of noise: many distinct rows, most of them sparse.
 void Draw(formats::PanelBlocks panel, std::uint32_t seed) {
@@ -41,23 +33,17 @@ void Draw(formats::PanelBlocks panel, std::uint32_t seed) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: panel_fuzz_seeds DIRECTORY\n");
-    return 2;
-  }
-  const std::string directory = argv[1];
-  bool saved = true;
+void fuzz::WriteSeeds(SeedDirectory& seeds) {
   const formats::PanelMemory blank;
   formats::PanelMemory drawing;
   Draw(drawing.Blocks(), 1);
   for (const PanelFormat format :
        {PanelFormat::Columns80, PanelFormat::Columns132, PanelFormat::Laser}) {
     const std::string code(1, formats::PanelFormatCode(format));
-    saved &= Save(directory + "/blank_" + code + ".pnl",
-                  formats::EncodePanelFile(blank.Blocks(), format, formats::BlankPanelHeader()));
-    saved &= Save(directory + "/drawing_" + code + ".pnl",
-                  formats::EncodePanelFile(drawing.Blocks(), format, formats::BlankPanelHeader()));
+    seeds.Save("blank_" + code + ".pnl",
+               formats::EncodePanelFile(blank.Blocks(), format, formats::BlankPanelHeader()));
+    seeds.Save("drawing_" + code + ".pnl",
+               formats::EncodePanelFile(drawing.Blocks(), format, formats::BlankPanelHeader()));
   }
 
   // Plain records without a header: two records, the second cut short.
@@ -65,11 +51,5 @@ int main(int argc, char** argv) {
   plain[0] = 3;
   plain.push_back(1);
   plain.insert(plain.end(), 40, 0x81);
-  saved &= Save(directory + "/plain.pnl", plain);
-
-  if (!saved) {
-    std::fprintf(stderr, "panel_fuzz_seeds: cannot write into %s\n", directory.c_str());
-    return 1;
-  }
-  return 0;
+  seeds.Save("plain.pnl", plain);
 }

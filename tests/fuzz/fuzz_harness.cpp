@@ -1,0 +1,101 @@
+#include "fuzz_harness.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "editor/shell/memory_plan.h"
+#include "platform/key_script.h"
+#include "platform/keyboard.h"
+#include "platform/video_bios.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+ScratchDirectory& ScratchDirectory::Get() {
+  static ScratchDirectory directory;
+  return directory;
+}
+
+ScratchDirectory::ScratchDirectory() {
+  std::string pattern = (fs::temp_directory_path() / "mik_fuzz_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  root_ = fs::canonical(pattern);
+  fs::current_path(root_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ignored;
+  fs::current_path(root_.parent_path(), ignored);
+  fs::remove_all(root_, ignored);
+}
+
+void ScratchDirectory::Write(std::string_view name, Bytes bytes) const {
+  std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write a scratch file");
+}
+
+FuzzEditor& FuzzEditor::Get() {
+  static FuzzEditor instance;
+  return instance;
+}
+
+FuzzEditor::FuzzEditor() { Renew(); }
+
+void FuzzEditor::Renew() {
+  ScratchDirectory::Get();
+  editor_.reset();
+  machine_ = platform::Machine::ForTest();
+  editor_ = std::make_unique<editor::Editor>(*machine_);
+  if (!editor::shell::ClaimMemory(*editor_).empty()) throw std::runtime_error("ClaimMemory failed");
+  machine_->video().SetMode(6);
+}
+
+void FuzzEditor::TypeKeys(std::string_view script) {
+  platform::Keyboard& keyboard = machine_->keyboard();
+  keyboard.FlushTypeAhead();
+  auto parsed = platform::ParseKeyScript(script);
+  for (const platform::ScriptStep& step : std::get<std::vector<platform::ScriptStep>>(parsed)) {
+    keyboard.KeyTyped(step.key);
+  }
+}
+
+bool PanelInkWithin(formats::ConstPanelBlocks panel, const PanelRectangle& box) {
+  for (int y = 0; y < formats::PanelRows; ++y) {
+    const auto row = panel.Row(y);
+    const bool row_inside = y >= box.top && y <= box.bottom;
+    // Most bytes are blank: only an inked byte needs its pixels looked at.
+    for (std::size_t at = 0; at < row.size(); ++at) {
+      if (row[at] == 0) continue;
+      if (!row_inside) return false;
+      for (int bit = 0; bit < 8; ++bit) {
+        const int x = static_cast<int>(at) * 8 + bit;
+        if ((row[at] & (0x80 >> bit)) != 0 && (x < box.left || x > box.right)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+void ClearPanel(formats::PanelBlocks panel) {
+  for (int k = 0; k < formats::PanelBlockCount; ++k) {
+    std::fill(panel.BlockAt(k).begin(), panel.BlockAt(k).end(), std::uint8_t{0});
+  }
+}
+
+void SeedDirectory::Save(std::string_view name, Bytes bytes) {
+  std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  all_saved_ = all_saved_ && static_cast<bool>(out);
+}
+
+void SeedDirectory::Save(std::string_view name, std::string_view text) {
+  Save(name, Bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace fuzz

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/editor.h"
+#include "formats/panel_layout.h"
+#include "platform/machine.h"
+
+// The plumbing every fuzz target and seed writer shares: a scratch directory for the readers
+// that open files, one editor per process on a test machine, and the seed corpus directory.
+namespace fuzz {
+
+using Bytes = std::span<const std::uint8_t>;
+
+// A temporary directory made on first use, which is then the process's current directory
+// (and so drive C: of the machines made after it); removed when the process ends.
+class ScratchDirectory {
+ public:
+  static ScratchDirectory& Get();
+
+  // Writes `bytes` as the file `name` in the directory, replacing what was there.
+  void Write(std::string_view name, Bytes bytes) const;
+
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+ private:
+  ScratchDirectory();
+  std::filesystem::path root_;
+};
+
+// An editor on a test machine, its memory claimed and the screen in mode 6, as the program
+// has it once started; made once and reused, since a machine takes far longer to make than a
+// reader to run. The machine types nothing: a target types what a reader will ask for with
+// TypeKeys, and a reader asking for more ends in platform::ProgramExit.
+class FuzzEditor {
+ public:
+  // The process's editor, made on first use (in the scratch directory).
+  static FuzzEditor& Get();
+
+  editor::Editor& editor() { return *editor_; }
+  platform::Machine& machine() { return *machine_; }
+
+  // Puts the keys of a key script into the BIOS keyboard buffer (15 keys at most; more are
+  // dropped with a bell), after emptying it.
+  void TypeKeys(std::string_view script);
+
+  // Starts again on a fresh machine: for a target whose run left the editor in a state the
+  // next run must not inherit.
+  void Renew();
+
+ private:
+  FuzzEditor();
+  std::unique_ptr<platform::Machine> machine_;
+  std::unique_ptr<editor::Editor> editor_;
+};
+
+// The seed corpus directory that a seed writer fills.
+class SeedDirectory {
+ public:
+  explicit SeedDirectory(const std::filesystem::path& root) : root_(std::filesystem::absolute(root)) {}
+
+  void Save(std::string_view name, Bytes bytes);
+  void Save(std::string_view name, std::string_view text);
+
+  // False when any file could not be written.
+  bool AllSaved() const { return all_saved_; }
+
+ private:
+  std::filesystem::path root_;
+  bool all_saved_ = true;
+};
+
+// An inclusive rectangle of panel pixels.
+struct PanelRectangle {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// True when every inked pixel of the panel lies inside `box`.
+bool PanelInkWithin(formats::ConstPanelBlocks panel, const PanelRectangle& box);
+
+// Clears every pixel of the panel.
+void ClearPanel(formats::PanelBlocks panel);
+
+// Defined by each seed writer: writes its target's seeds. seed_main.cpp calls it.
+void WriteSeeds(SeedDirectory& seeds);
+
+// Ends the process with a crash that libFuzzer reports, the input kept, when `holds` is false:
+// the checks of a target beyond "no crash".
+inline void Check(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+}  // namespace fuzz
