@@ -45,7 +45,7 @@ std::string_view ReadFailureText(ReadOutcome outcome) {
 
 }  // namespace
 
-void ConvertCurveFile(platform::Machine& machine) {
+void ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
   platform::DosConsole& console = machine.console();
   platform::RealMemory& memory = machine.memory();
   const auto tail_bytes = machine.CommandTail();
@@ -98,7 +98,7 @@ void ConvertCurveFile(platform::Machine& machine) {
       return;
     }
     ScaleToSymbolUnits(working);
-    switch (RunCurveGenerator(machine, *layout)) {
+    switch (RunCurveGenerator(machine, *layout, start)) {
       case GeneratorAnswer::Stored:
         break;
       case GeneratorAnswer::NotRun:

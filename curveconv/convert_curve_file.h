@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curveconv/run_curve_generator.h"
 #include "platform/machine.h"
 
 // CRVFIX's whole run.
@@ -9,7 +10,9 @@ namespace curveconv {
 // pixels, no format marker) to the current one: every record is scaled to symbol units and
 // rebuilt by the curve generator into the output area, and the file is replaced by the output
 // area only after every record has been converted. Any failure ends the run with its message on
-// the console and leaves the file as it was.
-void ConvertCurveFile(platform::Machine& machine);
+// the console and leaves the file as it was. `start` runs the curve generator (the program
+// MIK21.OVL, unless a caller runs it another way).
+void ConvertCurveFile(platform::Machine& machine,
+                      const GeneratorStart& start = StartGeneratorProgram);
 
 }  // namespace curveconv

@@ -15,7 +15,12 @@ constexpr std::uint8_t GeneratorTailLength = 35;
 
 }  // namespace
 
-GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout) {
+void StartGeneratorProgram(platform::Machine& machine, std::span<const std::uint8_t> tail) {
+  platform::LoadAndExecute(machine, GeneratorProgram, tail);
+}
+
+GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout,
+                                  const GeneratorStart& start) {
   platform::RealMemory& memory = machine.memory();
   auto buffer = memory.Span(layout.MessageBuffer(), MessageBufferBytes);
   std::fill(buffer.begin(), buffer.end(), std::uint8_t{'$'});
@@ -37,7 +42,7 @@ GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMem
   formats::WriteSymbolEndMarker(record, formats::SymbolEntryCount(record));
 
   // Whether the program was found shows in the buffer: its "$" fill stays when it was not.
-  platform::LoadAndExecute(machine, GeneratorProgram, tail);
+  start(machine, tail);
 
   switch (memory.Read8(layout.MessageBuffer())) {
     case ' ':

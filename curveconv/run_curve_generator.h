@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
+
 #include "curveconv/converter_memory.h"
 #include "platform/machine.h"
 
@@ -16,7 +20,15 @@ enum class GeneratorAnswer {
 // entry and starts MIK21.OVL from the current directory (no path search) with six five-digit
 // numbers on its tail: the working record's offset and segment, the output used count, the
 // output area's segment, the message buffer's offset and segment. Waits for it to end and
-// reads the answer from the buffer's first byte.
-GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout);
+// reads the answer from the buffer's first byte. `start` runs the generator.
+// Starts the curve generator with the command tail `tail` (the length byte, the text) and
+// waits for it to end.
+using GeneratorStart = std::function<void(platform::Machine&, std::span<const std::uint8_t> tail)>;
+
+// The program MIK21.OVL from the current directory, as a child of this one.
+void StartGeneratorProgram(platform::Machine& machine, std::span<const std::uint8_t> tail);
+
+GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout,
+                                  const GeneratorStart& start = StartGeneratorProgram);
 
 }  // namespace curveconv

@@ -69,6 +69,10 @@ void ScreenReadCommand(Editor& editor) {
       LoadWholeFile(editor, editor.field.Text(), AdapterMemory(editor).first(surface::ScreenBytes),
                     Quietness::Normal);
   if (!loaded.opened) return;
+  TakeLoadedScreen(editor);
+}
+
+void TakeLoadedScreen(Editor& editor) {
   StoreStatusRowsBelowWindow(editor);
   // The panel rows under the window changed.
   editor.shell.drawing_modified = true;

@@ -17,4 +17,8 @@ void ScreenWriteCommand(Editor& editor);
 // panel with the next store of the screen. The indicator end of the status line is redrawn.
 void ScreenReadCommand(Editor& editor);
 
+// What "Ler" does once the file is in video memory: the image's status line rows into the
+// panel rows under the window, the indicator end of the status line redrawn.
+void TakeLoadedScreen(Editor& editor);
+
 }  // namespace editor::files

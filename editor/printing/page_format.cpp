@@ -34,26 +34,6 @@ void FromBox(const shell::MenuDescriptor& box, BoxValue value, std::array<char, 
   std::copy_n(shown.begin(), N, text.begin());
 }
 
-shell::MenuDescriptor BoxOf(const files::FormattingFields& formatting) {
-  shell::MenuDescriptor box = shell::menus::Formatar;
-  IntoBox(box, values::Configuration, formatting.configuration);
-  IntoBox(box, values::PrintSide, std::array<char, 1>{formatting.print_side});
-  IntoBox(box, values::Mx, formatting.mx);
-  IntoBox(box, values::My, formatting.my);
-  IntoBox(box, values::NextPanel, formatting.next_panel);
-  return box;
-}
-
-void TakeBox(const shell::MenuDescriptor& box, files::FormattingFields& formatting) {
-  FromBox(box, values::Configuration, formatting.configuration);
-  formatting.print_side = BoxValueText(box, values::PrintSide)[0];
-  FromBox(box, values::Mx, formatting.mx);
-  FromBox(box, values::My, formatting.my);
-  FromBox(box, values::NextPanel, formatting.next_panel);
-  formatting.mx_value = files::ParseMagnification(formatting.mx).value_or(formatting.mx_value);
-  formatting.my_value = files::ParseMagnification(formatting.my).value_or(formatting.my_value);
-}
-
 bool MagnificationIn(std::string_view text, std::uint8_t largest) {
   const std::optional<std::uint8_t> value =
       files::ParseMagnification(std::span<const char, 2>(text.data(), 2));
@@ -157,13 +137,33 @@ class FormattingBox {
 
 }  // namespace
 
+shell::MenuDescriptor FormattingBoxOf(const files::FormattingFields& formatting) {
+  shell::MenuDescriptor box = shell::menus::Formatar;
+  IntoBox(box, values::Configuration, formatting.configuration);
+  IntoBox(box, values::PrintSide, std::array<char, 1>{formatting.print_side});
+  IntoBox(box, values::Mx, formatting.mx);
+  IntoBox(box, values::My, formatting.my);
+  IntoBox(box, values::NextPanel, formatting.next_panel);
+  return box;
+}
+
+void TakeFormattingBox(const shell::MenuDescriptor& box, files::FormattingFields& formatting) {
+  FromBox(box, values::Configuration, formatting.configuration);
+  formatting.print_side = BoxValueText(box, values::PrintSide)[0];
+  FromBox(box, values::Mx, formatting.mx);
+  FromBox(box, values::My, formatting.my);
+  FromBox(box, values::NextPanel, formatting.next_panel);
+  formatting.mx_value = files::ParseMagnification(formatting.mx).value_or(formatting.mx_value);
+  formatting.my_value = files::ParseMagnification(formatting.my).value_or(formatting.my_value);
+}
+
 void FormattingCommand(Editor& editor) {
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
-  shell::MenuDescriptor box = BoxOf(editor.disk.formatting);
+  shell::MenuDescriptor box = FormattingBoxOf(editor.disk.formatting);
   if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
   FormattingBox(editor, box).Edit();
-  TakeBox(box, editor.disk.formatting);
+  TakeFormattingBox(box, editor.disk.formatting);
   // Applies the configuration the box names, which recomputes the scales from MX and MY.
   files::FormattingToHeader(editor);
   surface::LoadScreen(editor);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editor/files/disk_state.h"
+#include "editor/shell/menu_descriptors.h"
+
 namespace editor {
 struct Editor;
 }
@@ -12,5 +15,12 @@ namespace editor::printing {
 // MY to 1 without asking them. The values go into the panel header when the box closes, and
 // the configuration they name becomes the active one.
 void FormattingCommand(Editor& editor);
+
+// The FORMATAR box showing `formatting` (NULs that end a header's name shown as blanks).
+shell::MenuDescriptor FormattingBoxOf(const files::FormattingFields& formatting);
+
+// The box's values back into `formatting`, MX and MY parsed (a text that does not read keeps
+// the number it had).
+void TakeFormattingBox(const shell::MenuDescriptor& box, files::FormattingFields& formatting);
 
 }  // namespace editor::printing

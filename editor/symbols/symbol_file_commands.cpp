@@ -48,6 +48,10 @@ void SymbolFileReadCommand(Editor& editor) {
   RememberFileName(editor);
   const files::LoadedFile loaded = files::LoadWholeFile(
       editor, editor.field.Text(), PointsArea(editor), files::Quietness::Normal);
+  TakeLoadedSymbolFile(editor, loaded);
+}
+
+void TakeLoadedSymbolFile(Editor& editor, const files::LoadedFile& loaded) {
   editor.shell.symbols_modified = false;
   if (loaded.too_long) {
     editor.symbols.used_count = 0;

@@ -34,6 +34,9 @@ SetOutcome SetTextIntoBlock(Editor& editor, ImportState& import, std::span<const
   while (at < text.size()) {
     const std::uint8_t byte = text[at];
     if (byte == CtrlZ) break;
+    const bool sets_character = byte >= 0x20 && !IsPageBreak(text, at);
+    // A block lower than its first line has no room for a character: the next block takes it.
+    if (sets_character && pen.baseline > block.bottom) return SetOutcome::BlockFull;
     if (byte >= 0x20 && byte <= 0x7E) {
       if (IsPageBreak(text, at)) {
         at += 2;
@@ -54,7 +57,8 @@ SetOutcome SetTextIntoBlock(Editor& editor, ImportState& import, std::span<const
       // The line feed is taken again in the next block, one line below its first baseline.
       if (pen.baseline > block.bottom) return SetOutcome::BlockFull;
     } else if (byte == Backspace) {
-      pen.x -= cell_width;
+      // As a printer's carriage at its left margin, the pen stops at the block's left edge.
+      pen.x = std::max(block.left, pen.x - cell_width);
     } else if (byte == Escape) {
       const std::size_t command = at + 1;
       const std::size_t skipped =

@@ -38,6 +38,11 @@ bool ReadCutFile(Editor& editor) {
   const files::LoadedFile loaded =
       files::LoadWholeFile(editor, name, buffer, files::Quietness::Normal);
   if (!loaded.opened) return false;
+  return KeepLoadedCut(editor, loaded);
+}
+
+bool KeepLoadedCut(Editor& editor, const files::LoadedFile& loaded) {
+  CutBuffer& buffer = editor.cut.buffer;
   // The header comes from outside: a cut whose rows would not fit, or whose pixels would run
   // into the next row when re-aligned, is not kept.
   const formats::CutHeader header = CutHeaderOf(buffer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/files/whole_file.h"
+
 namespace editor {
 struct Editor;
 }
@@ -12,6 +14,11 @@ namespace editor::tools {
 // header does not describe a cut the editor can draw is refused with "Corte invalido." and
 // the cut is left empty. True when a cut was read.
 bool ReadCutFile(Editor& editor);
+
+// The check of a cut file just read into the cut buffer: a file whose header does not describe
+// a cut the editor can draw (or that ends before the rows its header names) is refused with
+// "Corte invalido." and the cut is left empty. True when the cut is kept.
+bool KeepLoadedCut(Editor& editor, const files::LoadedFile& loaded);
 
 // "Gravar corte [u:\rota\nome] : ": asks for a name, lets the user mark the block to cut
 // ("CORTAR:  Defina bloco.") and writes the cut record, 7 + bytes per row x rows bytes rounded

@@ -8,8 +8,11 @@
 #include <system_error>
 
 #include "editor/shell/memory_plan.h"
+#include "editor/shell/startup.h"
+#include "platform/dos_files.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
+#include "platform/memory_map.h"
 #include "platform/video_bios.h"
 
 namespace fuzz {
@@ -40,8 +43,15 @@ void ScratchDirectory::Write(std::string_view name, Bytes bytes) const {
   if (!out) throw std::runtime_error("cannot write a scratch file");
 }
 
+namespace {
+
+constexpr std::size_t EnterKeys = 1'000'000;
+
+}  // namespace
+
 FuzzEditor& FuzzEditor::Get() {
   static FuzzEditor instance;
+  if (instance.machine_->ControlFlag(platform::memory_map::FlagScriptExhausted)) instance.Renew();
   return instance;
 }
 
@@ -50,10 +60,15 @@ FuzzEditor::FuzzEditor() { Renew(); }
 void FuzzEditor::Renew() {
   ScratchDirectory::Get();
   editor_.reset();
-  machine_ = platform::Machine::ForTest();
+  const platform::ScriptStep enter{.kind = platform::ScriptStep::Kind::Key,
+                                   .key = platform::keys::Enter};
+  machine_ = platform::Machine::ForTest(std::vector<platform::ScriptStep>(EnterKeys, enter));
   editor_ = std::make_unique<editor::Editor>(*machine_);
   if (!editor::shell::ClaimMemory(*editor_).empty()) throw std::runtime_error("ClaimMemory failed");
   machine_->video().SetMode(6);
+  editor::shell::InstallHandlers(*editor_);
+  // Directory searches (the file lists) put their records in the work area, as at start-up.
+  machine_->files().SetDiskTransferAddress({editor_->shell.memory.work_area, 0});
 }
 
 void FuzzEditor::TypeKeys(std::string_view script) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -37,13 +38,16 @@ class ScratchDirectory {
   std::filesystem::path root_;
 };
 
-// An editor on a test machine, its memory claimed and the screen in mode 6, as the program
-// has it once started; made once and reused, since a machine takes far longer to make than a
-// reader to run. The machine types nothing: a target types what a reader will ask for with
-// TypeKeys, and a reader asking for more ends in platform::ProgramExit.
+// An editor on a test machine, its memory claimed, the screen in mode 6 and its handlers
+// installed, as the program has it once started; made once and reused, since a machine takes
+// far longer to make than a reader to run. A target types what a reader will ask for with
+// TypeKeys; a reader waiting for a key with none typed gets Enter (the machine's key script is
+// a long run of Enter keys, and a reader asking for more than that ends in
+// platform::ProgramExit).
 class FuzzEditor {
  public:
-  // The process's editor, made on first use (in the scratch directory).
+  // The process's editor, made on first use (in the scratch directory), and made again when
+  // the last run used up its Enter keys.
   static FuzzEditor& Get();
 
   editor::Editor& editor() { return *editor_; }
@@ -97,9 +101,12 @@ void ClearPanel(formats::PanelBlocks panel);
 void WriteSeeds(SeedDirectory& seeds);
 
 // Ends the process with a crash that libFuzzer reports, the input kept, when `holds` is false:
-// the checks of a target beyond "no crash".
-inline void Check(bool holds) {
-  if (!holds) __builtin_trap();
+// the checks of a target beyond "no crash". The check's place is printed first (the default
+// arguments take the caller's file and line).
+inline void Check(bool holds, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz check failed at %s:%d\n", file, line);
+  __builtin_trap();
 }
 
 }  // namespace fuzz

@@ -99,6 +99,20 @@ TEST_F(ImportSettingTest, EscapeSequencesAndControlCodesAreSkipped) {
   EXPECT_EQ(CharactersOn(208), (std::vector<int>{100, 104, 108}));
 }
 
+TEST_F(ImportSettingTest, NothingIsSetOutsideTheBlock) {
+  // Backspaces at the line's start stay at the left edge, so "a" and "b" land at 100 and 104.
+  EXPECT_EQ(Set("\b\bab\r\b\bc"), SetOutcome::TextEnded);
+  EXPECT_EQ(CharactersOn(208), (std::vector<int>{100, 104})) << "c over a";
+  EXPECT_EQ(PanelInk(), 2 * 6);
+
+  // A block six rows high is lower than its first line (baseline 208): it is full at once and
+  // the next block sets the text from its first byte.
+  block_ = {100, 119, 200, 205};
+  EXPECT_EQ(Set("ab"), SetOutcome::BlockFull);
+  EXPECT_EQ(import_.read_position, 0u);
+  EXPECT_EQ(PanelInk(), 2 * 6) << "nothing more set";
+}
+
 TEST_F(ImportSettingTest, ContinueWithoutATextDoesNothing) {
   ContinueTextCommand(editor());
   EXPECT_EQ(PanelInk(), 0);

@@ -1,0 +1,51 @@
+// Feeds arbitrary bytes to the editor as MIK.CNF, read by start-up's loader from the home
+// directory. Whatever the file, the area must stay usable (a damaged file leaves the built-in
+// one); then every configuration in it is made the active one, as a panel naming it is
+// printed, and the print parameters it gives must stay within the ranges printing relies on.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "editor/files/configuration_area.h"
+#include "editor/files/configuration_file.h"
+#include "editor/printing/configuration_records.h"
+#include "editor/printing/printer_configuration.h"
+#include "fuzz_harness.h"
+
+namespace {
+
+namespace printing = editor::printing;
+
+void CheckParameters(const printing::PrintParameters& parameters) {
+  fuzz::Check(parameters.mx >= 1 && parameters.mx <= 20);
+  fuzz::Check(parameters.my >= 1 && parameters.my <= 40);
+  fuzz::Check(parameters.dh_length == 2 || parameters.dh_length == 3);
+  fuzz::Check(parameters.hp > 50 && parameters.hp < 400);
+  fuzz::Check(parameters.vp > 50);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
+  editor.files.configurations = editor::files::BuiltInConfigurationArea();
+  fuzz::ScratchDirectory::Get().Write(editor::files::ConfigurationFileName, {data, size});
+  editor::files::LoadConfigurationFile(editor);
+
+  editor::files::ConfigurationArea& area = editor.files.configurations;
+  fuzz::Check(editor::files::IsUsableConfigurationArea(area));
+  const int count = printing::ConfigurationCount(area);
+  for (int number = 1; number <= count; ++number) {
+    const printing::ConfigurationName name = printing::RecordName(area, number);
+    std::copy(name.begin(), name.end(),
+              editor.files.panel_header.begin() + formats::header_field::Configuration);
+    editor.printing.parameters = {};
+    printing::ApplyPrinterConfiguration(editor);
+    CheckParameters(editor.printing.parameters);
+    // The configuration taken is the first of that name.
+    const auto taken = printing::FindConfiguration(area, {name.data(), name.size()});
+    fuzz::Check(taken && *taken <= number);
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Feeds arbitrary bytes to the editor as a symbol file (.PTO): read from the scratch directory
+// into the points area by the whole-file reader and taken as DISCO Simbolos "Ler" takes it.
+// The walk over the library must end, each record inside the library and after the one
+// before; the name table must hold the records' names in order; then all the symbols are
+// traced onto the screen as TELA tracing does with "*", in a fit mode the input's length picks.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "editor/files/whole_file.h"
+#include "editor/symbols/symbol_drawing.h"
+#include "editor/symbols/symbol_file_commands.h"
+#include "editor/symbols/symbol_library.h"
+#include "formats/symbol_record.h"
+#include "fuzz_harness.h"
+
+namespace {
+
+namespace symbols = editor::symbols;
+
+constexpr symbols::FitMode Modes[] = {symbols::FitMode::Natural, symbols::FitMode::Proportional,
+                                      symbols::FitMode::Elastic};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzEditor& fuzz_editor = fuzz::FuzzEditor::Get();
+  editor::Editor& editor = fuzz_editor.editor();
+  fuzz::ScratchDirectory::Get().Write("FUZZ.PTO", {data, size});
+  // The key that acknowledges a refused file.
+  fuzz_editor.TypeKeys("Enter");
+  const auto loaded = editor::files::LoadWholeFile(editor, "FUZZ.PTO", symbols::PointsArea(editor),
+                                                   editor::files::Quietness::Normal);
+  symbols::TakeLoadedSymbolFile(editor, loaded);
+
+  const std::span<const std::uint8_t> library = symbols::Library(editor);
+  editor::shell::NameTable names;
+  const std::size_t named = symbols::CollectSymbolNames(library, names);
+  std::size_t records = 0;
+  std::optional<std::size_t> previous;
+  for (auto at = symbols::NextSymbolRecord(library, std::nullopt); at;
+       at = symbols::NextSymbolRecord(library, at)) {
+    fuzz::Check(!previous || *at > *previous);
+    const std::span<const std::uint8_t> record = symbols::SymbolRecordAt(library, *at);
+    fuzz::Check(record.data() >= library.data() &&
+                record.data() + record.size() <= library.data() + library.size());
+    if (records < names.size()) {
+      fuzz::Check(std::equal(names[records].begin(), names[records].end(),
+                             record.begin() + formats::SymbolNameOffset,
+                             [](char shown, std::uint8_t stored) {
+                               return static_cast<std::uint8_t>(shown) == stored;
+                             }));
+    }
+    previous = at;
+    ++records;
+  }
+  fuzz::Check(named == std::min(records, names.size()));
+
+  editor.tools.block.anchor = {100, 40};
+  editor.surface.cursor.target = {400, 160};
+  symbols::DrawSymbols(editor, "*", Modes[size % 3]);
+  return 0;
+}
