@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/files/whole_file.h"
 #include "editor/tools/cut_buffer.h"
 #include "editor/tools/cut_drawing.h"
 #include "editor/tools/cut_file.h"
@@ -35,14 +34,9 @@ std::vector<bool> CutPixels(tools::ConstCutBytes cut) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::FuzzEditor& fuzz_editor = fuzz::FuzzEditor::Get();
-  editor::Editor& editor = fuzz_editor.editor();
-  fuzz::ScratchDirectory::Get().Write("FUZZ.CRT", {data, size});
-  // The key that acknowledges "Corte invalido.".
-  fuzz_editor.TypeKeys("Enter");
+  editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
   tools::CutBuffer& buffer = editor.cut.buffer;
-  const auto loaded =
-      editor::files::LoadWholeFile(editor, "FUZZ.CRT", buffer, editor::files::Quietness::Normal);
+  const auto loaded = fuzz::LoadWholeScratchFile("FUZZ.CRT", {data, size}, buffer);
   fuzz::Check(loaded.opened && loaded.placed <= buffer.size());
   if (!tools::KeepLoadedCut(editor, loaded)) {
     fuzz::Check(tools::CutHeaderOf(buffer).Empty());

@@ -80,6 +80,13 @@ void FuzzEditor::TypeKeys(std::string_view script) {
   }
 }
 
+editor::files::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
+                                               std::span<std::uint8_t> destination) {
+  ScratchDirectory::Get().Write(name, bytes);
+  return editor::files::LoadWholeFile(FuzzEditor::Get().editor(), name, destination,
+                                      editor::files::Quietness::Normal);
+}
+
 bool PanelInkWithin(formats::ConstPanelBlocks panel, const PanelRectangle& box) {
   for (int y = 0; y < formats::PanelRows; ++y) {
     const auto row = panel.Row(y);

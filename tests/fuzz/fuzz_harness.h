@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/files/whole_file.h"
 #include "formats/panel_layout.h"
 #include "platform/machine.h"
 
@@ -66,6 +67,11 @@ class FuzzEditor {
   std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<editor::Editor> editor_;
 };
+
+// Writes `bytes` as the scratch file `name` and reads it into `destination` with the editor's
+// whole-file reader, as the file commands read their files (a message waits for an Enter).
+editor::files::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
+                                               std::span<std::uint8_t> destination);
 
 // The seed corpus directory that a seed writer fills.
 class SeedDirectory {

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "editor/files/screen_file_commands.h"
-#include "editor/files/whole_file.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
@@ -27,15 +26,13 @@ using StatusRowBytes = std::array<std::uint8_t, editor::surface::ScreenRowBytes>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
-  fuzz::ScratchDirectory::Get().Write("FUZZ.TEL", {data, size});
   editor::surface::WindowPosition& window = editor.surface.window;
   const editor::surface::PanelFormatSettings& format = editor.surface.format;
   window.column = static_cast<std::uint8_t>(size % (format.largest_column + 1));
   window.row = static_cast<std::uint8_t>(size / 7 % (format.largest_row + 1));
 
   const std::span<std::uint8_t, editor::surface::ScreenBytes> video = editor::surface::VideoOf(editor);
-  const auto loaded =
-      editor::files::LoadWholeFile(editor, "FUZZ.TEL", video, editor::files::Quietness::Normal);
+  const auto loaded = fuzz::LoadWholeScratchFile("FUZZ.TEL", {data, size}, video);
   fuzz::Check(loaded.opened && loaded.placed <= video.size());
   std::array<StatusRowBytes, StatusRows> status;
   for (int i = 0; i < StatusRows; ++i) {

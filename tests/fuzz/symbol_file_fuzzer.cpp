@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "editor/files/whole_file.h"
 #include "editor/symbols/symbol_drawing.h"
 #include "editor/symbols/symbol_file_commands.h"
 #include "editor/symbols/symbol_library.h"
@@ -26,13 +25,9 @@ constexpr symbols::FitMode Modes[] = {symbols::FitMode::Natural, symbols::FitMod
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::FuzzEditor& fuzz_editor = fuzz::FuzzEditor::Get();
-  editor::Editor& editor = fuzz_editor.editor();
-  fuzz::ScratchDirectory::Get().Write("FUZZ.PTO", {data, size});
-  // The key that acknowledges a refused file.
-  fuzz_editor.TypeKeys("Enter");
-  const auto loaded = editor::files::LoadWholeFile(editor, "FUZZ.PTO", symbols::PointsArea(editor),
-                                                   editor::files::Quietness::Normal);
+  editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
+  const auto loaded =
+      fuzz::LoadWholeScratchFile("FUZZ.PTO", {data, size}, symbols::PointsArea(editor));
   symbols::TakeLoadedSymbolFile(editor, loaded);
 
   const std::span<const std::uint8_t> library = symbols::Library(editor);
