@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "editor/printing/print_parameters.h"
-#include "editor/shell/menu_descriptors.h"
+#include "editor/ui/menu_descriptors.h"
 
 namespace editor::printing {
 
@@ -14,9 +14,9 @@ constexpr std::uint8_t DefaultPageLength = 66;
 struct PrintingState {
   PrintParameters parameters;
   // The CONFIGURAR field box: items 1..6 are the six field texts being shown or edited.
-  shell::MenuDescriptor field_menu = shell::menus::ConfigurationFields;
-  shell::MenuDescriptor panel_box = shell::menus::PanelPrinting;  // Salta Pg, Negrito, Lin/Pag
-  shell::MenuDescriptor lote_box = shell::menus::Lote;
+  ui::MenuDescriptor field_menu = ui::menus::ConfigurationFields;
+  ui::MenuDescriptor panel_box = ui::menus::PanelPrinting;  // Salta Pg, Negrito, Lin/Pag
+  ui::MenuDescriptor lote_box = ui::menus::Lote;
   std::uint8_t page_length_sent = DefaultPageLength;
 };
 

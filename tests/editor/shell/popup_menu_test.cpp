@@ -1,16 +1,16 @@
-#include "editor/shell/popup_menu.h"
+#include "editor/ui/popup_menu.h"
 
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/menu_tree.h"
-#include "editor/shell/popup_menu_keys.h"
+#include "editor/program/menu_tree.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/popup_menu_keys.h"
 #include "shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -102,17 +102,18 @@ TEST_F(PopUpMenuTest, EstiloShowsTheNumberOfStylesItIsGiven) {
   bool seventh_shown = true;
   OnPrintScreen([&] { seventh_shown = Shows(9, 1, menus::Estilo.Item(7)); });
   editor().menu.estilo_items = 6;
-  EXPECT_EQ(ChooseLineStyle(editor()), std::nullopt) << "u (seta Unica) is not offered; Esc";
+  EXPECT_EQ(program::ChooseLineStyle(editor()), std::nullopt)
+      << "u (seta Unica) is not offered; Esc";
   EXPECT_FALSE(seventh_shown);
   editor().menu.estilo_items = 8;
-  EXPECT_EQ(ChooseLineStyle(editor()), 7);
-  EXPECT_EQ(ChooseLineStyle(editor()), 6);
+  EXPECT_EQ(program::ChooseLineStyle(editor()), 7);
+  EXPECT_EQ(program::ChooseLineStyle(editor()), 6);
 }
 
 TEST_F(PopUpMenuTest, ModoGivesTheFitMode) {
   Start("e  Esc");
-  EXPECT_EQ(ChooseTracingMode(editor()), 3);
-  EXPECT_EQ(ChooseTracingMode(editor()), std::nullopt);
+  EXPECT_EQ(program::ChooseTracingMode(editor()), 3);
+  EXPECT_EQ(program::ChooseTracingMode(editor()), std::nullopt);
 }
 
 class HelpWindowTest : public PopUpMenuTest {};
@@ -144,4 +145,4 @@ TEST_F(HelpWindowTest, WithoutMemoryForTheSavedScreenNothingIsShown) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui
