@@ -10,6 +10,7 @@
 #include "editor/tools/cut_state.h"
 #include "editor/tools/tools_state.h"
 #include "editor/ui/field_editor_state.h"
+#include "editor/ui/list_hooks.h"
 #include "editor/ui/list_window_state.h"
 #include "editor/ui/mouse_state.h"
 #include "editor/ui/popup_menu_state.h"
@@ -36,6 +37,7 @@ struct Editor {
   ui::FieldState field;
   ui::MenuState menu;
   ui::ListState list;
+  ui::ListHooks list_hooks;
   surface::SurfaceState surface;
   tools::ToolsState tools;
   tools::CutState cut;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/program/install_hooks.h"
 #include "editor/program/main_loop.h"
 #include "editor/program/startup.h"
 #include "editor/surface/panel_dump.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
       if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     });
   }
+  editor::program::InstallHooks(*editor);
   editor::program::StartUp(*editor);
   editor::program::RunMainLoop(*editor);
 }

@@ -9,10 +9,10 @@
 
 #include "editor/editor.h"
 #include "editor/files/area_reader.h"
+#include "editor/files/clear_panel.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
-#include "editor/program/state_reset.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
@@ -134,7 +134,7 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
   request.open_list_at_once = true;
   if (!AskFileName(editor, ReadPrompt, request, PanelExtension)) return;
   if (mode != PanelReadMode::Mix) {
-    program::ClearPanel(editor);
+    files::ClearPanel(editor);
     surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1,
                                   surface::DrawingRows - 1);
   }

@@ -45,18 +45,18 @@ void ApplyPrinterConfiguration(Editor& editor) {
   std::copy(name.begin(), name.end(), header.begin() + header_field::Configuration);
   std::copy(name.begin(), name.end(), editor.disk.formatting.configuration.begin());
 
-  printing::PrintParameters& parameters = editor.printing.parameters;
+  files::PrintParameters& parameters = editor.printing.parameters;
   parameters.mx = Magnification(header, header_field::Mx, LargestMx, parameters.mx);
   parameters.my = Magnification(header, header_field::My, LargestMy, parameters.my);
   const FieldTexts fields = RecordFields(area, number);
   for (std::size_t i = 0; i < FieldCount; ++i) {
     std::copy_n(fields[i].begin(), ui::MenuTextChars, editor.printing.field_menu.items[i].begin());
-    const std::string_view value(fields[i].data() + FieldLabelChars, printing::FieldValueChars);
-    printing::ParseField(static_cast<printing::ConfigurationField>(i), value, parameters);
+    const std::string_view value(fields[i].data() + FieldLabelChars, files::FieldValueChars);
+    files::ParseField(static_cast<files::ConfigurationField>(i), value, parameters);
   }
   // The scales follow MX and MY even when HP or VP kept their previous values.
-  parameters.horizontal_scale = printing::ScaleOf(parameters.hp, parameters.mx);
-  parameters.vertical_scale = printing::ScaleOf(parameters.vp, parameters.my);
+  parameters.horizontal_scale = files::ScaleOf(parameters.hp, parameters.mx);
+  parameters.vertical_scale = files::ScaleOf(parameters.vp, parameters.my);
   if (header[header_field::PrintSide] == 'S')
     std::swap(parameters.horizontal_scale, parameters.vertical_scale);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/files/clear_panel.h"
 #include "editor/files/configuration_records.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
@@ -11,7 +12,6 @@
 #include "editor/printing/page_format_box.h"
 #include "editor/printing/panel_chain.h"
 #include "editor/printing/panel_printing.h"
-#include "editor/program/state_reset.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
@@ -181,7 +181,7 @@ void EnterName(Editor& editor, std::string_view name) {
 }
 
 void ClearDrawing(Editor& editor) {
-  program::ClearPanel(editor);
+  files::ClearPanel(editor);
   surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1, surface::DrawingRows - 1);
 }
 

@@ -107,9 +107,10 @@ void EditConfigurationFields(Editor& editor) {
     if (result.exit == ui::FieldExit::Esc) continue;
     if (!result.accepted) SetBoxValue(editor, box, value, "", true);
     const std::string_view full_value(box.items[value.item - 1].data() + files::FieldLabelChars,
-                                      FieldValueChars);
+                                      files::FieldValueChars);
     if (!DigitsAndCommas(result.text) ||
-        !ParseField(static_cast<ConfigurationField>(at), full_value, editor.printing.parameters)) {
+        !files::ParseField(static_cast<files::ConfigurationField>(at), full_value,
+                           editor.printing.parameters)) {
       continue;
     }
     if (result.exit == ui::FieldExit::Up) {

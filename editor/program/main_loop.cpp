@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/clear_panel.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/program/exit_sequence.h"
 #include "editor/program/main_keys.h"
@@ -34,7 +35,7 @@ void FinishStartUp(Editor& editor) {
   ui::Print(editor, PressAnyKey);
   ui::ReadKey(editor,
               ui::KeyMode::Flush);  // keys typed during the start-up picture are thrown away
-  ClearPanel(editor);
+  files::ClearPanel(editor);
   editor.surface.window = {0, 0};
   editor.surface.cursor.target = CursorHome;
   editor.surface.cursor.drawn = CursorHome;
@@ -86,14 +87,14 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       return Continue::ShowStatus;
     case MainKeyAction::MacroPlay:
       if (ui::PlayMacroFile(editor, false)) {
-        ClearPanel(editor);
+        files::ClearPanel(editor);
         StartMacroRun(editor);
       }
       return Continue::ShowStatus;
     case MainKeyAction::MacroPlaySilent:
       if (ui::PlayMacroFile(editor, true)) {
         ui::ClearStatusPixels(editor);
-        ClearPanel(editor);
+        files::ClearPanel(editor);
         StartMacroRun(editor);
       }
       return Continue::ShowStatus;

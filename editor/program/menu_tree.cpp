@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/clear_panel.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/files/parameters_command.h"
 #include "editor/files/route_command.h"
@@ -170,7 +171,7 @@ void ApagarMenu(Editor& editor) {
   const std::uint8_t choice = ShowMenu(editor, ui::menus::Apagar, ui::hot_letters::Apagar);
   if (choice == Bloco) tools::PanelEraseTool(editor);
   if (choice != Painel) return;
-  ClearPanel(editor);
+  files::ClearPanel(editor);
   navigation::ClearReducedView(editor);
   surface::DrawCursor(editor);
   std::fill_n(editor.shell.panel_name.begin(), PanelNameUsedChars, ' ');
@@ -429,20 +430,6 @@ void TopMenu(Editor& editor) {
     if (choice == ui::MenuEscChoice) return RestoreMixing(editor, saved_mixing);
     if (choice >= 1 && choice <= MenuKeys.size()) OpenMainMenu(editor, MenuKeys[choice - 1]);
   }
-}
-
-std::optional<std::uint8_t> ChooseLineStyle(Editor& editor) {
-  ui::MenuDescriptor estilo = ui::menus::Estilo;
-  estilo.item_count = editor.menu.estilo_items;
-  const std::uint8_t choice = ui::PopUpMenu(editor, estilo, ui::hot_letters::Estilo);
-  if (choice < 1 || choice > estilo.item_count) return std::nullopt;
-  return choice;
-}
-
-std::optional<std::uint8_t> ChooseTracingMode(Editor& editor) {
-  const std::uint8_t choice = ui::PopUpMenu(editor, ui::menus::Modo, ui::hot_letters::Modo);
-  if (choice < 1 || choice > ui::menus::Modo.item_count) return std::nullopt;
-  return static_cast<std::uint8_t>(choice + 1);
 }
 
 void RunDosShell(Editor& editor) {

@@ -19,15 +19,6 @@ void OpenMainMenu(Editor& editor, platform::KeyWord function_key);
 // Alt+F1: the menu of the six main menus, with the mixing indicator "S" while it is open.
 void TopMenu(Editor& editor);
 
-// The ESTILO menu with as many line styles as Editor::menu says (8 for the line tools, 6 for
-// the trail tool and symbol tracing): the style 1..8 chosen, or nullopt after Esc, which
-// leaves the style as it was. The caller's status line stays.
-std::optional<std::uint8_t> ChooseLineStyle(Editor& editor);
-
-// The MODO menu of symbol tracing: fit mode 2 (Proporcional) or 3 (Elastico), or nullopt
-// after Esc. The caller's status line stays.
-std::optional<std::uint8_t> ChooseTracingMode(Editor& editor);
-
 // The DOS shell of UTILITARIOS: the screen goes into the panel, the text screen shows how to
 // come back, the shell named by COMSPEC runs with an empty command tail, and afterwards the
 // graphics screen comes back from the panel. A shell that cannot be started returns at once.

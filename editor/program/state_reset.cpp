@@ -64,12 +64,6 @@ void ResetState(Editor& editor) {
   navigation::DrawPositionMap(editor);
 }
 
-void ClearPanel(Editor& editor) {
-  surface::ZeroPanelBlocks(editor);
-  editor.shell.drawing_modified = false;
-  files::ResetPanelHeader(editor);
-}
-
 void UpdatePanelNameDisplay(Editor& editor) {
   const std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
   auto used_end = name.begin() + PanelNameUsedChars;

@@ -12,9 +12,6 @@ namespace editor::program {
 // format 0 lowers the window column to 4.
 void ResetState(Editor& editor);
 
-// Zero-fills the panel, clears the drawing-modified flag and resets the panel header.
-void ClearPanel(Editor& editor);
-
 // Builds the panel-name display from the current panel name.
 void UpdatePanelNameDisplay(Editor& editor);
 

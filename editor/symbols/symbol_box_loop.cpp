@@ -6,7 +6,6 @@
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
-#include "editor/program/menu_tree.h"
 #include "editor/surface/cursor.h"
 #include "editor/symbols/panel_rectangle.h"
 #include "editor/symbols/symbol_tracing.h"
@@ -16,6 +15,7 @@
 #include "editor/ui/help_window.h"
 #include "editor/ui/key_reader.h"
 #include "editor/ui/status_line.h"
+#include "editor/ui/style_menus.h"
 
 namespace editor::symbols {
 namespace {
@@ -114,12 +114,12 @@ FirstStep FirstCorner(Editor& editor) {
     } else if ((key == keys::F5 || key == keys::F6) && !tracing) {
       navigation::CommonKeys(editor, platform::MakeKey(0, '+'));
     } else if (key == keys::F5) {
-      if (const std::optional<std::uint8_t> style = program::ChooseLineStyle(editor)) {
+      if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
         editor.tools.current_style = *style;
       }
       editor.tools.general_style = editor.tools.current_style;
     } else if (key == keys::F6) {
-      if (const std::optional<std::uint8_t> mode = program::ChooseTracingMode(editor)) {
+      if (const std::optional<std::uint8_t> mode = ui::ChooseTracingMode(editor)) {
         state.fit_mode = static_cast<FitMode>(*mode);
       }
       state.remembered_fit_mode = state.fit_mode;

@@ -6,7 +6,6 @@
 #include "editor/editor.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/navigation/indicators.h"
-#include "editor/program/menu_tree.h"
 #include "editor/surface/cursor.h"
 #include "editor/tools/styled_line.h"
 #include "editor/ui/help_pages.h"
@@ -14,6 +13,7 @@
 #include "editor/ui/key_reader.h"
 #include "editor/ui/menu_descriptors.h"
 #include "editor/ui/status_line.h"
+#include "editor/ui/style_menus.h"
 
 namespace editor::tools {
 namespace {
@@ -37,7 +37,7 @@ void PrintStyleText(Editor& editor) {
 // F2 in either line tool: the ESTILO menu; a style chosen becomes the remembered line-tool style
 // and the current one, and its name is shown again.
 void ChangeLineToolStyle(Editor& editor) {
-  if (const std::optional<std::uint8_t> style = program::ChooseLineStyle(editor)) {
+  if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
     editor.tools.line_tool_style = *style;
     editor.tools.current_style = *style;
   }

@@ -7,7 +7,6 @@
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/navigation/indicators.h"
-#include "editor/program/menu_tree.h"
 #include "editor/surface/cursor.h"
 #include "editor/tools/styled_line.h"
 #include "editor/ui/help_pages.h"
@@ -15,6 +14,7 @@
 #include "editor/ui/key_reader.h"
 #include "editor/ui/menu_descriptors.h"
 #include "editor/ui/status_line.h"
+#include "editor/ui/style_menus.h"
 
 namespace editor::tools {
 namespace {
@@ -90,7 +90,7 @@ void TrailTool(Editor& editor) {
         return;
       }
       if (key == keys::F2) {
-        if (const std::optional<std::uint8_t> style = program::ChooseLineStyle(editor)) {
+        if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
           tools.general_style = *style;
           tools.current_style = *style;
         }

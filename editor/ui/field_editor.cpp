@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "editor/printing/configuration_commands.h"
 #include "editor/surface/pixels.h"
-#include "editor/symbols/symbol_commands.h"
 #include "editor/ui/field_editor_buffer.h"
 #include "editor/ui/key_reader.h"
 #include "editor/ui/list_window.h"
@@ -91,10 +89,15 @@ void OpenField::InvertCursorCell() {
 // without a choice leaves the field empty.
 std::string OpenField::ListChoice() {
   if (request_.list == FieldList::StoredName) return std::string(request_.stored_name);
-  if (request_.list == FieldList::Symbols)
-    return symbols::PickSymbolName(editor_).value_or(std::string());
-  if (request_.list == FieldList::Configurations)
-    return printing::PickConfigurationName(editor_).value_or(std::string());
+  const ListHooks& hooks = editor_.list_hooks;
+  if (request_.list == FieldList::Symbols) {
+    if (!hooks.pick_symbol_name) return {};
+    return hooks.pick_symbol_name(editor_).value_or(std::string());
+  }
+  if (request_.list == FieldList::Configurations) {
+    if (!hooks.pick_configuration_name) return {};
+    return hooks.pick_configuration_name(editor_).value_or(std::string());
+  }
   if (request_.list != FieldList::Directory) return {};
   std::string search_name;
   if (request_.prefix == ListPrefix::Route) search_name = editor_.files.route;

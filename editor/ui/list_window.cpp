@@ -7,7 +7,6 @@
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
-#include "editor/symbols/symbol_preview.h"
 #include "editor/ui/field_editor.h"
 #include "editor/ui/key_reader.h"
 #include "editor/ui/menu_descriptors.h"
@@ -174,7 +173,8 @@ void DrawPreview(Editor& editor, std::uint8_t bar) {
   surface::ClearScreenRectangle(editor, PreviewLeft, PreviewTop, PreviewRight, PreviewBottom);
   const ListState& list = editor.list;
   const std::optional<ListName> name = ChosenName(list, bar);
-  if (name && list.kind == ListKind::Symbols) symbols::DrawSymbolPreview(editor, *name);
+  if (name && list.kind == ListKind::Symbols && editor.list_hooks.draw_symbol_preview)
+    editor.list_hooks.draw_symbol_preview(editor, *name);
   if (list.kind != ListKind::Directory) return;
   if (name) DrawFontPreview(editor, *name);
 }

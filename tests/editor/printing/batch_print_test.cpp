@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.h"
+#include "editor/files/clear_panel.h"
 #include "editor/files/configuration_records.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
@@ -80,7 +81,7 @@ class BatchPrintTest : public ui::testing::ShellTest {
 
   void WritePanel(std::string_view name, int column, std::string_view next,
                   std::string_view configuration = "") {
-    program::ClearPanel(editor());
+    files::ClearPanel(editor());
     surface::PanelOf(editor()).Row(0)[static_cast<std::size_t>(column)] = 0x80;
     formats::PanelHeader& header = editor().files.panel_header;
     std::copy(next.begin(), next.end(), header.begin() + formats::header_field::NextPanel);

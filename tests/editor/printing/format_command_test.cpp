@@ -53,7 +53,7 @@ TEST_F(FormatCommandTest, SidewaysSetsMxAndMyTo1AndSkipsThem) {
   EXPECT_EQ(Header(field::Mx, 4), "1 1 ");
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'S');
   EXPECT_EQ(Header(field::NextPanel, 12), std::string(12, ' '));
-  const PrintParameters& parameters = editor().printing.parameters;
+  const files::PrintParameters& parameters = editor().printing.parameters;
   EXPECT_EQ(parameters.horizontal_scale, 2835u) << "VP 72 across once turned";
   EXPECT_EQ(parameters.vertical_scale, 4724u);
 }
@@ -67,11 +67,11 @@ TEST_F(FormatCommandTest, RefusedValuesAreAskedAgainAndUpGoesBack) {
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'N');
   EXPECT_EQ(Header(field::Mx, 4), "7 12");
   EXPECT_EQ(Header(field::NextPanel, 12), "PD          ");
-  const PrintParameters& parameters = editor().printing.parameters;
+  const files::PrintParameters& parameters = editor().printing.parameters;
   EXPECT_EQ(parameters.mx, 7);
   EXPECT_EQ(parameters.my, 12);
-  EXPECT_EQ(parameters.horizontal_scale, ScaleOf(120, 7));
-  EXPECT_EQ(parameters.vertical_scale, ScaleOf(72, 12));
+  EXPECT_EQ(parameters.horizontal_scale, files::ScaleOf(120, 7));
+  EXPECT_EQ(parameters.vertical_scale, files::ScaleOf(72, 12));
 }
 
 TEST_F(FormatCommandTest, TheConfigurationListOpensBesideTheBoxWithTwelveNamesAPage) {

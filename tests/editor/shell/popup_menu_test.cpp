@@ -1,6 +1,5 @@
 #include "editor/ui/popup_menu.h"
 
-#include "editor/program/menu_tree.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -8,6 +7,7 @@
 #include "editor/ui/help_window.h"
 #include "editor/ui/key_reader.h"
 #include "editor/ui/popup_menu_keys.h"
+#include "editor/ui/style_menus.h"
 #include "shell_fixture.h"
 
 namespace editor::ui {
@@ -102,18 +102,17 @@ TEST_F(PopUpMenuTest, EstiloShowsTheNumberOfStylesItIsGiven) {
   bool seventh_shown = true;
   OnPrintScreen([&] { seventh_shown = Shows(9, 1, menus::Estilo.Item(7)); });
   editor().menu.estilo_items = 6;
-  EXPECT_EQ(program::ChooseLineStyle(editor()), std::nullopt)
-      << "u (seta Unica) is not offered; Esc";
+  EXPECT_EQ(ChooseLineStyle(editor()), std::nullopt) << "u (seta Unica) is not offered; Esc";
   EXPECT_FALSE(seventh_shown);
   editor().menu.estilo_items = 8;
-  EXPECT_EQ(program::ChooseLineStyle(editor()), 7);
-  EXPECT_EQ(program::ChooseLineStyle(editor()), 6);
+  EXPECT_EQ(ChooseLineStyle(editor()), 7);
+  EXPECT_EQ(ChooseLineStyle(editor()), 6);
 }
 
 TEST_F(PopUpMenuTest, ModoGivesTheFitMode) {
   Start("e  Esc");
-  EXPECT_EQ(program::ChooseTracingMode(editor()), 3);
-  EXPECT_EQ(program::ChooseTracingMode(editor()), std::nullopt);
+  EXPECT_EQ(ChooseTracingMode(editor()), 3);
+  EXPECT_EQ(ChooseTracingMode(editor()), std::nullopt);
 }
 
 class HelpWindowTest : public PopUpMenuTest {};

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "editor/program/install_hooks.h"
 #include "editor/program/memory_plan.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -31,6 +32,7 @@ void ToolTest::Start(std::string_view script) {
   editor_.reset();
   machine_ = platform::Machine::ForTest(Keys(script));
   editor_ = std::make_unique<Editor>(*machine_);
+  program::InstallHooks(*editor_);
   ASSERT_TRUE(program::ClaimMemory(*editor_).empty());
   machine_->video().SetMode(6);
 }

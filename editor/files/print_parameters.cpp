@@ -1,6 +1,6 @@
-#include "editor/printing/print_parameters.h"
+#include "editor/files/print_parameters.h"
 
-namespace editor::printing {
+namespace editor::files {
 namespace {
 
 constexpr std::size_t MaxNumberChars = 4;
@@ -73,4 +73,4 @@ bool ParseField(ConfigurationField field, std::string_view value, PrintParameter
   return false;
 }
 
-}  // namespace editor::printing
+}  // namespace editor::files
