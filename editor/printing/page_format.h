@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/files/disk_state.h"
-#include "editor/shell/menu_descriptors.h"
+#include "editor/ui/menu_descriptors.h"
 
 namespace editor {
 struct Editor;
@@ -17,10 +17,10 @@ namespace editor::printing {
 void FormattingCommand(Editor& editor);
 
 // The FORMATAR box showing `formatting` (NULs that end a header's name shown as blanks).
-shell::MenuDescriptor FormattingBoxOf(const files::FormattingFields& formatting);
+ui::MenuDescriptor FormattingBoxOf(const files::FormattingFields& formatting);
 
 // The box's values back into `formatting`, MX and MY parsed (a text that does not read keeps
 // the number it had).
-void TakeFormattingBox(const shell::MenuDescriptor& box, files::FormattingFields& formatting);
+void TakeFormattingBox(const ui::MenuDescriptor& box, files::FormattingFields& formatting);
 
 }  // namespace editor::printing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 
 namespace editor {
 struct Editor;
@@ -18,7 +18,7 @@ void SymbolFileReadCommand(Editor& editor);
 // What "Ler" does once the file is in the points area: the library takes the bytes placed,
 // unless the file was longer than the area ("Arquivo de simbolos maior que 16384 bytes." and
 // an empty library), and its format is checked.
-void TakeLoadedSymbolFile(Editor& editor, const files::LoadedFile& loaded);
+void TakeLoadedSymbolFile(Editor& editor, const ui::LoadedFile& loaded);
 
 // DISCO Simbolos "Gravar", and the exit's "Salvar arquivo de SIMBOLOS (S/N)?": asks for a name
 // and writes the library to exactly its used length, with the overwrite question. True when

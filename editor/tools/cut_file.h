@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 
 namespace editor {
 struct Editor;
@@ -18,7 +18,7 @@ bool ReadCutFile(Editor& editor);
 // The check of a cut file just read into the cut buffer: a file whose header does not describe
 // a cut the editor can draw (or that ends before the rows its header names) is refused with
 // "Corte invalido." and the cut is left empty. True when the cut is kept.
-bool KeepLoadedCut(Editor& editor, const files::LoadedFile& loaded);
+bool KeepLoadedCut(Editor& editor, const ui::LoadedFile& loaded);
 
 // "Gravar corte [u:\rota\nome] : ": asks for a name, lets the user mark the block to cut
 // ("CORTAR:  Defina bloco.") and writes the cut record, 7 + bytes per row x rows bytes rounded

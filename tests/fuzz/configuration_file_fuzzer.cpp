@@ -9,15 +9,15 @@
 
 #include "editor/files/configuration_area.h"
 #include "editor/files/configuration_file.h"
-#include "editor/printing/configuration_records.h"
-#include "editor/printing/printer_configuration.h"
+#include "editor/files/configuration_records.h"
+#include "editor/files/printer_configuration.h"
 #include "fuzz_harness.h"
 
 namespace {
 
-namespace printing = editor::printing;
+namespace files = editor::files;
 
-void CheckParameters(const printing::PrintParameters& parameters) {
+void CheckParameters(const files::PrintParameters& parameters) {
   fuzz::Check(parameters.mx >= 1 && parameters.mx <= 20);
   fuzz::Check(parameters.my >= 1 && parameters.my <= 40);
   fuzz::Check(parameters.dh_length == 2 || parameters.dh_length == 3);
@@ -29,22 +29,22 @@ void CheckParameters(const printing::PrintParameters& parameters) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
-  editor.files.configurations = editor::files::BuiltInConfigurationArea();
-  fuzz::ScratchDirectory::Get().Write(editor::files::ConfigurationFileName, {data, size});
-  editor::files::LoadConfigurationFile(editor);
+  editor.files.configurations = files::BuiltInConfigurationArea();
+  fuzz::ScratchDirectory::Get().Write(files::ConfigurationFileName, {data, size});
+  files::LoadConfigurationFile(editor);
 
-  editor::files::ConfigurationArea& area = editor.files.configurations;
-  fuzz::Check(editor::files::IsUsableConfigurationArea(area));
-  const int count = printing::ConfigurationCount(area);
+  files::ConfigurationArea& area = editor.files.configurations;
+  fuzz::Check(files::IsUsableConfigurationArea(area));
+  const int count = files::ConfigurationCount(area);
   for (int number = 1; number <= count; ++number) {
-    const printing::ConfigurationName name = printing::RecordName(area, number);
+    const files::ConfigurationName name = files::RecordName(area, number);
     std::copy(name.begin(), name.end(),
               editor.files.panel_header.begin() + formats::header_field::Configuration);
     editor.printing.parameters = {};
-    printing::ApplyPrinterConfiguration(editor);
+    files::ApplyPrinterConfiguration(editor);
     CheckParameters(editor.printing.parameters);
     // The configuration taken is the first of that name.
-    const auto taken = printing::FindConfiguration(area, {name.data(), name.size()});
+    const auto taken = files::FindConfiguration(area, {name.data(), name.size()});
     fuzz::Check(taken && *taken <= number);
   }
   return 0;

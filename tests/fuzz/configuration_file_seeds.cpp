@@ -6,20 +6,19 @@
 #include <string_view>
 
 #include "editor/files/configuration_area.h"
-#include "editor/printing/configuration_records.h"
+#include "editor/files/configuration_records.h"
 #include "fuzz_harness.h"
 
 namespace {
 
 namespace files = editor::files;
-namespace printing = editor::printing;
 
-printing::FieldTexts Fields(std::array<std::string_view, printing::FieldCount> values) {
+files::FieldTexts Fields(std::array<std::string_view, files::FieldCount> values) {
   static constexpr std::string_view Labels[] = {" DH=", " DV=", " NP=", " NR=", " HP=", " VP="};
-  printing::FieldTexts fields;
+  files::FieldTexts fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     std::string text = std::string(Labels[i]) + std::string(values[i]);
-    text.resize(printing::FieldTextChars - 1, ' ');
+    text.resize(files::FieldTextChars - 1, ' ');
     text += '$';
     std::copy(text.begin(), text.end(), fields[i].begin());
   }
@@ -38,9 +37,9 @@ void SaveArea(fuzz::SeedDirectory& seeds, std::string_view name, const files::Co
 void fuzz::WriteSeeds(SeedDirectory& seeds) {
   files::ConfigurationArea area = files::BuiltInConfigurationArea();
   SaveArea(seeds, "builtin.cnf", area);
-  printing::AddConfiguration(area, printing::NormalisedName("HP-LASERJET"),
+  files::AddConfiguration(area, files::NormalisedName("HP-LASERJET"),
                              Fields({"27,42,98", "27,65,8", "2400", "27,65,12", "300", "300"}));
-  printing::AddConfiguration(area, printing::NormalisedName("estreita"),
+  files::AddConfiguration(area, files::NormalisedName("estreita"),
                              Fields({"27,76", "1,2", "99999", "27,65,12,9", "51", "51"}));
   SaveArea(seeds, "three.cnf", area);
 }

@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "editor/shell/memory_plan.h"
-#include "editor/shell/startup.h"
+#include "editor/program/memory_plan.h"
+#include "editor/program/install_hooks.h"
+#include "editor/program/startup.h"
 #include "platform/dos_files.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
@@ -64,9 +65,10 @@ void FuzzEditor::Renew() {
                                    .key = platform::keys::Enter};
   machine_ = platform::Machine::ForTest(std::vector<platform::ScriptStep>(EnterKeys, enter));
   editor_ = std::make_unique<editor::Editor>(*machine_);
-  if (!editor::shell::ClaimMemory(*editor_).empty()) throw std::runtime_error("ClaimMemory failed");
+  editor::program::InstallHooks(*editor_);
+  if (!editor::program::ClaimMemory(*editor_).empty()) throw std::runtime_error("ClaimMemory failed");
   machine_->video().SetMode(6);
-  editor::shell::InstallHandlers(*editor_);
+  editor::program::InstallHandlers(*editor_);
   // Directory searches (the file lists) put their records in the work area, as at start-up.
   machine_->files().SetDiskTransferAddress({editor_->shell.memory.work_area, 0});
 }
@@ -80,11 +82,11 @@ void FuzzEditor::TypeKeys(std::string_view script) {
   }
 }
 
-editor::files::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
+editor::ui::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
                                                std::span<std::uint8_t> destination) {
   ScratchDirectory::Get().Write(name, bytes);
-  return editor::files::LoadWholeFile(FuzzEditor::Get().editor(), name, destination,
-                                      editor::files::Quietness::Normal);
+  return editor::ui::LoadWholeFile(FuzzEditor::Get().editor(), name, destination,
+                                      editor::ui::Quietness::Normal);
 }
 
 bool PanelInkWithin(formats::ConstPanelBlocks panel, const PanelRectangle& box) {

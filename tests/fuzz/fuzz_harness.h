@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 #include "formats/panel_layout.h"
 #include "platform/machine.h"
 
@@ -70,7 +70,7 @@ class FuzzEditor {
 
 // Writes `bytes` as the scratch file `name` and reads it into `destination` with the editor's
 // whole-file reader, as the file commands read their files (a message waits for an Enter).
-editor::files::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
+editor::ui::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
                                                std::span<std::uint8_t> destination);
 
 // The seed corpus directory that a seed writer fills.

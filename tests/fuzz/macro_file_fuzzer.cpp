@@ -9,24 +9,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/shell/key_reader.h"
-#include "editor/shell/macro_buffer.h"
-#include "editor/shell/macro_commands.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/macro_buffer.h"
+#include "editor/ui/macro_commands.h"
 #include "fuzz_harness.h"
 
 namespace {
 
-namespace shell = editor::shell;
+namespace ui = editor::ui;
 
 // The keys a playback of `file` gives, from its words as the buffer holds them.
 std::vector<platform::KeyWord> ExpectedKeys(const std::uint8_t* file, std::size_t size) {
-  std::vector<std::uint8_t> buffer(shell::MacroLimitBytes, 0);
+  std::vector<std::uint8_t> buffer(ui::MacroLimitBytes, 0);
   std::copy_n(file, size, buffer.begin());
   std::vector<platform::KeyWord> keys;
   for (std::size_t at = 0; at < buffer.size(); at += 2) {
     const auto key = static_cast<platform::KeyWord>(buffer[at] | buffer[at + 1] << 8);
     if (key == 0) break;
-    if (key != shell::PauseMarker) keys.push_back(key);
+    if (key != ui::PauseMarker) keys.push_back(key);
   }
   return keys;
 }
@@ -40,22 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Esc closes the list of macro files that the prompt opens; then the name.
   fuzz_editor.TypeKeys("Esc \"FUZZ\" Enter");
   try {
-    if (!shell::PlayMacroFile(editor, false)) {
-      fuzz::Check(size > shell::MacroLimitBytes);
+    if (!ui::PlayMacroFile(editor, false)) {
+      fuzz::Check(size > ui::MacroLimitBytes);
       return 0;
     }
-    fuzz::Check(size <= shell::MacroLimitBytes);
+    fuzz::Check(size <= ui::MacroLimitBytes);
     std::vector<platform::KeyWord> played;
     // The key read that meets the end of the macro reads the keyboard instead (an Enter).
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
-      if (editor.key_reader.macro.state == shell::MacroState::Off) break;
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+      if (editor.key_reader.macro.state == ui::MacroState::Off) break;
       played.push_back(key);
     }
     fuzz::Check(played == ExpectedKeys(data, size));
   } catch (const platform::ProgramExit&) {
     // The pauses took every Enter the machine had: the next run gets a new machine.
-    shell::EndPlayback(editor);
+    ui::EndPlayback(editor);
   }
   return 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/shell/macro_buffer.h"
+#include "editor/ui/macro_buffer.h"
 #include "fuzz_harness.h"
 #include "platform/key_words.h"
 
@@ -13,7 +13,7 @@ namespace {
 std::vector<std::uint8_t> Recording(const std::vector<platform::KeyWord>& keys) {
   std::vector<std::uint8_t> file(keys.size() * 2);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    editor::shell::WriteMacroWord(file, static_cast<std::uint16_t>(2 * i), keys[i]);
+    editor::ui::WriteMacroWord(file, static_cast<std::uint16_t>(2 * i), keys[i]);
   }
   return file;
 }
@@ -25,7 +25,7 @@ void fuzz::WriteSeeds(SeedDirectory& seeds) {
   const auto a = platform::MakeKey(0x1E, 'a');
   seeds.Save("menu.mac", Recording({keys::F2, keys::Down, keys::Enter, keys::Right, keys::Right,
                                     keys::Enter, keys::Esc}));
-  seeds.Save("pause.mac", Recording({a, editor::shell::PauseMarker, a, keys::AltF6}));
+  seeds.Save("pause.mac", Recording({a, editor::ui::PauseMarker, a, keys::AltF6}));
   std::vector<std::uint8_t> odd = Recording({a, a});
   odd.push_back('z');
   seeds.Save("odd.mac", odd);

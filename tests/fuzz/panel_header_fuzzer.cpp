@@ -23,7 +23,7 @@ namespace header_field = formats::header_field;
 // FORMATAR opened and closed without an edit.
 void FormatarPass(editor::Editor& editor) {
   files::HeaderToFormatting(editor);
-  const editor::shell::MenuDescriptor box = printing::FormattingBoxOf(editor.disk.formatting);
+  const editor::ui::MenuDescriptor box = printing::FormattingBoxOf(editor.disk.formatting);
   printing::TakeFormattingBox(box, editor.disk.formatting);
   files::FormattingToHeader(editor);
 }
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const formats::PanelHeader once = header;
   fuzz::Check(std::equal(read.begin() + header_field::Reserved, read.end(),
                          once.begin() + header_field::Reserved));
-  const printing::PrintParameters& parameters = editor.printing.parameters;
+  const files::PrintParameters& parameters = editor.printing.parameters;
   fuzz::Check(parameters.mx >= 1 && parameters.mx <= 20 && parameters.my >= 1 &&
               parameters.my <= 40);
   fuzz::Check(once[header_field::PrintSide] == 'S' || once[header_field::PrintSide] == 'N');

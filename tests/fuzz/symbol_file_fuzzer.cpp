@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   symbols::TakeLoadedSymbolFile(editor, loaded);
 
   const std::span<const std::uint8_t> library = symbols::Library(editor);
-  editor::shell::NameTable names;
+  editor::ui::NameTable names;
   const std::size_t named = symbols::CollectSymbolNames(library, names);
   std::size_t records = 0;
   std::optional<std::size_t> previous;
