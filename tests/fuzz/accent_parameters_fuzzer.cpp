@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The file of our own names every entry that was set, with its value, one line each.
   std::string file;
   for (std::size_t k = 0; k < table.size(); ++k) {
-    if (table[k] != Unset) file += std::string(editor::files::AccentKeyNames[k]) + "=" + std::to_string(table[k]) + "\r\n";
+    if (table[k] != Unset)
+      file +=
+          std::string(editor::files::AccentKeyNames[k]) + "=" + std::to_string(table[k]) + "\r\n";
   }
   editor::files::AccentTable reread;
   reread.fill(Unset);

@@ -12,5 +12,6 @@ void fuzz::WriteSeeds(SeedDirectory& seeds) {
              "Ccedil=128\r\nccedil=135\r\nagudo=39\r\ncrase=96\r\ntil=126\r\ncirc=94\r\n\x1A");
   seeds.Save("edges.par",
              "Aag       x=12\nEag = 1 2 3\nIagudo=1234\nOagudo=  x 7\n"
-             "Uagudo=\nCcedil=999\nagudo=5\x1A" "circ=9\n");
+             "Uagudo=\nCcedil=999\nagudo=5\x1A"
+             "circ=9\n");
 }

@@ -25,7 +25,8 @@ files::FieldTexts Fields(std::array<std::string_view, files::FieldCount> values)
   return fields;
 }
 
-void SaveArea(fuzz::SeedDirectory& seeds, std::string_view name, const files::ConfigurationArea& area) {
+void SaveArea(fuzz::SeedDirectory& seeds, std::string_view name,
+              const files::ConfigurationArea& area) {
   // The file holds the area and a zero tail.
   std::array<std::uint8_t, files::ConfigurationFileBytes> file{};
   std::copy(area.begin(), area.end(), file.begin());
@@ -38,8 +39,8 @@ void fuzz::WriteSeeds(SeedDirectory& seeds) {
   files::ConfigurationArea area = files::BuiltInConfigurationArea();
   SaveArea(seeds, "builtin.cnf", area);
   files::AddConfiguration(area, files::NormalisedName("HP-LASERJET"),
-                             Fields({"27,42,98", "27,65,8", "2400", "27,65,12", "300", "300"}));
+                          Fields({"27,42,98", "27,65,8", "2400", "27,65,12", "300", "300"}));
   files::AddConfiguration(area, files::NormalisedName("estreita"),
-                             Fields({"27,76", "1,2", "99999", "27,65,12,9", "51", "51"}));
+                          Fields({"27,76", "1,2", "99999", "27,65,12,9", "51", "51"}));
   SaveArea(seeds, "three.cnf", area);
 }

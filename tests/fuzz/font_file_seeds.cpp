@@ -31,7 +31,8 @@ data::ColumnBitmap Sample(int width, int height) {
 void SaveFont(fuzz::SeedDirectory& seeds, const std::string& name,
               const std::vector<data::FontAlphabet>& alphabets) {
   std::vector<data::ColumnBitmap> samples;
-  for (const data::FontAlphabet& alphabet : alphabets) samples.push_back(Sample(4, alphabet.height));
+  for (const data::FontAlphabet& alphabet : alphabets)
+    samples.push_back(Sample(4, alphabet.height));
   std::string error;
   const auto file = data::EncodeFontFile(alphabets, samples, error);
   if (!file) throw std::runtime_error(name + ": " + error);
@@ -42,5 +43,6 @@ void SaveFont(fuzz::SeedDirectory& seeds, const std::string& name,
 
 void fuzz::WriteSeeds(SeedDirectory& seeds) {
   SaveFont(seeds, "one.let", {Alphabet(8, 12)});
-  SaveFont(seeds, "four.let", {Alphabet(6, 8), Alphabet(8, 14), Alphabet(10, 24), Alphabet(12, 32)});
+  SaveFont(seeds, "four.let",
+           {Alphabet(6, 8), Alphabet(8, 14), Alphabet(10, 24), Alphabet(12, 32)});
 }

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "editor/program/memory_plan.h"
 #include "editor/program/install_hooks.h"
+#include "editor/program/memory_plan.h"
 #include "editor/program/startup.h"
 #include "platform/dos_files.h"
 #include "platform/key_script.h"
@@ -40,7 +40,8 @@ ScratchDirectory::~ScratchDirectory() {
 
 void ScratchDirectory::Write(std::string_view name, Bytes bytes) const {
   std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write a scratch file");
 }
 
@@ -66,7 +67,8 @@ void FuzzEditor::Renew() {
   machine_ = platform::Machine::ForTest(std::vector<platform::ScriptStep>(EnterKeys, enter));
   editor_ = std::make_unique<editor::Editor>(*machine_);
   editor::program::InstallHooks(*editor_);
-  if (!editor::program::ClaimMemory(*editor_).empty()) throw std::runtime_error("ClaimMemory failed");
+  if (!editor::program::ClaimMemory(*editor_).empty())
+    throw std::runtime_error("ClaimMemory failed");
   machine_->video().SetMode(6);
   editor::program::InstallHandlers(*editor_);
   // Directory searches (the file lists) put their records in the work area, as at start-up.
@@ -83,10 +85,10 @@ void FuzzEditor::TypeKeys(std::string_view script) {
 }
 
 editor::ui::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
-                                               std::span<std::uint8_t> destination) {
+                                            std::span<std::uint8_t> destination) {
   ScratchDirectory::Get().Write(name, bytes);
   return editor::ui::LoadWholeFile(FuzzEditor::Get().editor(), name, destination,
-                                      editor::ui::Quietness::Normal);
+                                   editor::ui::Quietness::Normal);
 }
 
 bool PanelInkWithin(formats::ConstPanelBlocks panel, const PanelRectangle& box) {
@@ -114,7 +116,8 @@ void ClearPanel(formats::PanelBlocks panel) {
 
 void SeedDirectory::Save(std::string_view name, Bytes bytes) {
   std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   all_saved_ = all_saved_ && static_cast<bool>(out);
 }
 

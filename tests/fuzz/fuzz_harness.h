@@ -52,18 +52,15 @@ class FuzzEditor {
   static FuzzEditor& Get();
 
   editor::Editor& editor() { return *editor_; }
-  platform::Machine& machine() { return *machine_; }
 
   // Puts the keys of a key script into the BIOS keyboard buffer (15 keys at most; more are
   // dropped with a bell), after emptying it.
   void TypeKeys(std::string_view script);
 
-  // Starts again on a fresh machine: for a target whose run left the editor in a state the
-  // next run must not inherit.
-  void Renew();
-
  private:
   FuzzEditor();
+  // A fresh machine and editor.
+  void Renew();
   std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<editor::Editor> editor_;
 };
@@ -71,12 +68,13 @@ class FuzzEditor {
 // Writes `bytes` as the scratch file `name` and reads it into `destination` with the editor's
 // whole-file reader, as the file commands read their files (a message waits for an Enter).
 editor::ui::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
-                                               std::span<std::uint8_t> destination);
+                                            std::span<std::uint8_t> destination);
 
 // The seed corpus directory that a seed writer fills.
 class SeedDirectory {
  public:
-  explicit SeedDirectory(const std::filesystem::path& root) : root_(std::filesystem::absolute(root)) {}
+  explicit SeedDirectory(const std::filesystem::path& root)
+      : root_(std::filesystem::absolute(root)) {}
 
   void Save(std::string_view name, Bytes bytes);
   void Save(std::string_view name, std::string_view text);

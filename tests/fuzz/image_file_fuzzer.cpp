@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(picture.bits.size() == static_cast<std::size_t>(picture.row_bytes) *
                                          static_cast<std::size_t>(picture.height));
 
-  for (const platform::ImageFileKind kind : {platform::ImageFileKind::Pbm,
-                                             platform::ImageFileKind::Png}) {
+  for (const platform::ImageFileKind kind :
+       {platform::ImageFileKind::Pbm, platform::ImageFileKind::Png}) {
     const auto file = platform::EncodeImage(picture, kind);
     fuzz::Check(SamePicture(platform::DecodeImage(file).picture, picture));
   }
@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int rows = std::min(picture.height, formats::PanelRows);
   const int columns = std::min(picture.width, width_px);
   for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) fuzz::Check(PanelPixel(panel.Blocks(), x, y) == picture.Get(x, y));
+    for (int x = 0; x < columns; ++x)
+      fuzz::Check(PanelPixel(panel.Blocks(), x, y) == picture.Get(x, y));
   }
   return 0;
 }

@@ -31,12 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.column = static_cast<std::uint8_t>(size % (format.largest_column + 1));
   window.row = static_cast<std::uint8_t>(size / 7 % (format.largest_row + 1));
 
-  const std::span<std::uint8_t, editor::surface::ScreenBytes> video = editor::surface::VideoOf(editor);
+  const std::span<std::uint8_t, editor::surface::ScreenBytes> video =
+      editor::surface::VideoOf(editor);
   const auto loaded = fuzz::LoadWholeScratchFile("FUZZ.TEL", {data, size}, video);
   fuzz::Check(loaded.opened && loaded.placed <= video.size());
   std::array<StatusRowBytes, StatusRows> status;
   for (int i = 0; i < StatusRows; ++i) {
-    const auto from = video.begin() + editor::surface::PixelAddress(0, editor::surface::DrawingRows + i);
+    const auto from =
+        video.begin() + editor::surface::PixelAddress(0, editor::surface::DrawingRows + i);
     std::copy_n(from, status[i].size(), status[i].begin());
   }
   editor::files::TakeLoadedScreen(editor);

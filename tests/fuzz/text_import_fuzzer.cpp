@@ -27,7 +27,8 @@ constexpr int GlyphHeight = 7;
 
 // A font of one alphabet in which every code is a solid 5 x 7 cell: any pixel set shows.
 std::vector<std::uint8_t> SolidFont() {
-  const std::vector<std::uint32_t> columns(data::FontGlyphCount * GlyphWidth, (1u << GlyphHeight) - 1);
+  const std::vector<std::uint32_t> columns(data::FontGlyphCount * GlyphWidth,
+                                           (1u << GlyphHeight) - 1);
   const data::FontAlphabet alphabet{GlyphWidth, GlyphHeight, columns};
   const data::ColumnBitmap sample{1, GlyphHeight, {1}};
   std::string error;
