@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/shell/memory_plan.h"
+#include "editor/program/memory_plan.h"
 #include "editor_fixture.h"
 #include "program_run.h"
 
@@ -59,7 +59,7 @@ TEST(HomeProgramTest, AStartUpThatFailsEndsWithStatusOne) {
   };
   for (const Case& c : {Case{"no default font", true, "", "Nao existe o arquivo CARTA3.LET"},
                         Case{"too little memory", false, "MIK_MEMORY_KB=64",
-                             shell::ModuleSizeError}}) {
+                             program::ModuleSizeError}}) {
     SCOPED_TRACE(c.name);
     TempDirectory dir;
     fs::path program = MIK2D_PROGRAM;
