@@ -25,11 +25,10 @@ constexpr std::string_view Script = "Space Esc N";  // start-up, then the main l
 // ("NAME=value ..."); what it prints goes to output.txt. Its exit status, or -1.
 int RunByPath(const TempDirectory& dir, const fs::path& program, std::string_view settings) {
   dir.Write("keys.txt", Script);
-  const std::string command = "cd '" + dir.root().string() + "' && env PATH=/usr/bin:/bin " +
-                              "XDG_STATE_HOME='" + (dir.root() / "state").string() + "' " +
-                              std::string(settings) + " '" + program.string() +
-                              "' --headless --keys keys.txt --dump-screen screen.pbm" +
-                              " >output.txt 2>&1";
+  const std::string command =
+      "cd '" + dir.root().string() + "' && env PATH=/usr/bin:/bin " + "XDG_STATE_HOME='" +
+      (dir.root() / "state").string() + "' " + std::string(settings) + " '" + program.string() +
+      "' --headless --keys keys.txt --dump-screen screen.pbm" + " >output.txt 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -57,9 +56,9 @@ TEST(HomeProgramTest, AStartUpThatFailsEndsWithStatusOne) {
     std::string_view settings;
     std::string_view message;
   };
-  for (const Case& c : {Case{"no default font", true, "", "Nao existe o arquivo CARTA3.LET"},
-                        Case{"too little memory", false, "MIK_MEMORY_KB=64",
-                             program::ModuleSizeError}}) {
+  for (const Case& c :
+       {Case{"no default font", true, "", "Nao existe o arquivo CARTA3.LET"},
+        Case{"too little memory", false, "MIK_MEMORY_KB=64", program::ModuleSizeError}}) {
     SCOPED_TRACE(c.name);
     TempDirectory dir;
     fs::path program = MIK2D_PROGRAM;
