@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -92,10 +94,12 @@ editor::ui::LoadedFile LoadWholeScratchFile(std::string_view name, Bytes bytes,
 }
 
 bool PanelInkWithin(formats::ConstPanelBlocks panel, const PanelRectangle& box) {
+  static constexpr std::array<std::uint8_t, formats::PanelRowStride> BlankRow{};
   for (int y = 0; y < formats::PanelRows; ++y) {
     const auto row = panel.Row(y);
+    // Most rows and bytes are blank: only an inked byte needs its pixels looked at.
+    if (std::memcmp(row.data(), BlankRow.data(), row.size()) == 0) continue;
     const bool row_inside = y >= box.top && y <= box.bottom;
-    // Most bytes are blank: only an inked byte needs its pixels looked at.
     for (std::size_t at = 0; at < row.size(); ++at) {
       if (row[at] == 0) continue;
       if (!row_inside) return false;
