@@ -115,6 +115,9 @@ MachineSettings MachineSettings::FromEnvironment() {
   if (const char* mouse = std::getenv("MIK_MOUSE"); mouse != nullptr && *mouse == '0') {
     settings.mouse = false;
   }
+  if (const char* scale = std::getenv("MIK_SCALE"); scale != nullptr) {
+    settings.scale = ScaleModeFromSetting(scale);
+  }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string name = std::string("MIK_DRIVE_") + letter;
     if (const char* root = std::getenv(name.c_str()); root != nullptr && *root != '\0') {
@@ -383,9 +386,10 @@ DisplayBackend* Machine::display() {
   if (options_.headless) return nullptr;
   auto owner = static_cast<pid_t>(memory_.Read32(mm::ControlDisplayOwner));
   if (owner != 0 && owner != getpid() && kill(owner, 0) == 0) return nullptr;
-  display_ = sdl::CreateSdlDisplay("MIK2D");
+  display_ = sdl::CreateSdlDisplay("MIK2D", settings_.scale);
   if (!display_) {
-    std::fprintf(stderr, "no window can be opened; run the program with --headless\n");
+    std::fprintf(stderr, "Sem janela o programa nao pode continuar; use --headless para rodar "
+                         "sem janela.\n");
     Exit(1);
   }
   memory_.Write32(mm::ControlDisplayOwner, static_cast<std::uint32_t>(getpid()));
