@@ -189,6 +189,7 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   psp_segment_ = program.psp_segment;
   memory_.Write32(psp_segment_ * 16u + psp::HostProcess, static_cast<std::uint32_t>(getpid()));
   owns_psp_ = inherited_psp.has_value();
+  started_in_console_ = InConsole();
   // DOS starts every program with its disk transfer address at PSP:80h.
   files_->SetDiskTransferAddress({psp_segment_, psp::CommandTail});
 }
@@ -358,7 +359,12 @@ void Machine::Exit(std::uint8_t code) {
   if (exit_hook_) std::exchange(exit_hook_, nullptr)();
   printer_->Close();
   WriteScreenDump();
-  if (owns_psp_) arena_.FreeAllOwnedBy(psp_segment_);
+  if (owns_psp_) {
+    arena_.FreeAllOwnedBy(psp_segment_);
+    // The host shell that started this program never sees it end: give the terminal back here,
+    // as the machine program that started the shell does for its own children.
+    ProgramEnded(started_in_console_);
+  }
   if (in_test_) throw ProgramExit{code};
   display_.reset();
   std::fflush(nullptr);

@@ -166,6 +166,8 @@ class Machine {
   std::uint16_t psp_segment_ = 0;
   // A PSP this program made for itself (started through a host shell), freed at exit.
   bool owns_psp_ = false;
+  // Whether DOS output went to the terminal when this program started.
+  bool started_in_console_ = false;
   bool in_test_ = false;
   std::unique_ptr<DisplayBackend> display_;
   bool pointer_hidden_ = false;

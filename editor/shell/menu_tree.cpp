@@ -451,7 +451,8 @@ void RunDosShell(Editor& editor) {
   Print(editor, DosShellMessage);
   constexpr std::array<std::uint8_t, 2> EmptyTail = {0, '\r'};
   // A shell that cannot be started is not reported: the editor just comes back.
-  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail);
+  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail,
+                           platform::ProgramKind::Shell);
   machine.video().SetMode(GraphicsMode);
   surface::LoadScreen(editor);
   surface::ShowMixingIndicator(editor);
