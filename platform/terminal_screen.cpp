@@ -129,6 +129,8 @@ void TerminalScreen::Show(std::span<const std::uint8_t> text_cells, int cursor_r
     output += "\x1b[" + std::to_string(row + 1) + "H" + Cp437ToUtf8(text);
   }
   output += "\x1b[" + std::to_string(cursor_row + 1) + ";" + std::to_string(cursor_column + 1) + "H";
+  // A shell's prompt starts a line, as COMMAND.COM's did after the text before it.
+  if (cursor_column != 0) output += "\r\n";
   vterm_input_write(terminal_.get(), output.data(), output.size());
   TakeOutput();
 }

@@ -34,7 +34,8 @@ class TerminalScreen {
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   // Starts from what a text screen shows (80 x 25 character and attribute pairs, as in video
-  // memory) with the cursor at (`cursor_row`, `cursor_column`), so the program's output follows it.
+  // memory) with the cursor at (`cursor_row`, `cursor_column`), so the program's output follows
+  // it, from the start of the next line when the cursor is inside one.
   void Show(std::span<const std::uint8_t> text_cells, int cursor_row, int cursor_column);
 
   // Takes the program's output; returns what the terminal answers (replies to the program's

@@ -85,13 +85,26 @@ TEST(TerminalScreen, OutputFollowsTheTextTheScreenShowed) {
   const std::string message = "Para retornar digite EXIT";
   for (std::size_t i = 0; i < message.size(); ++i) shown[i * 2] = static_cast<std::uint8_t>(message[i]);
   TerminalScreen screen;
-  screen.Show(shown, 1, 0);
+  screen.Show(shown, 0, static_cast<int>(message.size()));
   screen.Write("$ ");
-  const Cells cells = CellsOf(screen);
+  Cells cells = CellsOf(screen);
   EXPECT_EQ(RowText(cells, 0, static_cast<int>(message.size())), message);
-  EXPECT_EQ(RowText(cells, 1, 2), "$ ");
+  EXPECT_EQ(RowText(cells, 1, 2), "$ ") << "the prompt starts the next line";
   EXPECT_EQ(screen.CursorRow(), 1);
   EXPECT_EQ(screen.CursorColumn(), 2);
+
+  // On the last row the screen scrolls up for it.
+  TerminalScreen at_bottom;
+  at_bottom.Show(shown, 24, 3);
+  at_bottom.Write("$ ");
+  cells = CellsOf(at_bottom);
+  EXPECT_EQ(RowText(cells, 24, 2), "$ ");
+  EXPECT_EQ(RowText(cells, 0, 4), "    ") << "the message scrolled off the top";
+
+  TerminalScreen at_line_start;
+  at_line_start.Show(shown, 2, 0);
+  at_line_start.Write("$ ");
+  EXPECT_EQ(RowText(CellsOf(at_line_start), 2, 2), "$ ");
 }
 
 TEST(TerminalScreen, ItAnswersTheProgramsQueries) {
