@@ -58,7 +58,8 @@ BENCHMARK(BM_FrameText);
 // display gives a 640 x 480 window.
 void BM_FramePresent(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  std::unique_ptr<platform::DisplayBackend> display = platform::sdl::CreateSdlDisplay("bench", platform::ScaleMode::Aspect);
+  std::unique_ptr<platform::DisplayBackend> display =
+      platform::sdl::CreateSdlDisplay("bench", platform::ScaleMode::Aspect);
   if (!display) {
     state.SkipWithError("no SDL video driver");
     return;

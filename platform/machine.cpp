@@ -394,8 +394,9 @@ DisplayBackend* Machine::display() {
   if (owner != 0 && owner != getpid() && kill(owner, 0) == 0) return nullptr;
   display_ = sdl::CreateSdlDisplay("MIK2D", settings_.scale);
   if (!display_) {
-    std::fprintf(stderr, "Sem janela o programa nao pode continuar; use --headless para rodar "
-                         "sem janela.\n");
+    std::fprintf(stderr,
+                 "Sem janela o programa nao pode continuar; use --headless para rodar "
+                 "sem janela.\n");
     Exit(1);
   }
   memory_.Write32(mm::ControlDisplayOwner, static_cast<std::uint32_t>(getpid()));

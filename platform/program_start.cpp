@@ -139,7 +139,8 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
     RunChild(machine, *path, TailWords(command_tail), program.psp_segment, terminal.get());
   }
 
-  const int status = terminal ? terminal->ShowUntilEnd(machine, child) : WaitForChild(machine, child);
+  const int status =
+      terminal ? terminal->ShowUntilEnd(machine, child) : WaitForChild(machine, child);
   // DOS frees a program's memory when it ends.
   machine.arena().FreeAllOwnedBy(program.psp_segment);
   machine.ProgramEnded(was_in_console);

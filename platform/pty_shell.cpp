@@ -76,8 +76,8 @@ class PtyShell::Keys final : public InputSink {
 std::unique_ptr<PtyShell> PtyShell::Open() {
   const int controller = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (controller < 0) return nullptr;
-  const char* name = grantpt(controller) == 0 && unlockpt(controller) == 0 ? ptsname(controller)
-                                                                             : nullptr;
+  const char* name =
+      grantpt(controller) == 0 && unlockpt(controller) == 0 ? ptsname(controller) : nullptr;
   const int terminal = name != nullptr ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
   if (terminal < 0) {
     close(controller);

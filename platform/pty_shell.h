@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/key_script.h"
-
 #include "platform/terminal_screen.h"
 
 namespace platform {

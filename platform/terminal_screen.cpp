@@ -121,14 +121,16 @@ void TerminalScreen::Show(std::span<const std::uint8_t> text_cells, int cursor_r
   for (int row = 0; row < Rows; ++row) {
     std::string text;
     for (int column = 0; column < Columns; ++column) {
-      const std::uint8_t character = text_cells[static_cast<std::size_t>(row * Columns + column) * 2];
+      const std::uint8_t character =
+          text_cells[static_cast<std::size_t>(row * Columns + column) * 2];
       text += static_cast<char>(character < 0x20 ? ' ' : character);
     }
     text.erase(text.find_last_not_of(' ') + 1);
     if (text.empty()) continue;
     output += "\x1b[" + std::to_string(row + 1) + "H" + Cp437ToUtf8(text);
   }
-  output += "\x1b[" + std::to_string(cursor_row + 1) + ";" + std::to_string(cursor_column + 1) + "H";
+  output +=
+      "\x1b[" + std::to_string(cursor_row + 1) + ";" + std::to_string(cursor_column + 1) + "H";
   // A shell's prompt starts a line, as COMMAND.COM's did after the text before it.
   if (cursor_column != 0) output += "\r\n";
   vterm_input_write(terminal_.get(), output.data(), output.size());
@@ -158,7 +160,8 @@ std::string TerminalScreen::KeyBytes(KeyWord key) {
     // Control characters (Ctrl+C is 03h) go as they are, the others as UTF-8.
     vterm_keyboard_unichar(terminal, Cp437ToUnicode(character), VTERM_MOD_NONE);
   } else if (scan >= KeyScan(keys::F1) && scan <= KeyScan(keys::F10)) {
-    vterm_keyboard_key(terminal, static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - KeyScan(keys::F1) + 1)),
+    vterm_keyboard_key(terminal,
+                       static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - KeyScan(keys::F1) + 1)),
                        VTERM_MOD_NONE);
   } else {
     for (const TerminalKey& cursor_key : CursorKeys) {

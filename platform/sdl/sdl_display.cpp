@@ -166,8 +166,8 @@ class SdlDisplay final : public DisplayBackend {
     if (!ratio || place.width <= 0 || place.height <= 0) return false;
     const int renderer_x = static_cast<int>(window_x * ratio->first);
     const int renderer_y = static_cast<int>(window_y * ratio->second);
-    const int x = std::clamp((renderer_x - place.x) * ScreenWidthPx / place.width, 0,
-                             ScreenWidthPx - 1);
+    const int x =
+        std::clamp((renderer_x - place.x) * ScreenWidthPx / place.width, 0, ScreenWidthPx - 1);
     sink.MouseMoved(x, ScreenRowAt(place, renderer_y));
     return true;
   }

@@ -2,7 +2,6 @@
 // that runs on the machine's terminal, then into the editor again.
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdint>
@@ -39,12 +38,12 @@ class DosShellProgramTest : public ::testing::Test {
 
 TEST_F(DosShellProgramTest, TheScriptTypesIntoTheShellAndExitComesBackToTheDrawing) {
   TempDirectory with_shell;
-  ASSERT_EQ(Run(with_shell, std::string(DrawALine) +
-                                "F7 d\n"                                 // UTILITARIOS, Dos
-                                "\"tty >SAIDA.TXT; echo $TERM >>SAIDA.TXT\" Enter\n"
-                                "\"exit\" Enter\n"
-                                "Esc S\n"),                              // the exit question
-            0);
+  ASSERT_EQ(
+      Run(with_shell, std::string(DrawALine) + "F7 d\n"  // UTILITARIOS, Dos
+                                               "\"tty >SAIDA.TXT; echo $TERM >>SAIDA.TXT\" Enter\n"
+                                               "\"exit\" Enter\n"
+                                               "Esc S\n"),  // the exit question
+      0);
   const std::string shell_saw = TextOf(with_shell.root() / "SAIDA.TXT");
   EXPECT_TRUE(shell_saw.starts_with("/dev/pts/")) << shell_saw;
   EXPECT_TRUE(shell_saw.ends_with("\nxterm\n")) << "the shell ran on the machine's terminal";

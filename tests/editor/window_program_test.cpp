@@ -2,7 +2,6 @@
 // keys typed into its window, its pixels read back.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <chrono>
@@ -106,7 +105,9 @@ TEST_F(WindowProgramTest, TheScreenShowsFourByThreeWithSharpRowsAndGreyBars) {
   EXPECT_EQ(picture.height, 960);
   EXPECT_TRUE(testing::WindowComesToShow(
       display(), window,
-      [&](const WindowPicture& p) { return ShowsTheScreen(p, {0, 0, 1280, 960}, start_up); },
+      [&](const WindowPicture& p) {
+        return ShowsTheScreen(p, {0, 0, 1280, 960}, start_up);
+      },
       &picture))
       << "2 window pixels across and 4 or 5 down for every screen pixel";
 
@@ -144,7 +145,8 @@ TEST_F(WindowProgramTest, IntegerScalingGivesEveryScreenPixelTheSameSize) {
   EXPECT_TRUE(testing::WindowComesToShow(
       display(), window,
       [&](const WindowPicture& p) {
-        return p.width == 1280 && p.height == 1000 && ShowsTheScreen(p, {0, 0, 1280, 1000}, start_up);
+        return p.width == 1280 && p.height == 1000 &&
+               ShowsTheScreen(p, {0, 0, 1280, 1000}, start_up);
       },
       &picture))
       << "2 x 5 window pixels for every screen pixel";
@@ -199,11 +201,10 @@ TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
   };
   for (const Case& c : cases) {
     // A timeout guards against the editor waiting for ever for keys nobody can type.
-    const std::string command = "cd '" + dir.root().string() +
-                                "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.environment +
-                                " XDG_STATE_HOME=state PATH='" + program.parent_path().string() +
-                                ":/usr/bin:/bin' timeout 20 '" + program.string() +
-                                "' >output.txt 2>&1";
+    const std::string command =
+        "cd '" + dir.root().string() + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+        c.environment + " XDG_STATE_HOME=state PATH='" + program.parent_path().string() +
+        ":/usr/bin:/bin' timeout 20 '" + program.string() + "' >output.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.environment << " (124: it hung)";

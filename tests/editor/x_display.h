@@ -28,15 +28,17 @@ inline std::string CommandOutput(const std::string& display, const std::string& 
   if (pipe == nullptr) return {};
   std::string output;
   char chunk[65536];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+    output.append(chunk, got);
   pclose(pipe);
   return output;
 }
 
 // Whether the tools the window tests need are installed.
 inline bool XToolsInstalled() {
-  return std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
-                     "command -v xwd >/dev/null") == 0;
+  return std::system(
+             "command -v Xvfb >/dev/null && command -v xdotool >/dev/null && "
+             "command -v xwd >/dev/null") == 0;
 }
 
 // Xvfb on a display number nobody uses, for the life of the object.
@@ -143,7 +145,8 @@ inline std::optional<WindowPicture> ParseWindowDump(const std::string& dump) {
       const std::size_t at = start + std::size_t{y} * bytes_per_line + std::size_t{x} * 4;
       std::uint32_t value = 0;
       for (std::size_t i = 0; i < 4; ++i) {
-        const auto byte = static_cast<std::uint8_t>(dump[at + (most_significant_first ? i : 3 - i)]);
+        const auto byte =
+            static_cast<std::uint8_t>(dump[at + (most_significant_first ? i : 3 - i)]);
         value = value << 8 | byte;
       }
       picture.pixels.push_back(value & 0xFFFFFF);
@@ -154,7 +157,8 @@ inline std::optional<WindowPicture> ParseWindowDump(const std::string& dump) {
 
 // The window titled `title` on `display`, once it shows; empty when none does within 10 s.
 inline std::string FindWindow(const std::string& display, const std::string& title) {
-  std::string id = CommandOutput(display, "timeout 10 xdotool search --sync --name '" + title + "'");
+  std::string id =
+      CommandOutput(display, "timeout 10 xdotool search --sync --name '" + title + "'");
   return id.substr(0, id.find('\n'));
 }
 

@@ -15,15 +15,15 @@ struct GeometryCase {
 
 TEST(PresenterGeometry, TheAspectPictureIsFourByThreeAtWholeScalesAcross) {
   const GeometryCase cases[] = {
-      {1280, 960, {0, 0, 1280, 960}},       // 2 across fills the window
-      {1280, 1000, {0, 20, 1280, 960}},     // taller than 4:3: bars above and below
-      {1920, 1080, {320, 60, 1280, 960}},   // 3 across would need 1440 rows
-      {2560, 1440, {320, 0, 1920, 1440}},   // 3 across, exactly the height
+      {1280, 960, {0, 0, 1280, 960}},      // 2 across fills the window
+      {1280, 1000, {0, 20, 1280, 960}},    // taller than 4:3: bars above and below
+      {1920, 1080, {320, 60, 1280, 960}},  // 3 across would need 1440 rows
+      {2560, 1440, {320, 0, 1920, 1440}},  // 3 across, exactly the height
       {3840, 2160, {640, 120, 2560, 1920}},
-      {1280, 800, {320, 160, 640, 480}},    // 2 across does not fit down: 1 across
-      {640, 480, {0, 0, 640, 480}},         // the smallest sharp picture
-      {639, 480, {0, 0, 639, 479}},         // too narrow: 4:3 by the width
-      {640, 479, {1, 0, 638, 479}},         // too short: 4:3 by the height
+      {1280, 800, {320, 160, 640, 480}},  // 2 across does not fit down: 1 across
+      {640, 480, {0, 0, 640, 480}},       // the smallest sharp picture
+      {639, 480, {0, 0, 639, 479}},       // too narrow: 4:3 by the width
+      {640, 479, {1, 0, 638, 479}},       // too short: 4:3 by the height
       {1, 1, {0, 0, 1, 0}},
       {0, 768, {0, 0, 0, 0}},
       {-5, 100, {0, 0, 0, 0}},

@@ -28,7 +28,8 @@ std::uint8_t AttributeAt(const Cells& cells, int row, int column) {
 
 std::string RowText(const Cells& cells, int row, int columns) {
   std::string text;
-  for (int column = 0; column < columns; ++column) text += static_cast<char>(CharAt(cells, row, column));
+  for (int column = 0; column < columns; ++column)
+    text += static_cast<char>(CharAt(cells, row, column));
   return text;
 }
 
@@ -59,15 +60,15 @@ TEST(TerminalScreen, ColoursBecomeTheNearestCgaAttributes) {
     std::uint8_t attribute;
   };
   const Case cases[] = {
-      {"\x1b[31m", 0x04},              // red
-      {"\x1b[33m", 0x06},              // yellow is the CGA's brown
-      {"\x1b[34;43m", 0x61},           // blue on yellow
-      {"\x1b[1;32m", 0x0A},            // bold green: light green
-      {"\x1b[92m", 0x0A},              // bright green
-      {"\x1b[7m", 0x70},               // reverse video
+      {"\x1b[31m", 0x04},               // red
+      {"\x1b[33m", 0x06},               // yellow is the CGA's brown
+      {"\x1b[34;43m", 0x61},            // blue on yellow
+      {"\x1b[1;32m", 0x0A},             // bold green: light green
+      {"\x1b[92m", 0x0A},               // bright green
+      {"\x1b[7m", 0x70},                // reverse video
       {"\x1b[38;2;250;250;90m", 0x0E},  // a true colour: nearest is yellow
-      {"\x1b[48;5;196m", 0x47},        // a 256-colour red background
-      {"\x1b[101m", 0x47},             // a bright background keeps only the dark half
+      {"\x1b[48;5;196m", 0x47},         // a 256-colour red background
+      {"\x1b[101m", 0x47},              // a bright background keeps only the dark half
   };
   for (const Case& c : cases) {
     TerminalScreen screen;
@@ -83,7 +84,8 @@ TEST(TerminalScreen, OutputFollowsTheTextTheScreenShowed) {
     shown[i + 1] = 0x07;
   }
   const std::string message = "Para retornar digite EXIT";
-  for (std::size_t i = 0; i < message.size(); ++i) shown[i * 2] = static_cast<std::uint8_t>(message[i]);
+  for (std::size_t i = 0; i < message.size(); ++i)
+    shown[i * 2] = static_cast<std::uint8_t>(message[i]);
   TerminalScreen screen;
   screen.Show(shown, 0, static_cast<int>(message.size()));
   screen.Write("$ ");
@@ -119,22 +121,14 @@ TEST(TerminalScreen, KeysBecomeTheBytesATerminalSends) {
     std::string bytes;
   };
   const Case cases[] = {
-      {keys::Enter, "\r"},
-      {keys::Backspace, "\x7f"},
-      {keys::Tab, "\t"},
-      {keys::ShiftTab, "\x1b[Z"},
-      {keys::Esc, "\x1b"},
-      {keys::CtrlC, "\x03"},
-      {MakeKey(0x1E, 'a'), "a"},
-      {MakeKey(0, 0x87), "\xc3\xa7"},  // c cedilla as UTF-8
-      {keys::Up, "\x1b[A"},
-      {keys::Left, "\x1b[D"},
-      {keys::Home, "\x1b[H"},
-      {keys::Del, "\x1b[3~"},
-      {keys::PgDn, "\x1b[6~"},
-      {keys::F1, "\x1bOP"},
-      {keys::F10, "\x1b[21~"},
-      {keys::AltC, ""},
+      {keys::Enter, "\r"},       {keys::Backspace, "\x7f"},
+      {keys::Tab, "\t"},         {keys::ShiftTab, "\x1b[Z"},
+      {keys::Esc, "\x1b"},       {keys::CtrlC, "\x03"},
+      {MakeKey(0x1E, 'a'), "a"}, {MakeKey(0, 0x87), "\xc3\xa7"},  // c cedilla as UTF-8
+      {keys::Up, "\x1b[A"},      {keys::Left, "\x1b[D"},
+      {keys::Home, "\x1b[H"},    {keys::Del, "\x1b[3~"},
+      {keys::PgDn, "\x1b[6~"},   {keys::F1, "\x1bOP"},
+      {keys::F10, "\x1b[21~"},   {keys::AltC, ""},
   };
   TerminalScreen screen;
   for (const Case& c : cases) EXPECT_EQ(screen.KeyBytes(c.key), c.bytes) << NameOfKey(c.key);
