@@ -188,7 +188,7 @@ int PtyShell::ShowUntilEnd(Machine& machine, pid_t child) {
   const bool was_in_console = machine.InConsole();
   machine.SetControlFlag(mm::FlagConsole, true);
 
-  Keys keys(machine, *this);
+  Keys window_keys(machine, *this);
   Clock::time_point last_activity = Clock::now();
   auto quiet_needed = QuietAfterKey;
   std::optional<Clock::time_point> hung_up_at;
@@ -199,14 +199,10 @@ int PtyShell::ShowUntilEnd(Machine& machine, pid_t child) {
     if (done == child || (done < 0 && errno != EINTR)) break;
     Paint(machine);
     machine.RunPendingSignals();
-    if (DisplayBackend* display = machine.display()) {
-      display->Present(machine.CurrentScreen());
-      display->WaitForInput(keys, PollMs);
-    } else if (machine.HasKeyScript() && !hung_up_at) {
-      if (Clock::now() - last_activity < quiet_needed) {
-        WaitForOutput(PollMs);
-        continue;
-      }
+    DisplayBackend* display = machine.display();
+    if (display != nullptr) display->Present(machine.CurrentScreen());
+    // A key script types into the shell, as it types into the programs; a window without one.
+    if (machine.HasKeyScript() && !hung_up_at && Clock::now() - last_activity >= quiet_needed) {
       const std::optional<ScriptStep> typed = TypeScriptStep(machine);
       if (!typed) {
         // The script is over: nobody is left to type into the shell.
@@ -217,8 +213,12 @@ int PtyShell::ShowUntilEnd(Machine& machine, pid_t child) {
       last_activity = Clock::now();
       const bool enter = typed->kind == ScriptStep::Kind::Key && typed->key == keys::Enter;
       quiet_needed = enter ? QuietAfterEnter : QuietAfterKey;
+      continue;
+    }
+    if (hung_up_at && Clock::now() - *hung_up_at > HangUpGrace) kill(-child, SIGKILL);
+    if (display != nullptr && !machine.HasKeyScript()) {
+      display->WaitForInput(window_keys, PollMs);
     } else {
-      if (hung_up_at && Clock::now() - *hung_up_at > HangUpGrace) kill(-child, SIGKILL);
       WaitForOutput(PollMs);
     }
   }
