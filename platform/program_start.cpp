@@ -1,7 +1,9 @@
 #include "platform/program_start.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/print_screen_signal.h"
 #include "platform/program_segment.h"
 
 extern char** environ;
@@ -87,6 +90,37 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
   _exit(127);
 }
 
+// Sleeps until the child ends (its pidfd turns readable) or a Print Screen request comes. The
+// request's pipe is polled with the child, so a request that came after the last look at it
+// ends the sleep at once. Without a pidfd (an old kernel) the sleep is bounded instead.
+void SleepUntilChildEndsOrRequest(int child_end) {
+  pollfd watched[2] = {{child_end, POLLIN, 0}, {PrintScreenSignalDescriptor(), POLLIN, 0}};
+  poll(watched, 2, child_end >= 0 ? -1 : ChildPollMs);
+}
+
+// Waits for the child to end, running the Print Screen requests of other programs of the
+// machine as they come and, when this program shows the window, keeping it alive.
+int WaitForChild(Machine& machine, pid_t child) {
+  const int child_end = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  int status = 0;
+  while (true) {
+    pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) break;
+    machine.RunPendingSignals();
+    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
+    if (display != nullptr) {
+      // The child draws into the same video memory and reads the keys this window takes.
+      machine.PresentScreen();
+      display->WaitForInput(machine.keyboard(), ChildPollMs);
+    } else {
+      SleepUntilChildEndsOrRequest(child_end);
+    }
+  }
+  if (child_end >= 0) close(child_end);
+  return status;
+}
+
 }  // namespace
 
 ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
@@ -112,19 +146,7 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
   }
   if (child == 0) RunChild(machine, *path, TailWords(command_tail), program.psp_segment);
 
-  int status = 0;
-  while (true) {
-    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
-    pid_t done = waitpid(child, &status, display != nullptr ? WNOHANG : 0);
-    if (done == child) break;
-    if (done < 0 && errno != EINTR) break;
-    machine.RunPendingSignals();
-    if (display != nullptr) {
-      // The child draws into the same video memory and reads the keys this window takes.
-      machine.PresentScreen();
-      display->WaitForInput(machine.keyboard(), ChildPollMs);
-    }
-  }
+  const int status = WaitForChild(machine, child);
   // DOS frees a program's memory when it ends.
   machine.arena().FreeAllOwnedBy(program.psp_segment);
   machine.ProgramEnded(was_in_console);
