@@ -177,7 +177,7 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   psp::ProgramMemory program = psp::CreateProgram(memory_, arena_, parent, environment, tail);
   if (program.error != DosError::None) {
     std::fprintf(stderr, "%s: not enough memory left in the machine to start\n", name.c_str());
-    std::exit(1);
+    Exit(1);
   }
   psp_segment_ = program.psp_segment;
   memory_.Write32(psp_segment_ * 16u + psp::HostProcess, static_cast<std::uint32_t>(getpid()));
@@ -338,8 +338,9 @@ void Machine::BusyWait(std::uint32_t iterations) {
 
 void Machine::WriteScreenDump() {
   if (options_.dump_screen_path.empty()) return;
+  // A program that never showed a screen (it ended at once, or wrote only to the terminal)
+  // still leaves its dump: the blank text screen the machine starts with.
   ScreenState screen = CurrentScreen();
-  if (InConsole()) return;  // the program never showed a screen
   if (ScreenIsBlank(screen) && screen_before_mode_set_) screen = *screen_before_mode_set_;
   std::string error =
       WriteImageFile(options_.dump_screen_path, RenderScreenMono(screen), IfExists::Replace);
