@@ -10,6 +10,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 constexpr std::string_view ButtonNames[3] = {"Left", "Right", "Middle"};
+constexpr std::string_view AheadPrefix = "Ahead:";
 
 std::optional<int> SmallNumber(std::string_view text, int limit) {
   if (text.empty() || text.size() > 4) return std::nullopt;
@@ -43,6 +44,14 @@ std::optional<ScriptStep> MouseStep(std::string_view name) {
                     static_cast<std::int16_t>(*y), 0};
 }
 
+// "Ahead:" and a key name.
+std::optional<ScriptStep> AheadStep(std::string_view name) {
+  if (!name.starts_with(AheadPrefix)) return std::nullopt;
+  auto key = KeyForName(name.substr(AheadPrefix.size()));
+  if (!key) return std::nullopt;
+  return ScriptStep{ScriptStep::Kind::KeyAhead, *key};
+}
+
 }  // namespace
 
 std::string ScriptWord(const ScriptStep& step) {
@@ -54,11 +63,12 @@ std::string ScriptWord(const ScriptStep& step) {
     case ScriptStep::Kind::MouseClick:
       return "Click:" + std::string(ButtonNames[step.button % 3]);
     case ScriptStep::Kind::Key:
+    case ScriptStep::Kind::KeyAhead:
       break;
   }
   char word[16];
   std::snprintf(word, sizeof word, "Key:%04X", step.key);
-  return word;
+  return step.kind == ScriptStep::Kind::KeyAhead ? std::string(AheadPrefix) + word : word;
 }
 
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text) {
@@ -99,6 +109,8 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
         steps.push_back(*mouse);
       } else if (auto key = KeyForName(name)) {
         steps.push_back({ScriptStep::Kind::Key, *key});
+      } else if (auto ahead = AheadStep(name)) {
+        steps.push_back(*ahead);
       } else {
         return KeyScriptError{line, "unknown key name \"" + std::string(name) + "\""};
       }

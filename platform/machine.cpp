@@ -481,10 +481,15 @@ void Machine::FlushPrinter() { printer_->Flush(); }
 bool Machine::HasKeyScript() const { return options_.headless || options_.keys.has_value(); }
 
 std::optional<ScriptStep> Machine::NextScriptStep() {
+  std::optional<ScriptStep> step = PeekScriptStep();
+  if (step) memory_.Write32(mm::ControlScriptCursor, memory_.Read32(mm::ControlScriptCursor) + 1);
+  return step;
+}
+
+std::optional<ScriptStep> Machine::PeekScriptStep() const {
   if (!options_.keys) return std::nullopt;
   std::uint32_t cursor = memory_.Read32(mm::ControlScriptCursor);
   if (cursor >= options_.keys->size()) return std::nullopt;
-  memory_.Write32(mm::ControlScriptCursor, cursor + 1);
   return (*options_.keys)[cursor];
 }
 
