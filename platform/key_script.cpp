@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/typed_text.h"
+
 namespace platform {
 namespace {
 
@@ -89,14 +91,26 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
       ++i;
       bool closed = false;
       while (i < text.size()) {
-        char t = text[i++];
-        if (t == '"') {
+        if (text[i] == '"') {
           closed = true;
+          ++i;
           break;
         }
-        if (t == '\n') break;
-        if (t == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) t = text[i++];
-        steps.push_back({ScriptStep::Kind::Key, KeyForCharacter(static_cast<std::uint8_t>(t))});
+        if (text[i] == '\n') break;
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+          ++i;
+        }
+        std::string_view rest = text.substr(i);
+        const std::optional<char32_t> code_point = TakeCodePoint(rest);
+        const std::size_t length = text.size() - i - rest.size();
+        const std::vector<KeyWord> keys =
+            code_point ? KeysTyping(*code_point) : std::vector<KeyWord>{};
+        if (keys.empty()) {
+          return KeyScriptError{line, "no key types \"" + std::string(text.substr(i, length)) +
+                                          "\" (quoted text is UTF-8)"};
+        }
+        for (KeyWord key : keys) steps.push_back({ScriptStep::Kind::Key, key});
+        i += length;
       }
       if (!closed) return KeyScriptError{start_line, "unterminated quoted text"};
     } else {

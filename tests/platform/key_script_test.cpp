@@ -43,6 +43,25 @@ TEST(KeyScript, ReadsNamesQuotedTextAndComments) {
   EXPECT_EQ(*steps, expected);
 }
 
+TEST(KeyScript, QuotedTextIsUtf8AndAccentedLettersTypeTheirTwoKeys) {
+  auto parsed = ParseKeyScript("\"ação\"");
+  auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
+  ASSERT_NE(steps, nullptr);
+  std::vector<ScriptStep> expected;
+  for (const char c : std::string_view("a'c~ao")) {
+    expected.push_back({ScriptStep::Kind::Key, KeyForCharacter(static_cast<std::uint8_t>(c))});
+  }
+  EXPECT_EQ(*steps, expected);
+  EXPECT_EQ(std::get<std::vector<ScriptStep>>(ParseKeyScript("\"\xC2\xB0\"")),
+            (std::vector<ScriptStep>{{ScriptStep::Kind::Key, 0x00F8}}));  // ° in code page 437
+  // A character no key types, or bytes that are not UTF-8, are refused with their line.
+  for (const char* bad : {"Esc\n\"x\xE2\x82\xAC\"", "Esc\n\"\xE9t\xE9\""}) {
+    auto refused = ParseKeyScript(bad);
+    ASSERT_TRUE(std::holds_alternative<KeyScriptError>(refused)) << bad;
+    EXPECT_EQ(std::get<KeyScriptError>(refused).line, 2) << bad;
+  }
+}
+
 TEST(KeyScript, ReadsKeysTypedAheadAndWritesThemBack) {
   auto parsed = ParseKeyScript("Enter Ahead:Esc Ahead:a Ahead:Key:80FF Ahead:F10");
   auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
