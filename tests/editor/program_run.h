@@ -20,9 +20,9 @@
 // that includes this defines MIK2D_PROGRAM as the built program's path.
 namespace editor::testing {
 
-// Runs mik2d in `dir` with its home directory on PATH and its state folder inside `dir`, typing `script` (kept in keys.txt) and
-// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. Its exit status,
-// or -1 when it did not exit.
+// Runs mik2d in `dir` with its home directory on PATH and its state folder inside `dir`, typing
+// `script` (kept in keys.txt) and given `dumps` ("--dump-panel panel.png"); what it prints goes
+// to output.txt. Its exit status, or -1 when it did not exit.
 inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
