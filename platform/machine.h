@@ -147,6 +147,8 @@ class Machine {
   bool HasKeyScript() const;
   // The key script's next step, shared by all programs of the machine; nullopt at its end.
   std::optional<ScriptStep> NextScriptStep();
+  // The step NextScriptStep would give, left in the script.
+  std::optional<ScriptStep> PeekScriptStep() const;
 
   bool ControlFlag(std::uint8_t flag) const;
   void SetControlFlag(std::uint8_t flag, bool on);

@@ -1,7 +1,9 @@
 #include "platform/program_start.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/print_screen_signal.h"
 #include "platform/program_segment.h"
 #include "platform/pty_shell.h"
 
@@ -90,21 +93,34 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
   _exit(127);
 }
 
-// Waits for the child while the window, if this program shows one, stays alive.
+// Sleeps until the child ends (its pidfd turns readable) or a Print Screen request comes. The
+// request's pipe is polled with the child, so a request that came after the last look at it
+// ends the sleep at once. Without a pidfd (an old kernel) the sleep is bounded instead.
+void SleepUntilChildEndsOrRequest(int child_end) {
+  pollfd watched[2] = {{child_end, POLLIN, 0}, {PrintScreenSignalDescriptor(), POLLIN, 0}};
+  poll(watched, 2, child_end >= 0 ? -1 : ChildPollMs);
+}
+
+// Waits for the child to end, running the Print Screen requests of other programs of the
+// machine as they come and, when this program shows the window, keeping it alive.
 int WaitForChild(Machine& machine, pid_t child) {
+  const int child_end = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   int status = 0;
   while (true) {
-    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
-    pid_t done = waitpid(child, &status, display != nullptr ? WNOHANG : 0);
+    pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child) break;
     if (done < 0 && errno != EINTR) break;
     machine.RunPendingSignals();
+    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
     if (display != nullptr) {
       // The child draws into the same video memory and reads the keys this window takes.
       machine.PresentScreen();
       display->WaitForInput(machine.keyboard(), ChildPollMs);
+    } else {
+      SleepUntilChildEndsOrRequest(child_end);
     }
   }
+  if (child_end >= 0) close(child_end);
   return status;
 }
 

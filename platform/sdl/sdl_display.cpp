@@ -15,6 +15,7 @@
 #include "platform/screen_picture.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_key_map.h"
+#include "platform/typed_text.h"
 
 namespace platform::sdl {
 namespace {

@@ -95,6 +95,17 @@ TEST(TextProgramTest, TypedTextIsSetInProportionalSpacingWithItsAccents) {
   EXPECT_EQ(PanelInk(dir), expected);
 }
 
+TEST(TextProgramTest, AccentedLettersTypedAsSuchDrawAsTheirAccentAndLetterPairs) {
+  auto typed = [](std::string_view text) {
+    TempDirectory dir;
+    EXPECT_EQ(RunEditor(dir, "Enter F2 e e \"" + std::string(text) + "\" Esc Esc F9 Esc\n"), 0);
+    return PanelInk(dir);
+  };
+  const Points composed = typed("ação É À Ô ü Ç õê");
+  EXPECT_FALSE(composed.empty());
+  EXPECT_EQ(composed, typed("a'c~ao 'E `A ^O u 'C ~o^e"));
+}
+
 TEST(TextProgramTest, AnImportedTextFileIsSetIntoItsSafetyBlock) {
   TempDirectory dir;
   // A long first line cut at the block's edge, an escape sequence skipped, Ctrl-Z ending it.
