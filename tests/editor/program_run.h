@@ -20,14 +20,20 @@
 // that includes this defines MIK2D_PROGRAM as the built program's path.
 namespace editor::testing {
 
-// Runs mik2d in `dir` with its home directory on PATH, typing `script` (kept in keys.txt) and
-// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. Its exit status,
-// or -1 when it did not exit.
+// The environment setting that gives a run in `dir` a state folder of its own (dir/state), so
+// that nothing a run leaves there reaches another run: put in front of the program's command.
+inline std::string OwnStateHome(const TempDirectory& dir) {
+  return "XDG_STATE_HOME='" + (dir.root() / "state").string() + "' ";
+}
+
+// Runs mik2d in `dir` with its home directory on PATH and a state folder of its own, typing
+// `script` (kept in keys.txt) and given `dumps` ("--dump-panel panel.png"); what it prints goes
+// to output.txt. Its exit status, or -1 when it did not exit.
 inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
-                              program.parent_path().string() + ":/usr/bin:/bin' '" +
+  const std::string command = "cd '" + dir.root().string() + "' && " + OwnStateHome(dir) +
+                              "PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt " +
                               std::string(dumps) + " >output.txt 2>&1";
   const int status = std::system(command.c_str());
