@@ -299,6 +299,7 @@ void DiscoMenu(Editor& editor) {
   }
 }
 
+// A panel print closes the menu; after a batch it stays, for the next batch.
 void ImprimirMenu(Editor& editor) {
   enum Item : std::uint8_t { Painel = 1, Lote };
   for (;;) {
@@ -308,9 +309,11 @@ void ImprimirMenu(Editor& editor) {
         return;
       case Lote:
         printing::BatchPrintCommand(editor);
+        break;
+      case MenuEscChoice:
         return;
       default:
-        return;
+        break;
     }
   }
 }

@@ -69,5 +69,21 @@ TEST(BatchProgramTest, ABatchSendsEachPanelOfTheChainAsPainelDoesAfterAFormFeed)
   EXPECT_EQ(without_form_feeds, pa_and_pb);
 }
 
+// After a batch IMPRIMIR is shown again: "l" starts the next batch at once, and the printer
+// receives the same batch twice.
+TEST(BatchProgramTest, IMPRIMIRStaysOpenAfterABatch) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir, std::string(MakeChain) +
+                               "F6 i l \"PA\" Enter Enter Enter Enter Enter Enter\n"
+                               "l \"PA\" Enter Enter Enter Enter Enter Enter Esc\n"),
+            0);
+  const Bytes printed = editor::testing::FileBytes(dir.root() / "PRINTER.PRN");
+  ASSERT_FALSE(printed.empty());
+  ASSERT_EQ(printed.size() % 2, 0u);
+  const std::size_t half = printed.size() / 2;
+  EXPECT_EQ(printed[0], 0x0C);
+  EXPECT_TRUE(std::equal(printed.begin(), printed.begin() + half, printed.begin() + half));
+}
+
 }  // namespace
 }  // namespace editor
