@@ -56,6 +56,22 @@ TEST(DefinitionProgramTest, TestThenStoreKeepsOneCopyAndTheExitSavesItByteForByt
   EXPECT_EQ(ink, 0);
 }
 
+// Ctrl+C while the test copy is shown drops it as a key would: the name is free again and the
+// symbol file written afterwards holds only what F4 stored.
+TEST(DefinitionProgramTest, ARestartDuringTheTestDropsTheTestCopy) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir, std::string("Enter\n"
+                                       "F4 d \"arco\" Enter ") +
+                               ArcPoints +
+                               "F3 Ctrl+C\n"  // the polygon's test copy on the screen
+                               "F4 d \"arco\" Enter " +
+                               ArcPoints +
+                               "F2 F4 Esc\n"  // smoothed and stored
+                               "F5 s g \"LIB\" Enter\n"),
+            0);
+  EXPECT_EQ(FileBytes(dir.root() / "LIB.PTO"), ExpectedArc());
+}
+
 TEST(DefinitionProgramTest, ALibraryReadBackIsTracedIntoThePanel) {
   TempDirectory dir;
   const std::vector<std::uint8_t> arc = ExpectedArc();
