@@ -8,6 +8,7 @@
 #include "editor/shell/help_pages.h"
 #include "editor/shell/help_window.h"
 #include "editor/shell/key_reader.h"
+#include "editor/shell/mouse.h"
 #include "editor/shell/status_line.h"
 #include "editor/surface/common_keys.h"
 #include "editor/surface/cursor.h"
@@ -141,6 +142,7 @@ void SwapBlockCorner(Editor& editor) {
   }
   cursor.drawn = cursor.target;
   surface::DrawCursor(editor);
+  shell::MoveMouseToCursor(editor);
 }
 
 void ShowBlockSize(Editor& editor) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "editor_fixture.h"
 #include "platform/image_file.h"
@@ -73,6 +75,20 @@ TEST_F(ProgramTest, TheMachinesMouseMovesTheCursorOnceSwitchedOn) {
   EXPECT_TRUE(screen.Get(400, 94));
   EXPECT_FALSE(screen.Get(320, 94));  // the cross left the centre
   EXPECT_FALSE(screen.Get(340, 94));  // and did not stop one step to the right
+}
+
+TEST_F(ProgramTest, TabTakesTheMouseAlongToTheBlocksOtherCorner) {
+  // The mouse on, the step 1 x 1, TELA Inverter: the block from (320, 96) to where the mouse
+  // went, (400, 150); Tab takes the cursor to (400, 96), and the mouse with it, so the next
+  // reading leaves the block as it is. Paging stores the screen into the panel.
+  ASSERT_EQ(Run("Space Alt+M a Enter F10 F2 i Mouse:320,96 Enter Mouse:400,150 Tab Enter Esc Esc "
+                "F9 Esc"),
+            0);
+  std::set<std::pair<int, int>> block;
+  for (int y = 96; y <= 150; ++y) {
+    for (int x = 320; x <= 400; ++x) block.emplace(x, y);
+  }
+  EXPECT_EQ(testing::InkOf(Picture("panel.pbm")), block) << "an 81 x 55 block inverted";
 }
 
 TEST_F(ProgramTest, APanelPrintShowsTheReducedViewWhileItPrints) {
