@@ -91,6 +91,27 @@ TEST_F(ProgramTest, TabTakesTheMouseAlongToTheBlocksOtherCorner) {
   EXPECT_EQ(testing::InkOf(Picture("panel.pbm")), block) << "an 81 x 55 block inverted";
 }
 
+TEST_F(ProgramTest, ZoomsAreaMovesByTheStepInForceAndF10SwitchesToTheFineStep) {
+  // TELA Zoom: the area starts round (320, 100), so its top-left corner is (261, 78); after the
+  // keys, Enter and Esc leave the zoom with the cursor on that corner, and a 20 x 10 rectangle
+  // drawn from there shows where it was.
+  struct Case {
+    std::string_view keys;
+    int left;
+    int top;
+  };
+  for (const Case& c : {Case{"Right", 281, 78}, Case{"Down", 261, 88},
+                        Case{"F10 Right", 262, 78}, Case{"F10 F10 Down", 261, 90}}) {
+    ASSERT_EQ(Run("Space F2 z " + std::string(c.keys) +
+                  " Enter Esc r Enter Right Down Enter Esc Esc"),
+              0);
+    std::set<std::pair<int, int>> outline;
+    for (int x = c.left; x <= c.left + 20; ++x) outline.insert({{x, c.top}, {x, c.top + 10}});
+    for (int y = c.top; y <= c.top + 10; ++y) outline.insert({{c.left, y}, {c.left + 20, y}});
+    EXPECT_EQ(testing::InkOf(Picture("panel.pbm")), outline) << c.keys;
+  }
+}
+
 TEST_F(ProgramTest, APanelPrintShowsTheReducedViewWhileItPrints) {
   // PAINEL Formulario "132 Colunas", then IMPRESSAO Imprimir Painel: Esc leaves the box, Enter
   // answers the ready question, and the first strip is printed; the script ends at the question
