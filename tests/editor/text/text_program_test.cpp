@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 #include <set>
 #include <string>
 #include <utility>
@@ -93,6 +94,27 @@ TEST(TextProgramTest, TypedTextIsSetInProportionalSpacingWithItsAccents) {
   const GlyphExtent a = MeasureGlyph(text, font, 'A');
   draw('A', 320 + (end - first) + text.proportional_gap + 1, a.first, a.end);
   EXPECT_EQ(PanelInk(dir), expected);
+}
+
+// F4, F2: each marker starts where the text cursor is, panel x 320 (the miniature's column 64,
+// a column for 8 pixels), and moves from there: Left x 5 for the start, panel x 280; Right x 10
+// for the end, panel x 400. A new line then starts at the left limit and typing stops short of
+// the right one.
+TEST(TextProgramTest, ParagraphMarkersStartAtTheTextCursor) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir, "Enter\n"
+                           "F2 e e\n"  // TELA, Escrever, Editorar, at the cursor (320, 96)
+                           "F4 F2 Left Left Left Left Left Enter\n"
+                           "Right Right Right Right Right Right Right Right Right Right Enter Esc\n"
+                           "Enter \"" + std::string(40, 'i') + "\" Esc Esc\n"
+                           "F9 Esc\n"),
+            0);
+  const Points ink = PanelInk(dir);
+  ASSERT_FALSE(ink.empty());
+  const auto [leftmost, rightmost] = std::ranges::minmax(ink | std::views::keys);
+  EXPECT_EQ(leftmost, 280);
+  EXPECT_LE(rightmost, 400);
+  EXPECT_GT(rightmost, 360) << "the line is typed up to the right limit";
 }
 
 TEST(TextProgramTest, AnImportedTextFileIsSetIntoItsSafetyBlock) {
