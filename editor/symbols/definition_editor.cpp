@@ -370,6 +370,9 @@ void DefineSymbolCommand(Editor& editor) {
   const DefinitionSettings settings(editor);
   for (;;) {
     if (editor.symbols.used_count > LibraryLimit) {
+      // On the status line like every message: printed where the menu left the text cursor
+      // it would land in the drawing.
+      shell::ClearStatusLine(editor);
       shell::Print(editor, LimitMessage);
       // Read from the keyboard itself: a running macro does not answer this.
       editor.machine.keyboard().BiosReadKey();
