@@ -34,6 +34,12 @@ constexpr std::array<BoxValue, FieldCount> FieldValues = {{
     {6, 4, 3},
 }};
 
+// A message on a status line of its own, not after the name just typed; a key continues.
+void Tell(Editor& editor, std::string_view message) {
+  shell::ClearStatusLine(editor);
+  shell::Acknowledge(editor, message);
+}
+
 // The configuration name typed on the status line; nullopt after Esc or a blank entry. A
 // name holding a blank or "*" is asked again.
 std::optional<ConfigurationName> EnterName(Editor& editor) {
@@ -59,12 +65,12 @@ std::optional<int> EnterChangeableName(Editor& editor) {
     if (!name) return std::nullopt;
     const std::string_view text(name->data(), name->size());
     if (IsLaserConfiguration(text)) {
-      shell::Acknowledge(editor, NameProtected);
+      Tell(editor, NameProtected);
       continue;
     }
     if (const std::optional<int> number = FindConfiguration(editor.files.configurations, text))
       return number;
-    shell::Acknowledge(editor, NameMissing);
+    Tell(editor, NameMissing);
   }
 }
 
@@ -124,8 +130,7 @@ void EditConfigurationFields(Editor& editor) {
 void CreateConfiguration(Editor& editor) {
   files::ConfigurationArea& area = editor.files.configurations;
   if (ConfigurationCount(area) >= files::MaxConfigurations) {
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, AreaFull);
+    Tell(editor, AreaFull);
     return;
   }
   std::optional<ConfigurationName> name;
@@ -133,7 +138,7 @@ void CreateConfiguration(Editor& editor) {
     name = EnterName(editor);
     if (!name) return;
     if (!FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
-    shell::Acknowledge(editor, NameExists);
+    Tell(editor, NameExists);
   }
   // The fields are edited before the record is added, so that a restart meanwhile leaves no
   // record without fields.

@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "platform/dos_console.h"
 #include "platform/image_file.h"
+#include "platform/machine.h"
+#include "platform/screen_picture.h"
+#include "platform/video_bios.h"
 
 // The whole program under test: mik2d run headless from a temporary directory. A test target
 // that includes this defines MIK2D_PROGRAM as the built program's path.
@@ -55,6 +59,24 @@ inline std::set<std::pair<int, int>> InkOf(const platform::MonoBitmap& picture) 
     }
   }
   return ink;
+}
+
+// True when the status line's text columns (0..76 of text row 24) of `screen`, a 640 x 200
+// dump, show `text` from column 0 and nothing after it.
+inline bool StatusLineShows(const platform::MonoBitmap& screen, std::string_view text) {
+  auto reference = platform::Machine::ForTest();
+  reference->video().SetMode(6);
+  reference->video().SetCursor(24, 0);
+  reference->console().PrintString(text);
+  const platform::MonoBitmap expected = platform::RenderScreenMono(reference->CurrentScreen());
+  constexpr int StatusTop = 192;
+  constexpr int TextColumnsPx = 77 * 8;
+  for (int y = StatusTop; y < StatusTop + 8; ++y) {
+    for (int x = 0; x < TextColumnsPx; ++x) {
+      if (screen.Get(x, y) != expected.Get(x, y)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace editor::testing

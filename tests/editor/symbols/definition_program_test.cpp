@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "curvegen/record_builder.h"
-#include "platform/dos_console.h"
 #include "platform/image_file.h"
-#include "platform/machine.h"
-#include "platform/screen_picture.h"
-#include "platform/video_bios.h"
 #include "program_run.h"
 #include "tests/curvegen/working_record.h"
 
@@ -93,16 +89,8 @@ TEST(DefinitionProgramTest, TheLibraryLimitIsShownOnTheStatusLineOnly) {
   ASSERT_EQ(RunProgram(dir, Definir, "--dump-screen screen.pbm"), 0);
   const platform::ImageReadResult screen = platform::ReadImageFile(dir.root() / "screen.pbm");
   ASSERT_TRUE(screen.error.empty()) << screen.error;
-  auto reference = platform::Machine::ForTest();
-  reference->video().SetMode(6);
-  reference->video().SetCursor(24, 0);
-  reference->console().PrintString("ATENCAO: Arquivo de simbolos atingiu seu limite.");
-  const platform::MonoBitmap expected = platform::RenderScreenMono(reference->CurrentScreen());
-  for (int y = 192; y < 200; ++y) {
-    for (int x = 0; x < 76 * 8; ++x) {
-      ASSERT_EQ(screen.picture.Get(x, y), expected.Get(x, y)) << x << "," << y;
-    }
-  }
+  EXPECT_TRUE(editor::testing::StatusLineShows(
+      screen.picture, "ATENCAO: Arquivo de simbolos atingiu seu limite."));
   // Above the status line only the cursor's cross at (320, 96).
   std::set<std::pair<int, int>> cross;
   for (int d = -4; d <= 4; ++d) cross.emplace(320 + d, 96);
