@@ -1,7 +1,8 @@
-#include "editor/shell/home_directory.h"
+#include "editor/program/home_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 using editor::testing::TempDirectory;
@@ -26,26 +27,26 @@ std::vector<std::uint8_t> Environment(const std::vector<std::string>& strings) {
 }
 
 TEST(EnvironmentTest, PathAndComspecAreFoundByTheirOwnMatchingRules) {
-  EXPECT_EQ(PathValue(Environment({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
+  EXPECT_EQ(program::PathValue(Environment({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
             "C:\\DOS;C:\\MIK");
-  EXPECT_EQ(PathValue(Environment({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
-  EXPECT_EQ(PathValue(Environment({"PATH="})), "");
+  EXPECT_EQ(program::PathValue(Environment({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
+  EXPECT_EQ(program::PathValue(Environment({"PATH="})), "");
   // After "P" fails on the second "P", matching goes on at the byte after it, so the "PATH="
   // that starts there is missed; COMSPEC tries the failing byte again.
-  EXPECT_EQ(PathValue(Environment({"PPATH=A"})), std::nullopt);
-  EXPECT_EQ(ComspecValue(Environment({"CCOMSPEC=B"})), "B");
-  EXPECT_EQ(ComspecValue(Environment({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
+  EXPECT_EQ(program::PathValue(Environment({"PPATH=A"})), std::nullopt);
+  EXPECT_EQ(program::ComspecValue(Environment({"CCOMSPEC=B"})), "B");
+  EXPECT_EQ(program::ComspecValue(Environment({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
             "C:\\DOS\\COMMAND.COM");
-  EXPECT_EQ(ComspecValue(Environment({"PATH=X"})), std::nullopt);
+  EXPECT_EQ(program::ComspecValue(Environment({"PATH=X"})), std::nullopt);
 }
 
 TEST(EnvironmentTest, ComspecKeepsHostPathsWholeAndIsCutAtItsField) {
   const std::string thirty_two = "/usr/local/lib/shells/bin/bash32";
   ASSERT_EQ(thirty_two.size(), 32u);
-  EXPECT_EQ(ComspecValue(Environment({"COMSPEC=" + thirty_two})), thirty_two);
-  const std::string too_long(HostPathMaxChars + 40, 'x');
+  EXPECT_EQ(program::ComspecValue(Environment({"COMSPEC=" + thirty_two})), thirty_two);
+  const std::string too_long(program::HostPathMaxChars + 40, 'x');
   const std::vector<std::uint8_t> environment = Environment({"COMSPEC=" + too_long});
-  EXPECT_EQ(ComspecValue(environment), too_long.substr(0, HostPathMaxChars));
+  EXPECT_EQ(program::ComspecValue(environment), too_long.substr(0, program::HostPathMaxChars));
   EXPECT_EQ(environment, Environment({"COMSPEC=" + too_long})) << "the environment is unchanged";
 }
 
@@ -61,8 +62,8 @@ class HomeDirectoryTest : public ::testing::Test {
     std::replace(host.begin(), host.end(), '/', '\\');
     return host;
   }
-  std::string Find(const std::string& path_list) {
-    return FindHomeDirectory(machine->files(), path_list);
+  std::string Find(const std::string& path_list, const std::string& program_directory = "") {
+    return program::FindHomeDirectory(machine->files(), path_list, program_directory);
   }
 
   TempDirectory dir;
@@ -93,5 +94,29 @@ TEST_F(HomeDirectoryTest, WithoutAnElementTheCurrentDirectoryIsTried) {
   EXPECT_EQ(Find(DosDirectory("nowhere")), "C:\\");
 }
 
+TEST_F(HomeDirectoryTest, ALinkToTheProgramGivesTheDirectoryItLeadsTo) {
+  // An installed layout: bin/mik2d leads, by a relative link, to the program in lib/mik2d.
+  dir.WriteProgram("lib/mik2d/mik2d");
+  std::filesystem::create_directories(dir.root() / "bin");
+  std::filesystem::create_symlink("../lib/mik2d/mik2d", dir.root() / "bin/mik2d");
+  const std::string home = DosDirectory("lib/mik2d") + "\\";
+  EXPECT_EQ(Find(DosDirectory("bin")), home);
+  std::filesystem::current_path(dir.root() / "bin");
+  EXPECT_EQ(Find(""), home) << "the current directory's link too";
+}
+
+TEST_F(HomeDirectoryTest, TheRunningProgramsDirectoryIsTriedLast) {
+  dir.WriteProgram("build/bin/mik2d");
+  const std::string program_directory = DosDirectory("build/bin") + "\\";
+  EXPECT_EQ(Find(DosDirectory("nowhere"), program_directory), program_directory);
+  EXPECT_EQ(Find("", DosDirectory("nowhere") + "\\"), "")
+      << "a running program's directory without MIK2D.EXE is no home";
+  dir.WriteProgram("mik2d");
+  EXPECT_EQ(Find("", program_directory), "C:\\") << "the current directory comes first";
+  dir.WriteProgram("on_path/mik2d");
+  EXPECT_EQ(Find(DosDirectory("on_path"), program_directory), DosDirectory("on_path") + "\\")
+      << "and PATH before it";
+}
+
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui
