@@ -302,6 +302,7 @@ void DiscoMenu(Editor& editor) {
   }
 }
 
+// A panel print closes the menu; after a batch it stays, for the next batch.
 void ImprimirMenu(Editor& editor) {
   enum Item : std::uint8_t { Painel = 1, Lote };
   for (;;) {
@@ -311,9 +312,11 @@ void ImprimirMenu(Editor& editor) {
         return;
       case Lote:
         printing::BatchPrintCommand(editor);
+        break;
+      case ui::MenuEscChoice:
         return;
       default:
-        return;
+        break;
     }
   }
 }
