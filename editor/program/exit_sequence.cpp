@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "editor/files/configuration_save.h"
 #include "editor/files/panel_file_commands.h"
+#include "editor/program/recovery.h"
 #include "editor/symbols/symbol_file_commands.h"
 #include "editor/ui/status_line.h"
 #include "platform/machine.h"
@@ -21,6 +22,7 @@ void ExitSequence(Editor& editor) {
     files::PanelSaveCommand(editor);
   }
   files::SaveConfigurationFile(editor);
+  EndRecoveryCleanly(editor);
   editor.machine.video().SetMode(2);
   editor.machine.Exit(0);
 }
