@@ -184,19 +184,23 @@ void OfferRecovery(Editor& editor) {
 }
 
 void EndRecoveryCleanly(Editor& editor) {
-  RecoveryState& recovery = editor.recovery;
-  if (!recovery.enabled) return;
-  recovery.clean_exit = true;
+  if (!editor.recovery.enabled) return;
+  editor.recovery.clean_exit = true;
   RemoveCopy(editor);
-  std::error_code error;
-  fs::remove(RecoveryLockPath(recovery.copy.parent_path(), getpid()), error);
 }
 
 void KeepRecoveryCopyAtExit(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
-  if (!recovery.enabled || recovery.clean_exit) return;
+  if (!recovery.enabled) return;
   recovery.enabled = false;  // once: exit() after the machine's exit must not write again
-  if (editor.shell.drawing_modified) WriteCopy(editor);
+  if (!recovery.clean_exit && editor.shell.drawing_modified) {
+    WriteCopy(editor);
+  } else {
+    RemoveCopy(editor);
+  }
+  // A copy without its lock file belongs to no running editor.
+  std::error_code error;
+  fs::remove(RecoveryLockPath(recovery.copy.parent_path(), getpid()), error);
 }
 
 }  // namespace editor::program

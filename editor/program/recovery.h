@@ -19,11 +19,12 @@ void StartRecovery(Editor& editor);
 // window, marked as changed; N moves it aside under a dated name.
 void OfferRecovery(Editor& editor);
 
-// The exit sequence is ending the program: the copy is removed.
+// The exit sequence is ending the program: nothing is kept.
 void EndRecoveryCleanly(Editor& editor);
 
-// What the exit writes when it is not the exit sequence's: the copy, if the drawing has
-// changes.
+// The program ends (any way: the exit sequence, a signal, the end of a key script): unless the
+// exit sequence ran, a drawing with changes is written to the copy, which stays for the next
+// start; otherwise the copy goes. The lock file goes either way.
 void KeepRecoveryCopyAtExit(Editor& editor);
 
 }  // namespace editor::program

@@ -127,6 +127,14 @@ std::vector<fs::path> FindInterruptedCopies(const fs::path& folder) {
   std::vector<std::pair<fs::file_time_type, fs::path>> found;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().extension() == LockExtension) {
+      // The lock file of an editor that died without a copy.
+      const fs::path copy = entry.path().parent_path() /
+                            (entry.path().stem().string() + std::string(CopyExtension));
+      std::error_code ignored;
+      if (!fs::exists(copy, ignored) && LockIsFree(entry.path())) fs::remove(entry.path(), ignored);
+      continue;
+    }
     if (!entry.is_regular_file(error) || !PidOfCopy(entry.path())) continue;
     if (!LockIsFree(LockOfCopy(entry.path()))) continue;
     found.emplace_back(entry.last_write_time(error), entry.path());

@@ -20,13 +20,24 @@
 // that includes this defines MIK2D_PROGRAM as the built program's path.
 namespace editor::testing {
 
+// A state folder no run has used: a recovery copy one run leaves never stops the next at the
+// recovery question.
+inline std::filesystem::path FreshStateFolder(const TempDirectory& dir) {
+  static int runs = 0;
+  return dir.root() / ("state-" + std::to_string(++runs));
+}
+
 // Runs mik2d in `dir` with its home directory on PATH, typing `script` (kept in keys.txt) and
-// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. Its exit status,
-// or -1 when it did not exit.
-inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
+// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. Recovery copies
+// go to `state` (XDG_STATE_HOME), a fresh folder unless one is given. Its exit status, or -1
+// when it did not exit.
+inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps,
+                      std::filesystem::path state = {}) {
   dir.Write("keys.txt", script);
+  if (state.empty()) state = FreshStateFolder(dir);
   const std::filesystem::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
+  const std::string command = "cd '" + dir.root().string() + "' && XDG_STATE_HOME='" +
+                              state.string() + "' PATH='" +
                               program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt " +
                               std::string(dumps) + " >output.txt 2>&1";

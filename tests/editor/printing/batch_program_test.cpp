@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../editor_fixture.h"
+#include "../program_run.h"
 
 namespace editor {
 namespace {
@@ -23,7 +24,8 @@ using Bytes = std::vector<std::uint8_t>;
 int RunEditor(const TempDirectory& dir, std::string_view script) {
   dir.Write("keys.txt", script);
   const fs::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
+  const std::string command = "cd '" + dir.root().string() + "' && XDG_STATE_HOME='" +
+                              editor::testing::FreshStateFolder(dir).string() + "' PATH='" +
                               program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt >output.txt 2>&1";
   const int status = std::system(command.c_str());
