@@ -31,6 +31,10 @@ using namespace std::chrono_literals;
 constexpr std::string_view DrawingKeys =
     "Return F2 l Return Right Right Right Return Escape Escape";
 constexpr std::string_view DrawingScript = "Enter F2 l Enter Right Right Right Enter Esc Esc\n";
+// A second line, down from (380, 96), typed just before the editor is ended: too soon after the
+// first copy for the copy kept while waiting, so only the ending's own copy holds it.
+constexpr std::string_view SecondLineKeys = "F2 l Return Down Down Return Escape Escape";
+constexpr std::string_view SecondLineScript = "F2 l Enter Down Down Enter Esc Esc\n";
 
 struct Ending {
   const char* name;
@@ -79,6 +83,9 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   testing::PressKeys(server.display(), window, std::string(DrawingKeys));
   // While the editor waits, its copy is written within about a second.
   ASSERT_TRUE(CopyComes(5000ms)) << "no copy while the editor waits";
+  // A kill leaves only what was written while waiting.
+  const bool killed = ending.signal_number == SIGKILL;
+  if (!killed) testing::PressKeys(server.display(), window, std::string(SecondLineKeys));
 
   if (ending.signal_number != 0) {
     editor.Signal(ending.signal_number);
@@ -96,7 +103,9 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   // The next editor, headless with the same state folder, brings the drawing back.
   ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png", State()), 0);
   TempDirectory reference;
-  ASSERT_EQ(RunProgram(reference, std::string(DrawingScript) + "F2 Esc\n",
+  ASSERT_EQ(RunProgram(reference,
+                       std::string(DrawingScript) +
+                           std::string(killed ? "" : SecondLineScript) + "F2 Esc\n",
                        "--dump-panel panel.png"),
             0);
   const platform::ImageReadResult recovered =
@@ -111,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecoveryWindowTest,
                          ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
                                            Ending{"SIGKILL", SIGKILL},
                                            Ending{"WindowClosed", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace editor
