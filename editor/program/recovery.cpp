@@ -193,10 +193,12 @@ void KeepRecoveryCopyAtExit(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
   if (!recovery.enabled) return;
   recovery.enabled = false;  // once: exit() after the machine's exit must not write again
-  if (!recovery.clean_exit && editor.shell.drawing_modified) {
-    WriteCopy(editor);
-  } else {
+  if (recovery.clean_exit || !editor.shell.drawing_modified) {
     RemoveCopy(editor);
+  } else if (recovery.at_main_prompt || !recovery.copy_written) {
+    // Away from the main loop the screen may show a menu or a figure half drawn: the copy
+    // written at the main loop is kept, and without one the panel as last stored is written.
+    WriteCopy(editor);
   }
   // A copy without its lock file belongs to no running editor.
   std::error_code error;
