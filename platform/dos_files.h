@@ -69,12 +69,21 @@ class DosFiles {
   // makes the file read-only (the new handle may still write). AccessDenied for an existing
   // read-only file or directory.
   DosResult<std::uint16_t> Create(std::string_view dos_name, std::uint8_t attributes);
+  // Opens a new version of a file for reading and writing, refused as Create refuses: the
+  // bytes go to a temporary file beside it and nothing at the name changes until Close flushes
+  // them to the disk and renames them over the old file. A write that fails or comes short
+  // (a full disk) spoils the new version: Close then drops it and returns WriteFault. Abandon,
+  // and the end of the program with the handle open, drop it too.
+  DosResult<std::uint16_t> CreateReplacement(std::string_view dos_name, std::uint8_t attributes);
   // Reads up to 65,535 bytes into the buffer and returns how many came: 0 at end of file.
   DosResult<std::uint16_t> Read(std::uint16_t handle, std::span<std::uint8_t> buffer);
   // Writes up to 65,535 bytes and returns how many went: fewer than asked when the disk is full.
   DosResult<std::uint16_t> Write(std::uint16_t handle, std::span<const std::uint8_t> bytes);
-  // Closes a handle: InvalidHandle when it is not open.
+  // Closes a handle: InvalidHandle when it is not open. A replacement is put in place now; its
+  // failure (the flush, the rename) is returned and leaves the old file.
   DosError Close(std::uint16_t handle);
+  // Closes a handle; a replacement's new version is dropped and the old file kept.
+  void Abandon(std::uint16_t handle);
   // Removes a file: FileNotFound, PathNotFound, AccessDenied (directory or read-only file).
   DosError Delete(std::string_view dos_name);
 

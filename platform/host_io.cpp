@@ -53,21 +53,41 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode) {
   return {{}, fd};
 }
 
-HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes) {
-  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) {
-    return {Refused(DosError::AccessDenied)};
-  }
+namespace {
+
+// Whether DOS refuses to create a file of these attributes over what `path` holds now.
+bool RefusesCreate(const std::string& path, std::uint8_t attributes) {
+  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) return true;
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info))) {
-    return {Refused(DosError::AccessDenied)};
+  return stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info));
+}
+
+// A new file made with the read-only attribute loses its write permissions; its descriptor,
+// already open, may still write.
+void ApplyReadOnly(int fd, std::uint8_t attributes) {
+  struct stat info {};
+  if ((attributes & attribute::ReadOnly) != 0 && fstat(fd, &info) == 0) {
+    fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
   }
-  bool read_only = (attributes & attribute::ReadOnly) != 0;
-  // A new file made without write permission still gets a descriptor open for writing.
-  mode_t permissions = read_only ? 0444 : 0666;
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
+}
+
+}  // namespace
+
+HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes) {
+  if (RefusesCreate(path, attributes)) return {Refused(DosError::AccessDenied)};
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return {FailureForErrno(errno, Transfer::Write)};
-  if (read_only && fstat(fd, &info) == 0) fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
+  ApplyReadOnly(fd, attributes);
   return {{}, fd};
+}
+
+HostOutcome<std::unique_ptr<FileReplacement>> CreateHostReplacement(const std::string& path,
+                                                                    std::uint8_t attributes) {
+  if (RefusesCreate(path, attributes)) return {Refused(DosError::AccessDenied)};
+  auto replacement = std::make_unique<FileReplacement>(path);
+  if (!replacement->ok()) return {FailureForErrno(replacement->error(), Transfer::Write)};
+  ApplyReadOnly(replacement->fd(), attributes);
+  return {{}, std::move(replacement)};
 }
 
 HostFailure DeleteHostFile(const std::string& path) {

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/file_replacement.h"
 #include "platform/host_errors.h"
 
 // Host file operations with DOS's rules: a regular file without any write permission bit is
@@ -21,6 +23,10 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode);
 // Creates or empties a file, open for reading and writing. The read-only attribute takes the
 // write permissions away; a directory or volume-label attribute is refused.
 HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes);
+
+// Starts a new version of a file (see FileReplacement), refused as CreateHostFile refuses.
+HostOutcome<std::unique_ptr<FileReplacement>> CreateHostReplacement(const std::string& path,
+                                                                    std::uint8_t attributes);
 
 // Removes a file; directories and read-only files are refused.
 HostFailure DeleteHostFile(const std::string& path);

@@ -106,24 +106,21 @@ bool ReadPanelFile(Editor& editor) {
   return true;
 }
 
-bool WritePanelFile(Editor& editor) {
+SaveOutcome WritePanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   const std::string& name = FullWriteName(editor);
-  const std::optional<std::uint16_t> created = CreateForWriting(editor, name);
-  if (!created) return false;
-  FileHandle file(files, *created);
+  const NewVersion created = CreateForWriting(editor, name);
+  if (!created.handle) return created.outcome;
+  ReplacementHandle file(files, *created.handle);
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
-  file.Close();
-  if (outcome == WriteOutcome::Error) {
-    ShowAndWait(editor, WriteErrorMessage);
-    return false;
+  if (outcome != WriteOutcome::Written) {
+    file.Abandon();
+    ShowAndWait(editor, outcome == WriteOutcome::DiskFull ? DiskFullMessage : WriteErrorMessage);
+    return SaveOutcome::Failed;
   }
-  if (outcome == WriteOutcome::DiskFull) {
-    ShowAndWait(editor, DiskFullMessage);
-    return false;
-  }
+  if (!CommitOrShowError(editor, file)) return SaveOutcome::Failed;
   editor.shell.drawing_modified = false;
-  return true;
+  return SaveOutcome::Saved;
 }
 
 void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
@@ -144,7 +141,7 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
   surface::DrawCursor(editor);
 }
 
-bool PanelSaveCommand(Editor& editor) {
+SaveOutcome PanelSaveCommand(Editor& editor) {
   // The cursor is drawn into the screen by XOR: it must not reach the panel.
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
@@ -152,9 +149,9 @@ bool PanelSaveCommand(Editor& editor) {
   shell::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
   const std::string current = CurrentPanelName(editor);
   request.start_text = current;
-  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return false;
+  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return SaveOutcome::Declined;
   TakeEnteredNameAsPanelName(editor);
-  const bool written = WritePanelFile(editor);
+  const SaveOutcome written = WritePanelFile(editor);
   surface::SetPanelFormat(editor, editor.surface.format.format);
   return written;
 }

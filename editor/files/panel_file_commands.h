@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "editor/files/whole_file.h"
+
 namespace editor {
 struct Editor;
 }
@@ -23,16 +25,16 @@ enum class PanelReadMode : std::uint8_t {
 bool ReadPanelFile(Editor& editor);
 
 // Writes the drawing and the current header, its width code set from the panel format, under
-// the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. True when
-// written (the drawing-modified flag is then cleared); on failure a partial file stays.
-bool WritePanelFile(Editor& editor);
+// the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. Saved
+// clears the drawing-modified flag; on failure the old file under the name stays as it was.
+SaveOutcome WritePanelFile(Editor& editor);
 
 // "Ler" for panels: offers to save a modified drawing, asks for the name with the "*.PNL" list
 // open at once, clears the drawing for Overlay, reads the file and shows the window again.
 void PanelLoadCommand(Editor& editor, PanelReadMode mode);
 
 // "Gravar" for panels, also the exit path's save: stores the screen, asks for the name (the
-// current panel name to start with) and writes the file. True when the file was written.
-bool PanelSaveCommand(Editor& editor);
+// current panel name to start with) and writes the file.
+SaveOutcome PanelSaveCommand(Editor& editor);
 
 }  // namespace editor::files

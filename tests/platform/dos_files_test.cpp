@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -566,6 +568,74 @@ TEST_F(DosFilesTest, FullDiskWritesFewerBytesWithoutCriticalError) {
   });
   if (status == 77) GTEST_SKIP() << "cannot mount a small file system here";
   EXPECT_EQ(status, 0);
+}
+
+// Runs `body` in a child process whose files may grow to `max_file_bytes` only: past it a write
+// fails as on a full disk (EFBIG) when `kill_at_limit` is false, else the child is killed there
+// as by a crash. Returns the child's exit status, or 128 + the signal that ended it.
+int WithFileSizeLimit(rlim_t max_file_bytes, bool kill_at_limit, const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (!kill_at_limit) std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{max_file_bytes, max_file_bytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(77);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(DosFilesTest, AReplacementTakesTheOldFilesPlaceOnlyWhenClosedWhole) {
+  MakeFile("Planta.pnl", "old panel");
+  fs::permissions(root / "Planta.pnl", fs::perms(0640));
+  const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
+
+  DosResult<std::uint16_t> handle = files->CreateReplacement("PLANTA.PNL", Normal);
+  ASSERT_TRUE(handle.ok());
+  ASSERT_EQ(files->Write(handle.value, bytes).value, 3);
+  EXPECT_EQ(HostContent("Planta.pnl"), "old panel") << "nothing changes before the close";
+  EXPECT_EQ(files->Close(handle.value), DosError::None);
+  EXPECT_EQ(HostContent("Planta.pnl"), "new");
+  EXPECT_EQ(fs::status(root / "Planta.pnl").permissions(), fs::perms(0640));
+
+  handle = files->CreateReplacement("PLANTA.PNL", Normal);
+  files->Write(handle.value, bytes);
+  files->Abandon(handle.value);
+  EXPECT_EQ(files->Write(handle.value, bytes).error, DosError::InvalidHandle);
+  handle = files->CreateReplacement("NOVO.PNL", Normal);
+  files->Write(handle.value, bytes);
+  files.reset();  // the program ends with the handle open
+  EXPECT_EQ(HostContent("Planta.pnl"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1)
+      << "no temporary file and no half-made new file stays behind";
+
+  files = std::make_unique<DosFiles>(memory, drives);
+  fs::create_directory(root / "pasta");
+  MakeFile("fixo.pnl");
+  fs::permissions(root / "fixo.pnl", fs::perms(0444));
+  EXPECT_EQ(files->CreateReplacement("PASTA", Normal).error, DosError::AccessDenied);
+  EXPECT_EQ(files->CreateReplacement("FIXO.PNL", Normal).error, DosError::AccessDenied);
+  EXPECT_EQ(files->CreateReplacement("NADA\\X.PNL", Normal).error, DosError::PathNotFound);
+}
+
+TEST_F(DosFilesTest, AFullDiskOrACrashHalfWayLeavesTheOldFileByteForByte) {
+  const std::string old_content(3000, 'o');
+  MakeFile("PLANTA.PNL", old_content);
+  const std::vector<std::uint8_t> bytes(6000, 'n');
+  for (bool killed : {false, true}) {
+    int status = WithFileSizeLimit(4096, killed, [&] {
+      DosResult<std::uint16_t> handle = files->CreateReplacement("PLANTA.PNL", Normal);
+      CHILD_EXPECT(handle.ok());
+      DosResult<std::uint16_t> wrote = files->Write(handle.value, bytes);
+      CHILD_EXPECT(wrote.ok() && wrote.value == 4096);
+      CHILD_EXPECT(files->Write(handle.value, std::span(bytes).first(10)).value == 0);
+      CHILD_EXPECT(files->Close(handle.value) == DosError::WriteFault);
+      return 0;
+    });
+    EXPECT_EQ(status, killed ? 128 + SIGXFSZ : 0);
+    EXPECT_EQ(HostContent("PLANTA.PNL"), old_content) << (killed ? "killed" : "disk full");
+  }
 }
 
 }  // namespace

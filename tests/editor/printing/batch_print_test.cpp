@@ -88,7 +88,7 @@ class BatchPrintTest : public shell::testing::ShellTest {
     editor().field = shell::FieldState{};
     std::copy(name.begin(), name.end(), editor().field.name.begin());
     editor().field.length = static_cast<std::uint8_t>(name.size());
-    ASSERT_TRUE(files::WritePanelFile(editor()));
+    ASSERT_EQ(files::WritePanelFile(editor()), files::SaveOutcome::Saved);
   }
 
   // The editor again, with the configurations kept, typing `script`.
