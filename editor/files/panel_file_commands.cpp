@@ -32,6 +32,8 @@ namespace {
 constexpr std::string_view SavePanelQuestion = "Salvar PAINEL (S/N)?\a";
 constexpr std::string_view ReadPrompt = "Ler painel [u:\\rota\\nome] : ";
 constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
+constexpr std::string_view IncompletePanelMessage =
+    "Arquivo de painel incompleto.  Tecle [ENTER].\a";
 constexpr std::string_view PanelPattern = "*.PNL";
 constexpr std::string_view PanelExtension = ".PNL";
 constexpr std::size_t PanelNameUsedChars = 24;
@@ -84,13 +86,13 @@ std::string CurrentPanelName(const Editor& editor) {
 
 }  // namespace
 
-bool ReadPanelFile(Editor& editor) {
+PanelFileRead ReadPanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   platform::DosResult<std::uint16_t> opened =
       files.Open(FullReadName(editor), platform::OpenMode::Read);
   if (!opened.ok()) {
     ShowAndWait(editor, OpenErrorMessage);
-    return false;
+    return PanelFileRead::NotOpened;
   }
   FileHandle file(files, opened.value);
   ResetPanelHeader(editor);
@@ -103,7 +105,9 @@ bool ReadPanelFile(Editor& editor) {
   }
   // Also after 200-byte rows of the laser format: the used row width goes back to 150 bytes.
   surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
-  return true;
+  const bool cut_short =
+      result.end == formats::PanelReadEnd::FileEnded || result.end == formats::PanelReadEnd::NoHeader;
+  return cut_short ? PanelFileRead::EndsEarly : PanelFileRead::Whole;
 }
 
 SaveOutcome WritePanelFile(Editor& editor) {
@@ -136,9 +140,11 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
                                   surface::DrawingRows - 1);
   }
   TakeEnteredNameAsPanelName(editor);
-  ReadPanelFile(editor);
+  const PanelFileRead read = ReadPanelFile(editor);
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
+  // The rows the file held are shown first, then the warning that the rest is missing.
+  if (read == PanelFileRead::EndsEarly) ShowAndWait(editor, IncompletePanelMessage);
 }
 
 SaveOutcome PanelSaveCommand(Editor& editor) {

@@ -197,7 +197,7 @@ ChainName HeaderNextPanel(const Editor& editor) {
 bool PrintChainPanel(Editor& editor, const ChainName& name) {
   EnterName(editor, ChainFileName(name));
   ClearDrawing(editor);
-  if (!files::ReadPanelFile(editor)) return false;
+  if (files::ReadPanelFile(editor) == files::PanelFileRead::NotOpened) return false;
   surface::DrawReducedView(editor);
   shell::ClearStatusLine(editor);
   shell::Print(editor, PrintingText);

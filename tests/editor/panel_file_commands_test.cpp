@@ -54,7 +54,7 @@ TEST_F(PanelFileTest, AFormat2FileFillsWholeRowsAndLeavesTheUsedWidthAt150Bytes)
   shell::ClearPanel(editor());
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
   Enter("LASER.PNL");
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   EXPECT_EQ(editor().surface.format.format, formats::PanelFormat::Laser);
   EXPECT_EQ(editor().surface.format.row_bytes, 150u);
   EXPECT_EQ(Panel().Row(0)[0], 0x80);
@@ -73,7 +73,7 @@ TEST_F(PanelFileTest, MixingAPanelWithItselfLeavesABlankDrawingAndTakesTheFilesH
   // The header in memory is reset by the read before the file's header replaces it.
   std::copy_n("OUTRO       ", 12, editor().files.panel_header.begin() + 5);
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   for (int y = 0; y < formats::PanelRows; ++y) {
     const std::span<std::uint8_t, 200> row = Panel().Row(y);
     ASSERT_TRUE(std::all_of(row.begin(), row.end(), [](std::uint8_t b) { return b == 0; })) << y;
@@ -98,7 +98,7 @@ TEST_F(PanelFileTest, AHeaderWithAStrangePrintSideOrMagnificationIsReadSafely) {
   WriteFile("LADO.PNL", file);
   editor().disk.formatting.mx_value = 3;
   Enter("LADO.PNL");
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   EXPECT_EQ(editor().files.panel_header[36], 'N');
   EXPECT_EQ(editor().disk.formatting.print_side, 'N');
   EXPECT_EQ(editor().disk.formatting.mx_value, 1) << "the read's reset sets 1 first";
@@ -114,7 +114,7 @@ TEST_F(PanelFileTest, AFileWithoutTheSignatureIsReadAsPlainFormat0Records) {
   file[121] = 0;  // a count of 0 ends the reading
   WriteFile("VELHO.PNL", file);
   Enter("VELHO.PNL");
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   EXPECT_EQ(editor().surface.format.format, formats::PanelFormat::Columns80);
   EXPECT_EQ(Panel().Row(0)[0], 0xFF);
   EXPECT_EQ(Panel().Row(1)[0], 0xFF);
@@ -126,7 +126,7 @@ TEST_F(PanelFileTest, AMissingFileIsReportedAndAnsweringNToTheOverwriteQuestionW
   WriteFile("EXISTE.PNL", {1, 2, 3});
   Start("Enter n");
   Enter("FALTA.PNL");
-  EXPECT_FALSE(ReadPanelFile(editor()));
+  EXPECT_EQ(ReadPanelFile(editor()), PanelFileRead::NotOpened);
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   editor().shell.drawing_modified = true;
   Enter("EXISTE.PNL");

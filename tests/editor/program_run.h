@@ -15,6 +15,8 @@
 
 #include "editor_fixture.h"
 #include "platform/image_file.h"
+#include "platform/machine.h"
+#include "platform/screen_picture.h"
 
 // The whole program under test: mik2d run headless from a temporary directory. A test target
 // that includes this defines MIK2D_PROGRAM as the built program's path.
@@ -52,6 +54,24 @@ inline std::set<std::pair<int, int>> InkOf(const platform::MonoBitmap& picture) 
     }
   }
   return ink;
+}
+
+// Whether a dumped screen's status line (pixel rows 192..199, text columns 0..76) shows `text`
+// printed at its start and nothing after it.
+inline bool DumpShowsStatus(const platform::MonoBitmap& screen, std::string_view text) {
+  constexpr int StatusTopPx = 192;
+  constexpr int TextColumnsPx = 77 * 8;
+  auto reference = platform::Machine::ForTest();
+  reference->video().SetMode(6);
+  reference->video().SetCursor(24, 0);
+  reference->console().PrintString(text);
+  const platform::MonoBitmap expected = platform::RenderScreenMono(reference->CurrentScreen());
+  for (int y = StatusTopPx; y < StatusTopPx + 8; ++y) {
+    for (int x = 0; x < TextColumnsPx; ++x) {
+      if (screen.Get(x, y) != expected.Get(x, y)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace editor::testing
