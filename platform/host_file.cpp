@@ -39,14 +39,15 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 std::string ReadHostFile(const std::filesystem::path& path, std::size_t max_bytes,
                          std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO does not hold the open; only regular files are read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     return Failure(path, "cannot open", errno);
   }
   struct stat status;
-  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return path.string() + ": is a directory";
+    return path.string() + (S_ISDIR(status.st_mode) ? ": is a directory" : ": not a regular file");
   }
   constexpr std::size_t Chunk = 64 * 1024;
   while (bytes.size() < max_bytes) {

@@ -41,25 +41,30 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode) {
   }
   Transfer transfer = mode == OpenMode::Read ? Transfer::Read : Transfer::Write;
   struct stat info {};
-  if (mode != OpenMode::Read && stat(path.c_str(), &info) == 0 && IsReadOnlyFile(info)) {
-    return {Refused(DosError::AccessDenied)};
+  if (stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return {Refused(DosError::FileNotFound)};
+    if (mode != OpenMode::Read && IsReadOnlyFile(info)) return {Refused(DosError::AccessDenied)};
   }
-  int fd = open(path.c_str(), flags);
+  // A FIFO or a device would block the open or the reads; one put in the file's place since
+  // the stat is caught by fstat, and only a regular file's descriptor is made blocking again.
+  int fd = open(path.c_str(), flags | O_NONBLOCK);
   if (fd < 0) return {FailureForErrno(errno, transfer)};
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return {Refused(DosError::AccessDenied)};
+    return {Refused(S_ISDIR(info.st_mode) ? DosError::AccessDenied : DosError::FileNotFound)};
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return {{}, fd};
 }
 
 namespace {
 
-// Whether DOS refuses to create a file of these attributes over what `path` holds now.
+// Whether DOS refuses to create a file of these attributes over what `path` holds now: a
+// directory, a read-only file, or anything else that is not a regular file (a FIFO, a device).
 bool RefusesCreate(const std::string& path, std::uint8_t attributes) {
   if ((attributes & (attribute::Directory | VolumeLabel)) != 0) return true;
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info));
+  return stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnlyFile(info));
 }
 
 // A new file made with the read-only attribute loses its write permissions; its descriptor,

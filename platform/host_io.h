@@ -14,7 +14,8 @@
 #include "platform/host_errors.h"
 
 // Host file operations with DOS's rules: a regular file without any write permission bit is
-// read-only, a directory is never opened as a file, and a full disk only shortens a write.
+// read-only, only regular files are opened (a directory is refused with AccessDenied, a FIFO or
+// a device is not found, and no open waits on one), and a full disk only shortens a write.
 namespace platform {
 
 // Opens an existing file; the descriptor is not inherited by started programs.

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +143,13 @@ TEST_F(SafeSaveProgramTest, APanelFileCutShortLoadsAndThenSaysSo) {
   ASSERT_EQ(testing::RunProgram(dir_, "Enter F5 p l s Enter Enter\n", "--dump-screen screen.png"),
             0);
   EXPECT_FALSE(testing::DumpShowsStatus(Screen(), "Arquivo de painel incompleto.  Tecle [ENTER]."));
+}
+
+TEST_F(SafeSaveProgramTest, AFifoNamedAsAPanelIsNotFoundInsteadOfWaitedOn) {
+  ASSERT_EQ(mkfifo((dir_.root() / "CANO.PNL").c_str(), 0644), 0);
+  ASSERT_EQ(testing::RunProgram(dir_, "Enter F5 p l s Esc \"CANO\" Enter\n", "--dump-screen screen.png"),
+            0);
+  EXPECT_TRUE(testing::DumpShowsStatus(Screen(), "Erro na abertura do arquivo.   Tecle [ENTER]."));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/dos_records.h"
+#include "platform/host_file.h"
 
 namespace platform {
 namespace {
@@ -636,6 +637,18 @@ TEST_F(DosFilesTest, AFullDiskOrACrashHalfWayLeavesTheOldFileByteForByte) {
     EXPECT_EQ(status, killed ? 128 + SIGXFSZ : 0);
     EXPECT_EQ(HostContent("PLANTA.PNL"), old_content) << (killed ? "killed" : "disk full");
   }
+}
+
+TEST_F(DosFilesTest, OnlyRegularFilesAreOpenedAndNoneWaitsOnAFifo) {
+  ASSERT_EQ(mkfifo((root / "cano.pnl").c_str(), 0644), 0);
+  for (OpenMode mode : {OpenMode::Read, OpenMode::Write, OpenMode::ReadWrite}) {
+    EXPECT_EQ(files->Open("CANO.PNL", mode).error, DosError::FileNotFound);
+  }
+  EXPECT_EQ(files->Create("CANO.PNL", Normal).error, DosError::AccessDenied);
+  EXPECT_EQ(files->CreateReplacement("CANO.PNL", Normal).error, DosError::AccessDenied);
+  std::vector<std::uint8_t> bytes;
+  EXPECT_NE(ReadHostFile(root / "cano.pnl", 100, bytes), "");
+  EXPECT_TRUE(fs::is_fifo(root / "cano.pnl"));
 }
 
 }  // namespace
