@@ -69,9 +69,10 @@ class DosFiles {
   // makes the file read-only (the new handle may still write). AccessDenied for an existing
   // read-only file or directory.
   DosResult<std::uint16_t> Create(std::string_view dos_name, std::uint8_t attributes);
-  // Opens a new version of a file for reading and writing, refused as Create refuses: the
-  // bytes go to a temporary file beside it and nothing at the name changes until Close flushes
-  // them to the disk and renames them over the old file. A write that fails or comes short
+  // Opens a new version of a regular file for reading and writing, refused as Create refuses
+  // and for a FIFO or a device (AccessDenied): the bytes go to a temporary file beside it and
+  // nothing at the name changes until Close flushes them to the disk and renames them over the
+  // old file. A write that fails or comes short
   // (a full disk) spoils the new version: Close then drops it and returns WriteFault. Abandon,
   // and the end of the program with the handle open, drop it too.
   DosResult<std::uint16_t> CreateReplacement(std::string_view dos_name, std::uint8_t attributes);

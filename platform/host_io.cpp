@@ -60,11 +60,19 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode) {
 namespace {
 
 // Whether DOS refuses to create a file of these attributes over what `path` holds now: a
-// directory, a read-only file, or anything else that is not a regular file (a FIFO, a device).
+// directory or a read-only file.
 bool RefusesCreate(const std::string& path, std::uint8_t attributes) {
   if ((attributes & (attribute::Directory | VolumeLabel)) != 0) return true;
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnlyFile(info));
+  return stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info));
+}
+
+// A replacement renames a new regular file over the old one: only a regular file can be
+// replaced, never a FIFO or a device (nor the folder beside a device be written).
+bool RefusesReplacement(const std::string& path, std::uint8_t attributes) {
+  struct stat info {};
+  return RefusesCreate(path, attributes) ||
+         (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
 }
 
 // A new file made with the read-only attribute loses its write permissions; its descriptor,
@@ -88,7 +96,7 @@ HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes
 
 HostOutcome<std::unique_ptr<FileReplacement>> CreateHostReplacement(const std::string& path,
                                                                     std::uint8_t attributes) {
-  if (RefusesCreate(path, attributes)) return {Refused(DosError::AccessDenied)};
+  if (RefusesReplacement(path, attributes)) return {Refused(DosError::AccessDenied)};
   auto replacement = std::make_unique<FileReplacement>(path);
   if (!replacement->ok()) return {FailureForErrno(replacement->error(), Transfer::Write)};
   ApplyReadOnly(replacement->fd(), attributes);

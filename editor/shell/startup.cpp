@@ -77,6 +77,7 @@ void LoadDefaultFont(Editor& editor) {
   // A font file longer than the font area is cut at its end.
   files::AreaRead read = files::ReadFileIntoArea(machine.files(), name, font_area);
   if (!read.opened()) Fail(machine, "Nao existe o arquivo CARTA3.LET");
+  if (!text::FontIsDrawable(font_area.first(read.bytes))) Fail(machine, "Arquivo CARTA3.LET invalido");
   editor.text.alphabet_count = text::AlphabetCountOf(font_area[0]);
 }
 

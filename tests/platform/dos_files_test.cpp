@@ -644,7 +644,6 @@ TEST_F(DosFilesTest, OnlyRegularFilesAreOpenedAndNoneWaitsOnAFifo) {
   for (OpenMode mode : {OpenMode::Read, OpenMode::Write, OpenMode::ReadWrite}) {
     EXPECT_EQ(files->Open("CANO.PNL", mode).error, DosError::FileNotFound);
   }
-  EXPECT_EQ(files->Create("CANO.PNL", Normal).error, DosError::AccessDenied);
   EXPECT_EQ(files->CreateReplacement("CANO.PNL", Normal).error, DosError::AccessDenied);
   std::vector<std::uint8_t> bytes;
   EXPECT_NE(ReadHostFile(root / "cano.pnl", 100, bytes), "");
