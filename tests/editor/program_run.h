@@ -23,14 +23,14 @@
 namespace editor::testing {
 
 // Runs mik2d in `dir` with its home directory on PATH, typing `script` (kept in keys.txt) and
-// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. `setup` is shell
-// text run first in the program's shell ("ulimit -f 40;"). The state folder is one of the
+// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. `settings` go
+// before the program's command ("MIK_PRINTER=/dev/full"). The state folder is one of the
 // test's own. Its exit status, or -1 when it did not exit.
 inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps,
-                      std::string_view setup = {}) {
+                      std::string_view settings = {}) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && " + std::string(setup) +
+  const std::string command = "cd '" + dir.root().string() + "' && " + std::string(settings) +
                               " XDG_STATE_HOME='" + (dir.root() / ".state").string() +
                               "' PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt " +

@@ -277,6 +277,22 @@ TEST(Printer, DeviceReceivesEveryByteInOrder) {
   }
 }
 
+TEST(Printer, AHandlerThatFlushesWhileAskedIsAskedOnceForEachFailure) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  Printer printer("/dev/full");
+  int calls = 0;
+  printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
+    ++calls;
+    // The handler reads a key, and reading a key flushes the printer.
+    EXPECT_TRUE(printer.Flush());
+    return calls < 3 ? CriticalAnswer::Retry : CriticalAnswer::Fail;
+  });
+  ASSERT_TRUE(printer.OutputByte('P'));
+  EXPECT_FALSE(printer.Flush());
+  EXPECT_EQ(calls, 3) << "two retries, then the failure given up";
+  EXPECT_TRUE(printer.Flush()) << "nothing is left to send";
+}
+
 TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
   std::string directory = testing::TempDir() + "no_such_dir_for_printer";
   std::filesystem::remove_all(directory);
