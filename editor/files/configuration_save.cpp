@@ -6,7 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/configuration_file.h"
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 #include "platform/machine.h"
 
 namespace editor::files {
@@ -18,8 +18,8 @@ void SaveConfigurationFile(Editor& editor) {
   // The last block carries zeros after the area, not whatever memory follows it.
   std::array<std::uint8_t, ConfigurationFileBytes> image{};
   std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());
-  WriteBlockFile(editor, name, image, ConfigurationAreaBytes, WrittenLength::WholeBlocks,
-                 ExistingFile::Replace);
+  ui::WriteBlockFile(editor, name, image, ConfigurationAreaBytes, ui::WrittenLength::WholeBlocks,
+                     ui::ExistingFile::Replace);
 }
 
 }  // namespace editor::files

@@ -9,19 +9,19 @@
 
 #include "editor/editor.h"
 #include "editor/files/area_reader.h"
-#include "editor/files/file_handle.h"
+#include "editor/files/clear_panel.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
-#include "editor/files/whole_file.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/state_reset.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/file_handle.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 #include "formats/panel_file.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
@@ -71,14 +71,14 @@ WriteOutcome WriteRecords(Editor& editor, std::uint16_t handle) {
 
 // The entered name, with its extension completed, becomes the current panel name.
 void TakeEnteredNameAsPanelName(Editor& editor) {
-  std::array<char, shell::PanelNameChars>& name = editor.shell.panel_name;
-  name = shell::ShellState::BlankPanelName();
+  std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
+  name = ui::ShellState::BlankPanelName();
   const std::string_view entered = editor.field.Text();
   std::copy_n(entered.begin(), std::min(entered.size(), PanelNameUsedChars), name.begin());
 }
 
 std::string CurrentPanelName(const Editor& editor) {
-  const std::array<char, shell::PanelNameChars>& name = editor.shell.panel_name;
+  const std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
   std::string text(name.begin(), name.begin() + PanelNameUsedChars);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -91,10 +91,10 @@ PanelFileRead ReadPanelFile(Editor& editor) {
   platform::DosResult<std::uint16_t> opened =
       files.Open(FullReadName(editor), platform::OpenMode::Read);
   if (!opened.ok()) {
-    ShowAndWait(editor, OpenErrorMessage);
+    ui::ShowAndWait(editor, ui::OpenErrorMessage);
     return PanelFileRead::NotOpened;
   }
-  FileHandle file(files, opened.value);
+  ui::FileHandle file(files, opened.value);
   ResetPanelHeader(editor);
   const std::vector<std::uint8_t> bytes = ReadPanelBytes(files, file.handle());
   file.Close();
@@ -110,32 +110,33 @@ PanelFileRead ReadPanelFile(Editor& editor) {
   return cut_short ? PanelFileRead::EndsEarly : PanelFileRead::Whole;
 }
 
-SaveOutcome WritePanelFile(Editor& editor) {
+ui::SaveOutcome WritePanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   const std::string& name = FullWriteName(editor);
-  const NewVersion created = CreateForWriting(editor, name);
+  const ui::NewVersion created = ui::CreateForWriting(editor, name);
   if (!created.handle) return created.outcome;
-  ReplacementHandle file(files, *created.handle);
+  ui::ReplacementHandle file(files, *created.handle);
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
   if (outcome != WriteOutcome::Written) {
     file.Abandon();
-    ShowAndWait(editor, outcome == WriteOutcome::DiskFull ? DiskFullMessage : WriteErrorMessage);
-    return SaveOutcome::Failed;
+    ui::ShowAndWait(editor, outcome == WriteOutcome::DiskFull ? ui::DiskFullMessage
+                                                              : ui::WriteErrorMessage);
+    return ui::SaveOutcome::Failed;
   }
-  if (!CommitOrShowError(editor, file)) return SaveOutcome::Failed;
+  if (!ui::CommitOrShowError(editor, file)) return ui::SaveOutcome::Failed;
   editor.shell.drawing_modified = false;
-  return SaveOutcome::Saved;
+  return ui::SaveOutcome::Saved;
 }
 
 void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
-  if (editor.shell.drawing_modified && shell::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     PanelSaveCommand(editor);
   }
-  shell::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
+  ui::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
   request.open_list_at_once = true;
   if (!AskFileName(editor, ReadPrompt, request, PanelExtension)) return;
   if (mode != PanelReadMode::Mix) {
-    shell::ClearPanel(editor);
+    files::ClearPanel(editor);
     surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1,
                                   surface::DrawingRows - 1);
   }
@@ -144,20 +145,20 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
   // The rows the file held are shown first, then the warning that the rest is missing.
-  if (read == PanelFileRead::EndsEarly) ShowAndWait(editor, IncompletePanelMessage);
+  if (read == PanelFileRead::EndsEarly) ui::ShowAndWait(editor, IncompletePanelMessage);
 }
 
-SaveOutcome PanelSaveCommand(Editor& editor) {
+ui::SaveOutcome PanelSaveCommand(Editor& editor) {
   // The cursor is drawn into the screen by XOR: it must not reach the panel.
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   surface::DrawCursor(editor);
-  shell::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
+  ui::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
   const std::string current = CurrentPanelName(editor);
   request.start_text = current;
-  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return SaveOutcome::Declined;
+  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return ui::SaveOutcome::Declined;
   TakeEnteredNameAsPanelName(editor);
-  const SaveOutcome written = WritePanelFile(editor);
+  const ui::SaveOutcome written = WritePanelFile(editor);
   surface::SetPanelFormat(editor, editor.surface.format.format);
   return written;
 }

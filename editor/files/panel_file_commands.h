@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 
 namespace editor {
 struct Editor;
@@ -32,7 +32,7 @@ PanelFileRead ReadPanelFile(Editor& editor);
 // Writes the drawing and the current header, its width code set from the panel format, under
 // the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. Saved
 // clears the drawing-modified flag; on failure the old file under the name stays as it was.
-SaveOutcome WritePanelFile(Editor& editor);
+ui::SaveOutcome WritePanelFile(Editor& editor);
 
 // "Ler" for panels: offers to save a modified drawing, asks for the name with the "*.PNL" list
 // open at once, clears the drawing for Overlay, reads the file and shows the window again; a
@@ -42,6 +42,6 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode);
 
 // "Gravar" for panels, also the exit path's save: stores the screen, asks for the name (the
 // current panel name to start with) and writes the file.
-SaveOutcome PanelSaveCommand(Editor& editor);
+ui::SaveOutcome PanelSaveCommand(Editor& editor);
 
 }  // namespace editor::files

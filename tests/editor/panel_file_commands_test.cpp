@@ -1,7 +1,7 @@
 #include "editor/files/panel_file_commands.h"
 
+#include "editor/files/clear_panel.h"
 #include "editor/files/full_names.h"
-#include "editor/shell/state_reset.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "formats/panel_file.h"
@@ -10,10 +10,10 @@
 namespace editor::files {
 namespace {
 
-class PanelFileTest : public shell::testing::ShellTest {
+class PanelFileTest : public ui::testing::ShellTest {
  protected:
   void Enter(std::string_view name) {
-    editor().field = shell::FieldState{};
+    editor().field = ui::FieldState{};
     std::copy(name.begin(), name.end(), editor().field.name.begin());
     editor().field.length = static_cast<std::uint8_t>(name.size());
   }
@@ -22,10 +22,10 @@ class PanelFileTest : public shell::testing::ShellTest {
 
 TEST_F(PanelFileTest, ABlankFormat0PanelSavesAsTheHeaderAndFourRecords) {
   Start();
-  shell::ClearPanel(editor());
+  files::ClearPanel(editor());
   editor().shell.drawing_modified = true;
   Enter("BRANCO.PNL");
-  ASSERT_EQ(WritePanelFile(editor()), SaveOutcome::Saved);
+  ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
   EXPECT_FALSE(editor().shell.drawing_modified);
   const std::vector<std::uint8_t> file = ReadFile("BRANCO.PNL");
   ASSERT_EQ(file.size(), 189u);
@@ -48,10 +48,10 @@ TEST_F(PanelFileTest, AFormat2FileFillsWholeRowsAndLeavesTheUsedWidthAt150Bytes)
   Panel().Row(767)[199] = 0x01;  // beyond the used width, but in the file's 200-byte rows
   editor().files.panel_header[formats::header_field::PrintSide] = 'S';
   Enter("LASER.PNL");
-  ASSERT_EQ(WritePanelFile(editor()), SaveOutcome::Saved);
+  ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
   EXPECT_EQ(ReadFile("LASER.PNL")[35], 0x1F);
 
-  shell::ClearPanel(editor());
+  files::ClearPanel(editor());
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
   Enter("LASER.PNL");
   ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
@@ -69,7 +69,7 @@ TEST_F(PanelFileTest, MixingAPanelWithItselfLeavesABlankDrawingAndTakesTheFilesH
   std::copy_n("PROXIMO     ", 12, editor().files.panel_header.begin() + 5);
   std::copy_n("7 12", 4, editor().files.panel_header.begin() + 31);
   Enter("MISTO.PNL");
-  ASSERT_EQ(WritePanelFile(editor()), SaveOutcome::Saved);
+  ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
   // The header in memory is reset by the read before the file's header replaces it.
   std::copy_n("OUTRO       ", 12, editor().files.panel_header.begin() + 5);
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
@@ -130,7 +130,7 @@ TEST_F(PanelFileTest, AMissingFileIsReportedAndAnsweringNToTheOverwriteQuestionW
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   editor().shell.drawing_modified = true;
   Enter("EXISTE.PNL");
-  EXPECT_EQ(WritePanelFile(editor()), SaveOutcome::Declined);
+  EXPECT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Declined);
   EXPECT_TRUE(StatusShows(0, "Arquivo ja existe. Sobrepor (S/N)?"));
   EXPECT_EQ(ReadFile("EXISTE.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_TRUE(editor().shell.drawing_modified);
@@ -162,7 +162,7 @@ TEST_F(PanelFileTest, TheSaveCommandOffersTheCurrentNameAndTheLoadCommandReadsIt
   Panel().Row(5)[3] = 0x81;
   surface::LoadScreen(editor());
   editor().shell.drawing_modified = true;
-  ASSERT_EQ(PanelSaveCommand(editor()), SaveOutcome::Saved);
+  ASSERT_EQ(PanelSaveCommand(editor()), ui::SaveOutcome::Saved);
   EXPECT_TRUE(FileExists("CASA.PNL"));
   EXPECT_EQ(std::string(editor().shell.panel_name.begin(), editor().shell.panel_name.begin() + 8),
             "CASA.PNL");
