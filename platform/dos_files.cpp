@@ -7,6 +7,7 @@
 #include <array>
 #include <cassert>
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -33,6 +34,8 @@ constexpr std::uint8_t FcbDone = 0x00;
 constexpr std::uint8_t FcbDiskFull = 0x01;
 constexpr std::uint8_t FcbSegmentWrap = 0x02;
 constexpr std::uint8_t FcbFailed = 0xFF;
+// Host folders get drive letters from Z: down to D:, never the floppy drives or C:.
+constexpr std::size_t FirstHostFolderDrive = 3;
 
 HostFailure Refused(DosError error) { return {error, std::nullopt}; }
 
@@ -449,6 +452,37 @@ DosResult<std::string> DosFiles::CurrentDirectory(std::uint8_t drive) const {
   if (!directory) return {DosError::InvalidDrive, {}};
   return {DosError::None, std::move(*directory)};
 }
+
+std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folder) {
+  std::error_code error;
+  const std::string folder = std::filesystem::canonical(host_folder, error).string();
+  if (error || !std::filesystem::is_directory(folder, error)) return std::nullopt;
+  std::array<std::string, 26>& roots = impl_->drives.roots;
+  // The drive whose directory holds the folder most closely, so each folder keeps one name.
+  std::optional<std::string> best;
+  std::size_t best_depth = 0;
+  for (std::size_t drive = 0; drive < roots.size(); ++drive) {
+    if (roots[drive].empty()) continue;
+    const std::string root = std::filesystem::canonical(roots[drive], error).string();
+    if (error) continue;
+    std::optional<std::vector<std::string>> parts = PartsBelow(root, folder);
+    if (!parts || !std::all_of(parts->begin(), parts->end(), IsDosComponent)) continue;
+    if (best && root.size() <= best_depth) continue;
+    std::string name = std::string(1, static_cast<char>('A' + drive)) + ":";
+    for (const std::string& part : *parts) name += "\\" + part;
+    best = parts->empty() ? name + "\\" : name;
+    best_depth = root.size();
+  }
+  if (best) return best;
+  for (std::size_t drive = roots.size() - 1; drive >= FirstHostFolderDrive; --drive) {
+    if (!roots[drive].empty()) continue;
+    roots[drive] = folder;
+    return std::string(1, static_cast<char>('A' + drive)) + ":\\";
+  }
+  return std::nullopt;
+}
+
+const DriveMap& DosFiles::Drives() const { return impl_->drives; }
 
 std::optional<std::string> DosFiles::HostPath(std::string_view dos_name) const {
   HostLookup lookup = impl_->paths.Resolve(ParseDosPath(dos_name));

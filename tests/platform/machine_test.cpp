@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -311,13 +312,21 @@ TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
 }
 
 TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {
-  auto block = psp::BuildEnvironment(
-      {"HOME=/root", "PATH=/usr/bin:/opt/mik", "SHELL=/bin/bash", "MIK_PSP=12"}, "MIK2D.EXE");
+  const std::map<std::string, std::string> folders = {
+      {"/usr/bin", "Z:\\"}, {"/opt/mik", "C:\\OPT\\MIK"}};
+  const psp::DosFolderNamer name_of = [&](const std::string& folder) -> std::optional<std::string> {
+    auto found = folders.find(folder);
+    if (found == folders.end()) return std::nullopt;
+    return found->second;
+  };
+  auto block = psp::BuildEnvironment({"HOME=/root", "PATH=/usr/bin:/missing:/opt/mik",
+                                      "SHELL=/bin/bash", "MIK_PSP=12"},
+                                     "MIK2D.EXE", name_of);
   std::string text(block.begin(), block.end());
   std::string expected =
-      "PATH=\\usr\\bin;\\opt\\mik\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
+      "PATH=Z:\\;C:\\OPT\\MIK\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
       "\x01\0MIK2D.EXE\0"s;
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(text, expected) << "a folder without a DOS name is left out";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
 #include "editor/text/load_font.h"
+#include "platform/dos_files.h"
 #include "test_font.h"
 #include "tools/tool_fixture.h"
 
@@ -33,7 +34,8 @@ class FontLoadTest : public tools::testing::ToolTest {
 
   FontResult Load(std::string_view script) {
     Start(script);
-    editor().shell.home_directory = home_.string() + "/";
+    // The home directory as the editor finds it: a folder outside C: has a drive of its own.
+    editor().shell.home_directory = editor().machine.files().DosFolderName(home_).value_or("");
     return LoadFont(editor());
   }
   std::string FontName() {
