@@ -64,7 +64,7 @@ void FindProgramFiles(Editor& editor) {
   std::span<const std::uint8_t> environment = EnvironmentStrings(machine);
   ui::ShellState& shell = editor.shell;
   shell.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
-                                           platform::RunningProgramDirectory());
+                                           platform::RunningProgramDirectory(files));
   shell.batch_lister = shell.home_directory + shell.batch_lister;
   shell.curve_generator = shell.home_directory + shell.curve_generator;
   if (auto comspec = ComspecValue(environment)) shell.shell_path = *comspec;
