@@ -145,9 +145,9 @@ std::optional<std::string> HostPaths::CanonicalRoot(std::uint8_t drive) const {
     // a shell that went elsewhere), or with no C: mapped, it is the root of C: itself.
     char buffer[PATH_MAX];
     if (getcwd(buffer, sizeof buffer) == nullptr) return std::nullopt;
-    std::optional<std::string> root =
-        drives_.roots[drive].empty() ? std::nullopt : Canonical(drives_.roots[drive]);
-    if (!root || !PartsBelow(*root, buffer)) return std::string(buffer);
+    if (drives_.roots[drive].empty()) return std::string(buffer);
+    std::optional<std::string> root = Canonical(drives_.roots[drive]);
+    if (root && !PartsBelow(*root, buffer)) return std::string(buffer);
     return root;
   }
   if (drive >= drives_.roots.size() || drives_.roots[drive].empty()) return std::nullopt;
