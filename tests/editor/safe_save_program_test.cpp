@@ -55,7 +55,9 @@ class SafeSaveProgramTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_.root())) {
       const std::string name = entry.path().filename().string();
-      if (name != "keys.txt" && name != "output.txt" && name != "screen.png") names.push_back(name);
+      if (name != "keys.txt" && name != "output.txt" && name != "screen.png" && name != "state") {
+        names.push_back(name);
+      }
     }
     return names;
   }
@@ -137,19 +139,19 @@ TEST_F(SafeSaveProgramTest, APanelFileCutShortLoadsAndThenSaysSo) {
   WriteFile("PLANTA.PNL", cut_short);
   ASSERT_EQ(testing::RunProgram(dir_, "Enter F5 p l s Enter Enter\n", "--dump-screen screen.png"),
             0);
-  EXPECT_TRUE(testing::DumpShowsStatus(Screen(), "Arquivo de painel incompleto.  Tecle [ENTER]."));
+  EXPECT_TRUE(testing::StatusLineShows(Screen(), "Arquivo de painel incompleto.  Tecle [ENTER]."));
 
   WriteFile("PLANTA.PNL", NoisyPanelFile());
   ASSERT_EQ(testing::RunProgram(dir_, "Enter F5 p l s Enter Enter\n", "--dump-screen screen.png"),
             0);
-  EXPECT_FALSE(testing::DumpShowsStatus(Screen(), "Arquivo de painel incompleto.  Tecle [ENTER]."));
+  EXPECT_FALSE(testing::StatusLineShows(Screen(), "Arquivo de painel incompleto.  Tecle [ENTER]."));
 }
 
 TEST_F(SafeSaveProgramTest, AFifoNamedAsAPanelIsNotFoundInsteadOfWaitedOn) {
   ASSERT_EQ(mkfifo((dir_.root() / "CANO.PNL").c_str(), 0644), 0);
   ASSERT_EQ(testing::RunProgram(dir_, "Enter F5 p l s Esc \"CANO\" Enter\n", "--dump-screen screen.png"),
             0);
-  EXPECT_TRUE(testing::DumpShowsStatus(Screen(), "Erro na abertura do arquivo.   Tecle [ENTER]."));
+  EXPECT_TRUE(testing::StatusLineShows(Screen(), "Erro na abertura do arquivo.   Tecle [ENTER]."));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using editor::testing::TempDirectory;
 
-constexpr std::string_view FullPrinter = "MIK_PRINTER=/dev/full";
+constexpr std::string_view FullPrinter = "MIK_PRINTER=/dev/full ";
 constexpr std::string_view ErrorMessage = "Erro de entrada/saida. Corrija e tecle [ENTER].";
 constexpr std::string_view Drawing = "Enter F2 l Enter Right Down Right Down Enter Esc Esc\n";
 // IMPRESSAO Imprimir Painel: Esc leaves the box, Enter answers the ready question.
@@ -34,7 +34,7 @@ class PrinterFailureProgramTest : public ::testing::Test {
 TEST_F(PrinterFailureProgramTest, EnterTriesTheFailedPrinterAgain) {
   const std::string script = std::string(Drawing) + std::string(Print) + "Enter\n";
   ASSERT_EQ(testing::RunProgram(dir_, script, "--dump-screen screen.png", FullPrinter), 0);
-  EXPECT_TRUE(testing::DumpShowsStatus(Picture("screen.png"), ErrorMessage))
+  EXPECT_TRUE(testing::StatusLineShows(Picture("screen.png"), ErrorMessage))
       << "the second attempt failed too and asks again";
 }
 
@@ -49,7 +49,7 @@ TEST_F(PrinterFailureProgramTest, EscGivesThePrintUpOnceAndTheDrawingStaysWhole)
   ASSERT_EQ(testing::RunProgram(dir_, script, "--dump-screen screen.png --dump-panel panel.png",
                                 FullPrinter),
             0);
-  EXPECT_TRUE(testing::DumpShowsStatus(Picture("screen.png"), "Salvar PAINEL (S/N)?"));
+  EXPECT_TRUE(testing::StatusLineShows(Picture("screen.png"), "Salvar PAINEL (S/N)?"));
   EXPECT_EQ(Picture("panel.png").bits, Picture("drawn.png").bits);
 }
 
