@@ -19,7 +19,10 @@ void ExitSequence(Editor& editor) {
     symbols::SymbolFileWriteCommand(editor);
   }
   if (editor.shell.drawing_modified && ui::AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
-    files::PanelSaveCommand(editor);
+    // A save that fails asks for a name again, so the drawing can go elsewhere; only Esc at the
+    // name prompt (or N to "Sobrepor") leaves without it.
+    while (files::PanelSaveCommand(editor) == ui::SaveOutcome::Failed) {
+    }
   }
   files::SaveConfigurationFile(editor);
   EndRecoveryCleanly(editor);

@@ -68,7 +68,7 @@ class RecoveryProgramTest : public ::testing::Test {
 };
 
 TEST_F(RecoveryProgramTest, AnUnsavedDrawingComesBackWithItsNameAndWindow) {
-  ASSERT_EQ(RunProgram(dir_, UnsavedDrawing, "", State()), 0);
+  ASSERT_EQ(RunProgram(dir_, UnsavedDrawing, "", testing::StateHomeSetting(State())), 0);
   ASSERT_EQ(FilesIn(Copies(), "mik2d-").size(), 1u) << "the copy stays; the lock file goes";
 
   // S: the drawing is back as the panel, marked as changed, so the exit offers to save it under
@@ -77,7 +77,7 @@ TEST_F(RecoveryProgramTest, AnUnsavedDrawingComesBackWithItsNameAndWindow) {
                        "Enter\n"
                        "s\n"                // "Recuperar o desenho interrompido (S/N)?"
                        "Esc s s Enter s\n",  // leave, saving over CASA.PNL as the field offers
-                       "--dump-screen screen.png", State()),
+                       "--dump-screen screen.png", testing::StateHomeSetting(State())),
             0);
   ASSERT_TRUE(fs::exists(dir_.root() / "CASA.PNL"));
   EXPECT_EQ(InkOf(PictureOfPanelFile(dir_.root() / "CASA.PNL")), InkOf(ReferenceDrawing()));
@@ -87,8 +87,8 @@ TEST_F(RecoveryProgramTest, AnUnsavedDrawingComesBackWithItsNameAndWindow) {
 }
 
 TEST_F(RecoveryProgramTest, NoSetsTheCopyAsideAsAPanelFileAndTheNextStartAsksNothing) {
-  ASSERT_EQ(RunProgram(dir_, UnsavedDrawing, "", State()), 0);
-  ASSERT_EQ(RunProgram(dir_, "Enter n\n", "--dump-panel first.png", State()), 0);
+  ASSERT_EQ(RunProgram(dir_, UnsavedDrawing, "", testing::StateHomeSetting(State())), 0);
+  ASSERT_EQ(RunProgram(dir_, "Enter n\n", "--dump-panel first.png", testing::StateHomeSetting(State())), 0);
   EXPECT_TRUE(InkOf(ReadPicture(dir_.root() / "first.png")).empty()) << "nothing was loaded";
   const std::vector<fs::path> aside = FilesIn(Copies(), "interrompido-");
   ASSERT_EQ(aside.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(RecoveryProgramTest, NoSetsTheCopyAsideAsAPanelFileAndTheNextStartAsksNot
   // Without a copy the start goes straight to the main loop: "s" is no answer there, F2 l
   // draws at once.
   ASSERT_EQ(RunProgram(dir_, "Enter F2 l Enter Right Enter Esc Esc F2 Esc\n",
-                       "--dump-panel second.png", State()),
+                       "--dump-panel second.png", testing::StateHomeSetting(State())),
             0);
   EXPECT_FALSE(InkOf(ReadPicture(dir_.root() / "second.png")).empty());
   EXPECT_EQ(FilesIn(Copies(), "interrompido-").size(), 1u);

@@ -101,7 +101,7 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   ASSERT_TRUE(CopyExists());
 
   // The next editor, headless with the same state folder, brings the drawing back.
-  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png", State()), 0);
+  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png", testing::StateHomeSetting(State())), 0);
   TempDirectory reference;
   ASSERT_EQ(RunProgram(reference,
                        std::string(DrawingScript) +

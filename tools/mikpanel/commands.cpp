@@ -40,9 +40,22 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
+// Whether two names lead to the same file (through links too).
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first;
+  struct stat second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // Refuses an existing output up front, so that no work is done for nothing; the write itself
-// refuses again should the file appear in between.
+// refuses again should the file appear in between. The input is never the output, --force or
+// not: it would be replaced by what was made of it.
 bool OutputBlocked(const Command& command, std::ostream& err) {
+  if (SameFile(command.input, command.output)) {
+    Fail(err, command.output + ": is the input file; name another output");
+    return true;
+  }
   if (command.force || !Exists(command.output)) {
     return false;
   }
