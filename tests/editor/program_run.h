@@ -28,7 +28,7 @@ namespace editor::testing {
 // stops another at the recovery question.
 inline std::filesystem::path FreshStateFolder(const TempDirectory& dir) {
   static int runs = 0;
-  return dir.root() / ("state-" + std::to_string(++runs));
+  return dir.root() / "state" / ("run-" + std::to_string(++runs));
 }
 
 // The environment setting that puts a run's recovery copies in `state`: put in front of the
