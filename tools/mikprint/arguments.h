@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tools/pages/paper.h"
+
+namespace tools::mikprint {
+
+enum class Action { Help, Version, Print };
+
+// One run of mikprint as its command line asks for it.
+struct Command {
+  Action action = Action::Print;
+  std::string input;   // empty: standard input
+  std::string output;  // empty: none (then --lp)
+  bool lp = false;
+  std::string lp_queue;  // empty: the spooler's default printer
+  std::string configuration;
+  std::optional<pages::PaperSize> paper;
+};
+
+struct ParsedArguments {
+  Command command;
+  std::string error;  // empty when the arguments are valid
+};
+
+// Parses the arguments after the program name.
+ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
+
+extern const char* const UsageText;
+
+}  // namespace tools::mikprint
