@@ -118,10 +118,14 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
   const double height_pt = measure.height_dots * measure.dot_height_pt * layout->scale;
   for (const pages::Sheet& sheet : layout->sheets) {
     pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
-    page.pictures.push_back({&printed.picture,
-                             {sheet.x_pt, sheet.y_pt, width_pt, height_pt},
-                             pages::PointRect{sheet.window_x_pt, sheet.window_y_pt,
-                                              sheet.window_width_pt, sheet.window_height_pt}});
+    pages::PlacedPicture placed{&printed.picture, {sheet.x_pt, sheet.y_pt, width_pt, height_pt}, {}};
+    // A tile shows only its window; a sheet that shows the whole picture needs no clip, whose
+    // edge a renderer may round into the picture's outer dots.
+    if (layout->sheets.size() > 1) {
+      placed.clip = pages::PointRect{sheet.window_x_pt, sheet.window_y_pt, sheet.window_width_pt,
+                                     sheet.window_height_pt};
+    }
+    page.pictures.push_back(placed);
     for (const pages::CropMark& mark : sheet.marks) {
       page.marks.push_back({mark.x0, mark.y0, mark.x1, mark.y1});
     }

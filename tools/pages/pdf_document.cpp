@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace tools::pages {
@@ -103,7 +104,9 @@ PdfDocument::~PdfDocument() {
 }
 
 void PdfDocument::AddPage(const PdfPage& page) {
-  cairo_pdf_surface_set_size(cairo_->surface, page.width_pt, page.height_pt);
+  // cairo clips what is drawn to the page's whole points; a page rounds up to whole points, so
+  // nothing at its right and bottom edges is lost.
+  cairo_pdf_surface_set_size(cairo_->surface, std::ceil(page.width_pt), std::ceil(page.height_pt));
   cairo_t* cr = cairo_->cr;
   for (const PlacedPicture& picture : page.pictures) Draw(cr, picture);
   if (!page.marks.empty()) {

@@ -32,6 +32,7 @@ struct Line {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A page; its size is rounded up to whole points.
 struct PdfPage {
   double width_pt = 0;
   double height_pt = 0;
