@@ -14,11 +14,11 @@
 #include <variant>
 
 #include "editor/editor.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/memory_plan.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
+#include "editor/program/memory_plan.h"
 #include "editor/surface/cursor.h"
 #include "editor/tools/line_tool.h"
+#include "editor/ui/key_reader.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
 #include "platform/video_bios.h"
@@ -51,18 +51,17 @@ void BM_ThousandKeysInProcess(benchmark::State& state) {
     state.PauseTiming();
     auto machine = platform::Machine::ForTest(steps);
     auto editor = std::make_unique<editor::Editor>(*machine);
-    editor::shell::ClaimMemory(*editor);
+    editor::program::ClaimMemory(*editor);
     machine->video().SetMode(6);
     editor::surface::DrawCursor(*editor);
     state.ResumeTiming();
     try {
       for (;;) {
-        const platform::KeyWord key =
-            editor::shell::ReadKey(*editor, editor::shell::KeyMode::Normal);
+        const platform::KeyWord key = editor::ui::ReadKey(*editor, editor::ui::KeyMode::Normal);
         if (key == platform::keys::F2) {
           editor::tools::ScreenLineTool(*editor);
         } else {
-          editor::surface::CommonKeys(*editor, key);
+          editor::navigation::CommonKeys(*editor, key);
         }
       }
     } catch (const platform::ProgramExit&) {

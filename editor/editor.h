@@ -3,17 +3,18 @@
 #include "editor/files/disk_state.h"
 #include "editor/files/files_state.h"
 #include "editor/printing/printing_state.h"
-#include "editor/shell/field_editor_state.h"
-#include "editor/shell/list_window_state.h"
-#include "editor/shell/mouse_state.h"
-#include "editor/shell/popup_menu_state.h"
-#include "editor/shell/shell_state.h"
 #include "editor/surface/surface_state.h"
 #include "editor/symbols/symbols_state.h"
 #include "editor/text/import_state.h"
 #include "editor/text/text_state.h"
 #include "editor/tools/cut_state.h"
 #include "editor/tools/tools_state.h"
+#include "editor/ui/field_editor_state.h"
+#include "editor/ui/list_hooks.h"
+#include "editor/ui/list_window_state.h"
+#include "editor/ui/mouse_state.h"
+#include "editor/ui/popup_menu_state.h"
+#include "editor/ui/shell_state.h"
 
 namespace platform {
 class Machine;
@@ -30,12 +31,13 @@ struct Editor {
   Editor& operator=(const Editor&) = delete;
 
   platform::Machine& machine;
-  shell::ShellState shell;
-  shell::KeyReaderState key_reader;
-  shell::MouseState mouse;
-  shell::FieldState field;
-  shell::MenuState menu;
-  shell::ListState list;
+  ui::ShellState shell;
+  ui::KeyReaderState key_reader;
+  ui::MouseState mouse;
+  ui::FieldState field;
+  ui::MenuState menu;
+  ui::ListState list;
+  ui::ListHooks list_hooks;
   surface::SurfaceState surface;
   tools::ToolsState tools;
   tools::CutState cut;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "editor/shell/machine_mouse.h"
-#include "editor/shell/main_loop.h"
-#include "editor/shell/startup.h"
+#include "editor/program/install_hooks.h"
+#include "editor/program/main_loop.h"
+#include "editor/program/startup.h"
 #include "editor/surface/panel_dump.h"
+#include "editor/ui/machine_mouse.h"
 #include "platform/image_file.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   }
 
   auto editor = std::make_unique<editor::Editor>(*machine);
-  editor::shell::MachineMouse mouse(machine->mouse());
+  editor::ui::MachineMouse mouse(machine->mouse());
   editor->mouse.device = &mouse;
   if (!dump_panel_path.empty()) {
     machine->SetExitHook([&editor, &dump_panel_path] {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
       if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     });
   }
-  editor::shell::StartUp(*editor);
-  editor::shell::RunMainLoop(*editor);
+  editor::program::InstallHooks(*editor);
+  editor::program::StartUp(*editor);
+  editor::program::RunMainLoop(*editor);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/files/file_handle.h"
+#include "editor/ui/file_handle.h"
 #include "platform/dos_files.h"
 
 namespace editor::files {
@@ -21,7 +21,7 @@ AreaRead ReadFileIntoArea(platform::DosFiles& files, std::string_view dos_name,
     result.open_error = opened.error;
     return result;
   }
-  FileHandle file(files, opened.value);
+  ui::FileHandle file(files, opened.value);
   return ReadOpenFileIntoArea(files, file.handle(), area);
 }
 

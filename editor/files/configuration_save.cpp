@@ -6,7 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/configuration_file.h"
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 
@@ -20,7 +20,7 @@ void SaveConfigurationFile(Editor& editor) {
   // The last block carries zeros after the area, not whatever memory follows it.
   std::array<std::uint8_t, ConfigurationFileBytes> image{};
   std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());
-  WriteBlockFile(editor, name, image, ConfigurationAreaBytes);
+  ui::WriteBlockFile(editor, name, image, ConfigurationAreaBytes);
 }
 
 }  // namespace editor::files

@@ -4,7 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/full_names.h"
-#include "editor/shell/status_line.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::files {
 namespace {
@@ -13,21 +13,21 @@ constexpr std::uint8_t NameFieldChars = 24;
 
 }  // namespace
 
-shell::FieldRequest FileNameField(std::string_view prompt, std::string_view pattern) {
-  shell::FieldRequest request;
+ui::FieldRequest FileNameField(std::string_view prompt, std::string_view pattern) {
+  ui::FieldRequest request;
   request.column = static_cast<std::uint8_t>(prompt.size());
   request.length = NameFieldChars;
-  request.kind = shell::FieldKind::FileName;
-  request.list = shell::FieldList::Directory;
+  request.kind = ui::FieldKind::FileName;
+  request.list = ui::FieldList::Directory;
   request.pattern = pattern;
   return request;
 }
 
-bool AskFileName(Editor& editor, std::string_view prompt, const shell::FieldRequest& request,
+bool AskFileName(Editor& editor, std::string_view prompt, const ui::FieldRequest& request,
                  std::string_view extension) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
-  if (!shell::EditField(editor, request).accepted) return false;
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, prompt);
+  if (!ui::EditField(editor, request).accepted) return false;
   CompleteEnteredName(editor, extension);
   return true;
 }

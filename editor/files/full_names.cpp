@@ -3,22 +3,22 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "editor/files/whole_file.h"
+#include "editor/ui/whole_file.h"
 
 namespace editor::files {
 
 const std::string& FullReadName(Editor& editor) {
-  editor.disk.full_read_name = FullFileName(editor, editor.field.Text());
+  editor.disk.full_read_name = ui::FullFileName(editor, editor.field.Text());
   return editor.disk.full_read_name;
 }
 
 const std::string& FullWriteName(Editor& editor) {
-  editor.disk.full_write_name = FullFileName(editor, editor.field.Text());
+  editor.disk.full_write_name = ui::FullFileName(editor, editor.field.Text());
   return editor.disk.full_write_name;
 }
 
 void CompleteEnteredName(Editor& editor, std::string_view extension) {
-  shell::FieldState& field = editor.field;
+  ui::FieldState& field = editor.field;
   if (field.Text().find('.') != std::string_view::npos) return;
   if (field.length + extension.size() > field.name.size()) return;
   std::copy(extension.begin(), extension.end(), field.name.begin() + field.length);

@@ -9,19 +9,19 @@
 
 #include "editor/editor.h"
 #include "editor/files/area_reader.h"
-#include "editor/files/file_handle.h"
+#include "editor/files/clear_panel.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
-#include "editor/files/whole_file.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/state_reset.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/file_handle.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 #include "formats/panel_file.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
@@ -69,14 +69,14 @@ WriteOutcome WriteRecords(Editor& editor, std::uint16_t handle) {
 
 // The entered name, with its extension completed, becomes the current panel name.
 void TakeEnteredNameAsPanelName(Editor& editor) {
-  std::array<char, shell::PanelNameChars>& name = editor.shell.panel_name;
-  name = shell::ShellState::BlankPanelName();
+  std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
+  name = ui::ShellState::BlankPanelName();
   const std::string_view entered = editor.field.Text();
   std::copy_n(entered.begin(), std::min(entered.size(), PanelNameUsedChars), name.begin());
 }
 
 std::string CurrentPanelName(const Editor& editor) {
-  const std::array<char, shell::PanelNameChars>& name = editor.shell.panel_name;
+  const std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
   std::string text(name.begin(), name.begin() + PanelNameUsedChars);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -89,10 +89,10 @@ bool ReadPanelFile(Editor& editor) {
   platform::DosResult<std::uint16_t> opened =
       files.Open(FullReadName(editor), platform::OpenMode::Read);
   if (!opened.ok()) {
-    ShowAndWait(editor, OpenErrorMessage);
+    ui::ShowAndWait(editor, ui::OpenErrorMessage);
     return false;
   }
-  FileHandle file(files, opened.value);
+  ui::FileHandle file(files, opened.value);
   ResetPanelHeader(editor);
   const std::vector<std::uint8_t> bytes = ReadPanelBytes(files, file.handle());
   file.Close();
@@ -109,17 +109,17 @@ bool ReadPanelFile(Editor& editor) {
 bool WritePanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   const std::string& name = FullWriteName(editor);
-  const std::optional<std::uint16_t> created = CreateForWriting(editor, name);
+  const std::optional<std::uint16_t> created = ui::CreateForWriting(editor, name);
   if (!created) return false;
-  FileHandle file(files, *created);
+  ui::FileHandle file(files, *created);
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
   file.Close();
   if (outcome == WriteOutcome::Error) {
-    ShowAndWait(editor, WriteErrorMessage);
+    ui::ShowAndWait(editor, ui::WriteErrorMessage);
     return false;
   }
   if (outcome == WriteOutcome::DiskFull) {
-    ShowAndWait(editor, DiskFullMessage);
+    ui::ShowAndWait(editor, ui::DiskFullMessage);
     return false;
   }
   editor.shell.drawing_modified = false;
@@ -127,14 +127,14 @@ bool WritePanelFile(Editor& editor) {
 }
 
 void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
-  if (editor.shell.drawing_modified && shell::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     PanelSaveCommand(editor);
   }
-  shell::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
+  ui::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
   request.open_list_at_once = true;
   if (!AskFileName(editor, ReadPrompt, request, PanelExtension)) return;
   if (mode != PanelReadMode::Mix) {
-    shell::ClearPanel(editor);
+    files::ClearPanel(editor);
     surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1,
                                   surface::DrawingRows - 1);
   }
@@ -149,7 +149,7 @@ bool PanelSaveCommand(Editor& editor) {
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   surface::DrawCursor(editor);
-  shell::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
+  ui::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
   const std::string current = CurrentPanelName(editor);
   request.start_text = current;
   if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return false;

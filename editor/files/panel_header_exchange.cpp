@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "editor/printing/printer_configuration.h"
+#include "editor/files/printer_configuration.h"
 
 namespace editor::files {
 namespace {
@@ -52,7 +52,7 @@ void ResetPanelHeader(Editor& editor) {
   formats::ResetHeaderFields(editor.files.panel_header);
   editor.disk.formatting = FormattingFields{};
   ParseMagnifications(editor.disk.formatting);
-  printing::ApplyPrinterConfiguration(editor);
+  files::ApplyPrinterConfiguration(editor);
 }
 
 void HeaderToFormatting(Editor& editor) {
@@ -66,7 +66,7 @@ void HeaderToFormatting(Editor& editor) {
   std::uint8_t& side = header[field::PrintSide];
   if (side != 'S' && side != 'N') side = 'N';
   formatting.print_side = static_cast<char>(side);
-  printing::ApplyPrinterConfiguration(editor);
+  files::ApplyPrinterConfiguration(editor);
 }
 
 void FormattingToHeader(Editor& editor) {
@@ -77,7 +77,7 @@ void FormattingToHeader(Editor& editor) {
   IntoHeader(formatting.mx, field::Mx, header);
   IntoHeader(formatting.my, field::My, header);
   header[field::PrintSide] = static_cast<std::uint8_t>(formatting.print_side);
-  printing::ApplyPrinterConfiguration(editor);
+  files::ApplyPrinterConfiguration(editor);
 }
 
 }  // namespace editor::files

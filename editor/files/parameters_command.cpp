@@ -8,8 +8,8 @@
 #include "editor/files/accent_parameters.h"
 #include "editor/files/area_reader.h"
 #include "editor/files/full_names.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 
@@ -39,20 +39,20 @@ class RouteSetAside {
 
 bool AskParameterName(Editor& editor) {
   RouteSetAside aside(editor);
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, Prompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, Prompt);
   const std::array<char, ParameterNameChars>& remembered = editor.files.parameter_name;
   std::string start(remembered.begin(), remembered.end());
   start.erase(start.find_last_not_of(' ') + 1);
-  shell::FieldRequest request;
+  ui::FieldRequest request;
   request.column = static_cast<std::uint8_t>(Prompt.size());
   request.length = ParameterNameChars;
-  request.kind = shell::FieldKind::FileName;
+  request.kind = ui::FieldKind::FileName;
   request.pattern = ParameterPattern;
-  request.prefix = shell::ListPrefix::HomeDirectory;
+  request.prefix = ui::ListPrefix::HomeDirectory;
   request.open_list_at_once = true;
   request.start_text = start;
-  return shell::EditField(editor, request).accepted;
+  return ui::EditField(editor, request).accepted;
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ void ParametersCommand(Editor& editor) {
   const std::span<std::uint8_t> text = std::span(editor.surface.scratch).first(ParameterTextBytes);
   const AreaRead read = ReadFileIntoArea(editor.machine.files(), name, text);
   if (!read.opened()) {
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, MissingMessage);
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, MissingMessage);
     return;
   }
   ParseAccentParameters(text.first(read.bytes), editor.files.accent_table);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::files {
 namespace {
@@ -19,21 +19,21 @@ constexpr std::string_view RouteRefusedMessage =
 void RouteCommand(Editor& editor) {
   std::string typed = editor.files.route;
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, RoutePrompt);
-    shell::FieldRequest request;
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, RoutePrompt);
+    ui::FieldRequest request;
     request.column = static_cast<std::uint8_t>(RoutePrompt.size());
     request.length = RouteMaxChars;
     request.start_text = typed;
-    const shell::FieldResult entry = shell::EditField(editor, request);
-    if (entry.exit == shell::FieldExit::Esc) return;
+    const ui::FieldResult entry = ui::EditField(editor, request);
+    if (entry.exit == ui::FieldExit::Esc) return;
     typed = entry.accepted ? entry.text : std::string();
     if (!typed.empty() && typed.back() == '\\') {
       editor.files.route = typed;
       return;
     }
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, RouteRefusedMessage);
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, RouteRefusedMessage);
   }
 }
 

@@ -6,13 +6,13 @@
 #include "editor/editor.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
-#include "editor/files/whole_file.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/indicators.h"
+#include "editor/navigation/indicators.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 #include "platform/machine.h"
 #include "platform/memory_map.h"
 
@@ -31,7 +31,7 @@ constexpr int WindowRowPixels = 24;
 constexpr std::size_t WindowColumnBytes = 10;  // 80 pixels
 
 bool AskScreenName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
-  shell::FieldRequest request = FileNameField(prompt, ScreenPattern);
+  ui::FieldRequest request = FileNameField(prompt, ScreenPattern);
   request.open_list_at_once = open_list_at_once;
   return AskFileName(editor, prompt, request, ScreenExtension);
 }
@@ -60,22 +60,22 @@ void StoreStatusRowsBelowWindow(Editor& editor) {
 
 void ScreenWriteCommand(Editor& editor) {
   if (!AskScreenName(editor, WritePrompt, false)) return;
-  WriteBlockFile(editor, editor.field.Text(), AdapterMemory(editor), WrittenScreenBytes);
+  ui::WriteBlockFile(editor, editor.field.Text(), AdapterMemory(editor), WrittenScreenBytes);
 }
 
 void ScreenReadCommand(Editor& editor) {
   if (!AskScreenName(editor, ReadPrompt, true)) return;
-  const LoadedFile loaded =
-      LoadWholeFile(editor, editor.field.Text(), AdapterMemory(editor).first(surface::ScreenBytes),
-                    Quietness::Normal);
+  const ui::LoadedFile loaded =
+      ui::LoadWholeFile(editor, editor.field.Text(),
+                        AdapterMemory(editor).first(surface::ScreenBytes), ui::Quietness::Normal);
   if (!loaded.opened) return;
   StoreStatusRowsBelowWindow(editor);
   // The panel rows under the window changed.
   editor.shell.drawing_modified = true;
   surface::ClearScreenRectangle(editor, 300, StatusFirstRow, surface::ScreenWidthPx - 1,
                                 StatusFirstRow + StatusRows - 1);
-  surface::ShowMixingIndicator(editor);
-  surface::DrawPositionMap(editor);
+  navigation::ShowMixingIndicator(editor);
+  navigation::DrawPositionMap(editor);
 }
 
 }  // namespace editor::files

@@ -2,11 +2,11 @@
 
 #include "editor/editor.h"
 #include "editor/files/full_names.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
+#include "editor/navigation/indicators.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/indicators.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
 #include "platform/machine.h"
 #include "platform/program_start.h"
 #include "platform/video_bios.h"
@@ -32,15 +32,15 @@ std::optional<std::vector<std::uint8_t>> BatchListerTail(std::string_view full_n
 }
 
 void BatchListerCommand(Editor& editor) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, Prompt);
-  shell::FieldRequest request;
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, Prompt);
+  ui::FieldRequest request;
   request.column = static_cast<std::uint8_t>(Prompt.size());
   request.length = 24;
-  request.kind = shell::FieldKind::FileName;
+  request.kind = ui::FieldKind::FileName;
   request.pattern = "*.PNL";
   request.open_list_at_once = true;
-  if (!shell::EditField(editor, request).accepted) return;
+  if (!ui::EditField(editor, request).accepted) return;
   files::CompleteEnteredName(editor, ".PNL");
   // A name the tail cannot carry would make MIKLOTE list another file: it is not started.
   const std::optional<std::vector<std::uint8_t>> tail =
@@ -54,8 +54,8 @@ void BatchListerCommand(Editor& editor) {
   platform::LoadAndExecute(machine, editor.shell.batch_lister, *tail);
   machine.video().SetMode(GraphicsMode);
   surface::LoadScreen(editor);
-  surface::ShowMixingIndicator(editor);
-  surface::DrawPositionMap(editor);
+  navigation::ShowMixingIndicator(editor);
+  navigation::DrawPositionMap(editor);
   surface::DrawCursor(editor);
 }
 

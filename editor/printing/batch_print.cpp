@@ -4,21 +4,21 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/files/clear_panel.h"
+#include "editor/files/configuration_records.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
-#include "editor/printing/configuration_records.h"
+#include "editor/navigation/reduced_view.h"
 #include "editor/printing/page_format_box.h"
 #include "editor/printing/panel_chain.h"
 #include "editor/printing/panel_printing.h"
-#include "editor/shell/field_editor_buffer.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/popup_menu.h"
-#include "editor/shell/state_reset.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/reduced_view.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/field_editor_buffer.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/popup_menu.h"
+#include "editor/ui/status_line.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -35,7 +35,7 @@ constexpr std::uint8_t EscChar = 0x1B;
 constexpr std::uint8_t EnterChar = 0x0D;
 
 bool IsYesOrNo(std::string_view text) { return text == "S" || text == "N"; }
-bool AboveZero(std::string_view text) { return shell::ReadFieldNumber(text).value_or(0) > 0; }
+bool AboveZero(std::string_view text) { return ui::ReadFieldNumber(text).value_or(0) > 0; }
 
 ChainName ChainNameOf(std::string_view text) {
   ChainName name;
@@ -59,7 +59,7 @@ enum class Step : std::uint8_t {
 // The LOTE box's items in order. Ended means Esc ended the command.
 class LoteBox {
  public:
-  LoteBox(Editor& editor, shell::MenuDescriptor& box) : editor_(editor), box_(box) {}
+  LoteBox(Editor& editor, ui::MenuDescriptor& box) : editor_(editor), box_(box) {}
 
   bool Edit() {
     Step step = Step::FirstPanel;
@@ -92,35 +92,35 @@ class LoteBox {
 
   // A batch needs a first panel: an entry left blank is asked again.
   Step FirstPanel() {
-    const shell::FieldResult result =
-        EditListedBoxValue(editor_, box_, values::FirstPanel, shell::FieldList::Directory);
-    if (result.exit == shell::FieldExit::Esc) return Step::Ended;
-    if (result.exit == shell::FieldExit::Up || !result.accepted) return Step::FirstPanel;
+    const ui::FieldResult result =
+        EditListedBoxValue(editor_, box_, values::FirstPanel, ui::FieldList::Directory);
+    if (result.exit == ui::FieldExit::Esc) return Step::Ended;
+    if (result.exit == ui::FieldExit::Up || !result.accepted) return Step::FirstPanel;
     return Step::LastPanel;
   }
 
   // Esc keeps the item as it was; an entry left blank means the end of the chain.
   Step LastPanel() {
     const std::string old(BoxValueText(box_, values::LastPanel));
-    const shell::FieldResult result =
-        EditListedBoxValue(editor_, box_, values::LastPanel, shell::FieldList::Directory);
-    if (result.exit == shell::FieldExit::Esc) {
+    const ui::FieldResult result =
+        EditListedBoxValue(editor_, box_, values::LastPanel, ui::FieldList::Directory);
+    if (result.exit == ui::FieldExit::Esc) {
       Set(values::LastPanel, old);
     } else if (!result.accepted) {
       Set(values::LastPanel, "");
     }
-    return result.exit == shell::FieldExit::Up ? Step::FirstPanel : Step::Copies;
+    return result.exit == ui::FieldExit::Up ? Step::FirstPanel : Step::Copies;
   }
 
   // Edits a value that must pass `good`; a refused entry puts the old text back, and Up goes
   // back to the item before either way. Esc ends the command.
   Step Checked(BoxValue value, bool (*good)(std::string_view), Step back, Step next) {
     const std::string old(BoxValueText(box_, value));
-    const shell::FieldResult result = EditBoxValue(editor_, box_, value);
-    if (result.exit == shell::FieldExit::Esc) return Step::Ended;
+    const ui::FieldResult result = EditBoxValue(editor_, box_, value);
+    if (result.exit == ui::FieldExit::Esc) return Step::Ended;
     const bool taken = result.accepted && good(BoxValueText(box_, value));
     if (!taken) Set(value, old);
-    if (result.exit == shell::FieldExit::Up) return back;
+    if (result.exit == ui::FieldExit::Up) return back;
     return taken ? next : Step::Current;
   }
 
@@ -137,19 +137,19 @@ class LoteBox {
   // The page length also goes into the PAINEL box; Down opens it again.
   Step PageLength() {
     const std::string old(BoxValueText(box_, values::PageLength));
-    const shell::FieldResult result = EditBoxValue(editor_, box_, values::PageLength);
-    if (result.exit == shell::FieldExit::Esc) return Step::Ended;
+    const ui::FieldResult result = EditBoxValue(editor_, box_, values::PageLength);
+    if (result.exit == ui::FieldExit::Esc) return Step::Ended;
     const std::string_view text = BoxValueText(box_, values::PageLength);
     const bool taken = result.accepted && AboveZero(text);
     if (!taken) Set(values::PageLength, old);
-    if (result.exit == shell::FieldExit::Up) return Step::Bold;
-    if (!taken || result.exit == shell::FieldExit::Down) return Step::PageLength;
+    if (result.exit == ui::FieldExit::Up) return Step::Bold;
+    if (!taken || result.exit == ui::FieldExit::Down) return Step::PageLength;
     SetBoxValue(editor_, editor_.printing.panel_box, PanelBoxPageLength, text, false);
     return Step::Done;
   }
 
   Editor& editor_;
-  shell::MenuDescriptor& box_;
+  ui::MenuDescriptor& box_;
 };
 
 }  // namespace
@@ -158,10 +158,10 @@ namespace {
 
 // The ready question: Enter goes on, Esc gives up, other keys are ignored.
 bool ReadyToPrint(Editor& editor) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, ReadyQuestion);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, ReadyQuestion);
   for (;;) {
-    const std::uint8_t c = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Flush));
+    const std::uint8_t c = platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Flush));
     if (c == EscChar) return false;
     if (c == EnterChar) return true;
   }
@@ -169,19 +169,19 @@ bool ReadyToPrint(Editor& editor) {
 
 bool EscWaiting(Editor& editor) {
   if (!editor.machine.keyboard().BiosKeyWaiting()) return false;
-  return platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal)) == EscChar;
+  return platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Normal)) == EscChar;
 }
 
 // The name ReadPanelFile opens: the current file-name field, as if it had just been entered.
 void EnterName(Editor& editor, std::string_view name) {
-  editor.field = shell::FieldState{};
+  editor.field = ui::FieldState{};
   const std::size_t length = std::min(name.size(), editor.field.name.size());
   std::copy_n(name.begin(), length, editor.field.name.begin());
   editor.field.length = static_cast<std::uint8_t>(length);
 }
 
 void ClearDrawing(Editor& editor) {
-  shell::ClearPanel(editor);
+  files::ClearPanel(editor);
   surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1, surface::DrawingRows - 1);
 }
 
@@ -198,11 +198,11 @@ bool PrintChainPanel(Editor& editor, const ChainName& name) {
   EnterName(editor, ChainFileName(name));
   ClearDrawing(editor);
   if (!files::ReadPanelFile(editor)) return false;
-  surface::DrawReducedView(editor);
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, PrintingText);
+  navigation::DrawReducedView(editor);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, PrintingText);
   const std::string& full_name = files::FullReadName(editor);
-  shell::Print(editor, std::string_view(full_name).substr(0, PrintingNameChars));
+  ui::Print(editor, std::string_view(full_name).substr(0, PrintingNameChars));
   if (PrintPanel(editor, PrintMode::Batch) == PrintResult::Cancelled) return false;
   return !EscWaiting(editor);
 }
@@ -210,16 +210,16 @@ bool PrintChainPanel(Editor& editor, const ChainName& name) {
 }  // namespace
 
 void PrintChain(Editor& editor) {
-  if (editor.shell.drawing_modified && shell::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     // The save command expects the cursor on the screen, and keeps it out of the panel.
     surface::DrawCursor(editor);
     files::PanelSaveCommand(editor);
     surface::DrawCursor(editor);
   }
-  const shell::MenuDescriptor& box = editor.printing.lote_box;
+  const ui::MenuDescriptor& box = editor.printing.lote_box;
   const ChainName first = ChainNameOf(BoxValueText(box, values::FirstPanel));
   const ChainName last = ChainNameOf(BoxValueText(box, values::LastPanel));
-  int copies_left = shell::ReadFieldNumber(BoxValueText(box, values::Copies)).value_or(1);
+  int copies_left = ui::ReadFieldNumber(BoxValueText(box, values::Copies)).value_or(1);
   ChainName current = first;
   while (PrintChainPanel(editor, current)) {
     const ChainName next = HeaderNextPanel(editor);
@@ -235,19 +235,19 @@ void PrintChain(Editor& editor) {
 }
 
 void BatchPrintCommand(Editor& editor) {
-  shell::MenuDescriptor& box = editor.printing.lote_box;
+  ui::MenuDescriptor& box = editor.printing.lote_box;
   surface::DrawCursor(editor);
   SetBoxValue(editor, box, values::FirstPanel, "", false);
   SetBoxValue(editor, box, values::LastPanel, "", false);
   SetBoxValue(editor, box, values::Copies, "1", false);
   SetBoxValue(editor, box, values::Bold, "N", false);
   surface::StoreScreen(editor);
-  if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
+  if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
   const bool edited = LoteBox(editor, box).Edit();
   surface::LoadScreen(editor);
   if (edited && ReadyToPrint(editor)) {
-    if (!IsLaserConfiguration(std::string_view(editor.disk.formatting.configuration.data(),
-                                               editor.disk.formatting.configuration.size())))
+    if (!files::IsLaserConfiguration(std::string_view(editor.disk.formatting.configuration.data(),
+                                                      editor.disk.formatting.configuration.size())))
       SendPageLength(editor);
     PrintChain(editor);
     // After a batch the editor holds an empty panel.

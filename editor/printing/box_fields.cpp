@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "editor/shell/status_line.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::printing {
 namespace {
@@ -21,27 +21,26 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 }  // namespace
 
-std::string_view BoxValueText(const shell::MenuDescriptor& box, BoxValue value) {
+std::string_view BoxValueText(const ui::MenuDescriptor& box, BoxValue value) {
   return {box.items[value.item - 1].data() + value.offset, value.length};
 }
 
-void SetBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxValue value, std::string_view text,
+void SetBoxValue(Editor& editor, ui::MenuDescriptor& box, BoxValue value, std::string_view text,
                  bool shown) {
   char* at = box.items[value.item - 1].data() + value.offset;
   std::fill_n(at, value.length, ' ');
   std::transform(text.begin(), text.begin() + std::min<std::size_t>(text.size(), value.length), at,
                  Upper);
   if (!shown || editor.key_reader.SilentPlayback()) return;
-  shell::SetCursor(editor, ItemRow(editor, value.item),
-                   static_cast<std::uint8_t>(ItemColumn(editor) + value.offset));
-  shell::Print(editor, std::string_view(at, value.length));
+  ui::SetCursor(editor, ItemRow(editor, value.item),
+                static_cast<std::uint8_t>(ItemColumn(editor) + value.offset));
+  ui::Print(editor, std::string_view(at, value.length));
 }
 
-shell::FieldResult EditBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxValue value,
-                                shell::FieldKind kind, shell::FieldList list,
-                                std::string_view pattern) {
+ui::FieldResult EditBoxValue(Editor& editor, ui::MenuDescriptor& box, BoxValue value,
+                             ui::FieldKind kind, ui::FieldList list, std::string_view pattern) {
   const std::string start(BoxValueText(box, value));
-  shell::FieldRequest request;
+  ui::FieldRequest request;
   request.row = ItemRow(editor, value.item);
   request.column = static_cast<std::uint8_t>(ItemColumn(editor) + value.offset);
   request.length = value.length;
@@ -49,7 +48,7 @@ shell::FieldResult EditBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxV
   request.list = list;
   request.pattern = pattern;
   request.start_text = start;
-  shell::FieldResult result = shell::EditField(editor, request);
+  ui::FieldResult result = ui::EditField(editor, request);
   if (result.accepted) SetBoxValue(editor, box, value, result.text, true);
   return result;
 }

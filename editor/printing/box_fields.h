@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "editor/shell/field_editor.h"
-#include "editor/shell/menu_descriptors.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/menu_descriptors.h"
 
 namespace editor {
 struct Editor;
@@ -22,17 +22,17 @@ struct BoxValue {
 // Opens a field over the value of `value` in the box drawn at the menu origin, pre-filled with
 // the value's text. An accepted entry replaces the value: blanked to its length, then the
 // entered text with a..z made upper case.
-shell::FieldResult EditBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxValue value,
-                                shell::FieldKind kind = shell::FieldKind::Plain,
-                                shell::FieldList list = shell::FieldList::Directory,
-                                std::string_view pattern = "*.*");
+ui::FieldResult EditBoxValue(Editor& editor, ui::MenuDescriptor& box, BoxValue value,
+                             ui::FieldKind kind = ui::FieldKind::Plain,
+                             ui::FieldList list = ui::FieldList::Directory,
+                             std::string_view pattern = "*.*");
 
 // Writes `text` (cut or blank-padded to the value's length) into the value and shows it in the
 // box when the box is on the screen.
-void SetBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxValue value, std::string_view text,
+void SetBoxValue(Editor& editor, ui::MenuDescriptor& box, BoxValue value, std::string_view text,
                  bool shown);
 
 // The value's characters.
-std::string_view BoxValueText(const shell::MenuDescriptor& box, BoxValue value);
+std::string_view BoxValueText(const ui::MenuDescriptor& box, BoxValue value);
 
 }  // namespace editor::printing

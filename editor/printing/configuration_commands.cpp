@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/files/configuration_records.h"
+#include "editor/files/printer_configuration.h"
 #include "editor/printing/box_fields.h"
-#include "editor/printing/configuration_records.h"
-#include "editor/printing/printer_configuration.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/list_window.h"
-#include "editor/shell/popup_menu.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/list_window.h"
+#include "editor/ui/popup_menu.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::printing {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::string_view NameMissing = "Configuracao nao existe. Tecle [ENTER]
 constexpr std::string_view NameProtected = "HP-LASERJET nao pode ser modificado.\a";
 
 // The six field values: the characters after "=", with their entry lengths.
-constexpr std::array<BoxValue, FieldCount> FieldValues = {{
+constexpr std::array<BoxValue, files::FieldCount> FieldValues = {{
     {1, 4, 9},
     {2, 4, 9},
     {3, 4, 4},
@@ -36,55 +36,56 @@ constexpr std::array<BoxValue, FieldCount> FieldValues = {{
 
 // The configuration name typed on the status line; nullopt after Esc or a blank entry. A
 // name holding a blank or "*" is asked again.
-std::optional<ConfigurationName> EnterName(Editor& editor) {
+std::optional<files::ConfigurationName> EnterName(Editor& editor) {
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, NamePrompt);
-    shell::FieldRequest request;
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, NamePrompt);
+    ui::FieldRequest request;
     request.column = static_cast<std::uint8_t>(NamePrompt.size());
-    request.length = ConfigurationNameChars;
-    request.kind = shell::FieldKind::FileName;
-    request.list = shell::FieldList::Configurations;
-    const shell::FieldResult result = shell::EditField(editor, request);
+    request.length = files::ConfigurationNameChars;
+    request.kind = ui::FieldKind::FileName;
+    request.list = ui::FieldList::Configurations;
+    const ui::FieldResult result = ui::EditField(editor, request);
     if (!result.accepted) return std::nullopt;
     if (result.text.find_first_of(" *") != std::string::npos) continue;
-    return NormalisedName(result.text);
+    return files::NormalisedName(result.text);
   }
 }
 
 // A name for altering or deleting: an existing configuration that is not a LaserJet one.
 std::optional<int> EnterChangeableName(Editor& editor) {
   for (;;) {
-    const std::optional<ConfigurationName> name = EnterName(editor);
+    const std::optional<files::ConfigurationName> name = EnterName(editor);
     if (!name) return std::nullopt;
     const std::string_view text(name->data(), name->size());
-    if (IsLaserConfiguration(text)) {
-      shell::Acknowledge(editor, NameProtected);
+    if (files::IsLaserConfiguration(text)) {
+      ui::Acknowledge(editor, NameProtected);
       continue;
     }
-    if (const std::optional<int> number = FindConfiguration(editor.files.configurations, text))
+    if (const std::optional<int> number =
+            files::FindConfiguration(editor.files.configurations, text))
       return number;
-    shell::Acknowledge(editor, NameMissing);
+    ui::Acknowledge(editor, NameMissing);
   }
 }
 
-FieldTexts FieldMenuTexts(const PrintingState& printing) {
-  FieldTexts fields;
-  for (std::size_t i = 0; i < FieldCount; ++i) {
-    std::copy_n(printing.field_menu.items[i].begin(), shell::MenuTextChars, fields[i].begin());
-    fields[i][shell::MenuTextChars] = '$';
+files::FieldTexts FieldMenuTexts(const PrintingState& printing) {
+  files::FieldTexts fields;
+  for (std::size_t i = 0; i < files::FieldCount; ++i) {
+    std::copy_n(printing.field_menu.items[i].begin(), ui::MenuTextChars, fields[i].begin());
+    fields[i][ui::MenuTextChars] = '$';
   }
   return fields;
 }
 
-void SetFieldMenuTexts(PrintingState& printing, const FieldTexts& fields) {
-  for (std::size_t i = 0; i < FieldCount; ++i)
-    std::copy_n(fields[i].begin(), shell::MenuTextChars, printing.field_menu.items[i].begin());
+void SetFieldMenuTexts(PrintingState& printing, const files::FieldTexts& fields) {
+  for (std::size_t i = 0; i < files::FieldCount; ++i)
+    std::copy_n(fields[i].begin(), ui::MenuTextChars, printing.field_menu.items[i].begin());
 }
 
 void ConfigurationChanged(Editor& editor) {
   editor.files.configuration_changed = true;
-  ApplyPrinterConfiguration(editor);
+  files::ApplyPrinterConfiguration(editor);
 }
 
 bool DigitsAndCommas(std::string_view text) {
@@ -95,25 +96,26 @@ bool DigitsAndCommas(std::string_view text) {
 }  // namespace
 
 void EditConfigurationFields(Editor& editor) {
-  shell::MenuDescriptor& box = editor.printing.field_menu;
+  ui::MenuDescriptor& box = editor.printing.field_menu;
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
-  if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
+  if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
   std::size_t at = 0;
   while (at < FieldValues.size()) {
     const BoxValue value = FieldValues[at];
-    const shell::FieldResult result = EditBoxValue(editor, box, value);
-    if (result.exit == shell::FieldExit::Esc) continue;
+    const ui::FieldResult result = EditBoxValue(editor, box, value);
+    if (result.exit == ui::FieldExit::Esc) continue;
     if (!result.accepted) SetBoxValue(editor, box, value, "", true);
-    const std::string_view full_value(box.items[value.item - 1].data() + FieldLabelChars,
-                                      FieldValueChars);
+    const std::string_view full_value(box.items[value.item - 1].data() + files::FieldLabelChars,
+                                      files::FieldValueChars);
     if (!DigitsAndCommas(result.text) ||
-        !ParseField(static_cast<ConfigurationField>(at), full_value, editor.printing.parameters)) {
+        !files::ParseField(static_cast<files::ConfigurationField>(at), full_value,
+                           editor.printing.parameters)) {
       continue;
     }
-    if (result.exit == shell::FieldExit::Up) {
+    if (result.exit == ui::FieldExit::Up) {
       if (at > 0) --at;
-    } else if (!(result.exit == shell::FieldExit::Down && at + 1 == FieldValues.size())) {
+    } else if (!(result.exit == ui::FieldExit::Down && at + 1 == FieldValues.size())) {
       ++at;
     }
   }
@@ -123,22 +125,22 @@ void EditConfigurationFields(Editor& editor) {
 
 void CreateConfiguration(Editor& editor) {
   files::ConfigurationArea& area = editor.files.configurations;
-  if (ConfigurationCount(area) >= files::MaxConfigurations) {
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, AreaFull);
+  if (files::ConfigurationCount(area) >= files::MaxConfigurations) {
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, AreaFull);
     return;
   }
-  std::optional<ConfigurationName> name;
+  std::optional<files::ConfigurationName> name;
   for (;;) {
     name = EnterName(editor);
     if (!name) return;
-    if (!FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
-    shell::Acknowledge(editor, NameExists);
+    if (!files::FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
+    ui::Acknowledge(editor, NameExists);
   }
   // The fields are edited before the record is added, so that a restart meanwhile leaves no
   // record without fields.
   EditConfigurationFields(editor);
-  AddConfiguration(area, *name, FieldMenuTexts(editor.printing));
+  files::AddConfiguration(area, *name, FieldMenuTexts(editor.printing));
   ConfigurationChanged(editor);
 }
 
@@ -146,17 +148,17 @@ void AlterConfiguration(Editor& editor) {
   const std::optional<int> number = EnterChangeableName(editor);
   if (!number) return;
   files::ConfigurationArea& area = editor.files.configurations;
-  SetFieldMenuTexts(editor.printing, RecordFields(area, *number));
+  SetFieldMenuTexts(editor.printing, files::RecordFields(area, *number));
   EditConfigurationFields(editor);
-  SetRecordFields(area, *number, FieldMenuTexts(editor.printing));
+  files::SetRecordFields(area, *number, FieldMenuTexts(editor.printing));
   ConfigurationChanged(editor);
 }
 
 void DeleteConfigurationCommand(Editor& editor) {
-  if (ConfigurationCount(editor.files.configurations) <= 1) return;
+  if (files::ConfigurationCount(editor.files.configurations) <= 1) return;
   const std::optional<int> number = EnterChangeableName(editor);
   if (!number) return;
-  DeleteConfiguration(editor.files.configurations, *number);
+  files::DeleteConfiguration(editor.files.configurations, *number);
   ConfigurationChanged(editor);
 }
 
@@ -165,31 +167,31 @@ namespace {
 // Fills the list window's name table with the configuration names, in record order.
 bool FillNameTable(Editor& editor) {
   const files::ConfigurationArea& area = editor.files.configurations;
-  const int count = ConfigurationCount(area);
+  const int count = files::ConfigurationCount(area);
   if (count == 0) return false;
-  shell::ListState& list = editor.list;
-  list.names.fill(shell::BlankListName());
+  ui::ListState& list = editor.list;
+  list.names.fill(ui::BlankListName());
   for (int number = 1; number <= count; ++number) {
-    const ConfigurationName name = RecordName(area, number);
+    const files::ConfigurationName name = files::RecordName(area, number);
     std::copy(name.begin(), name.end(), list.names[number - 1].begin());
   }
   list.count = static_cast<std::uint8_t>(count);
-  list.page_count = shell::PageCountOf(list.count, list.names_per_page);
+  list.page_count = ui::PageCountOf(list.count, list.names_per_page);
   list.page = 1;
-  list.kind = shell::ListKind::Configurations;
+  list.kind = ui::ListKind::Configurations;
   return true;
 }
 
 }  // namespace
 
 void ListConfigurations(Editor& editor) {
-  if (FillNameTable(editor)) shell::ListWindow(editor, shell::ListMode::Browse);
+  if (FillNameTable(editor)) ui::ListWindow(editor, ui::ListMode::Browse);
 }
 
 std::optional<std::string> PickConfigurationName(Editor& editor) {
   if (!FillNameTable(editor)) return std::nullopt;
-  const std::uint8_t choice = shell::ListWindow(editor, shell::ListMode::Select);
-  const std::optional<shell::ListName> name = shell::ChosenName(editor.list, choice);
+  const std::uint8_t choice = ui::ListWindow(editor, ui::ListMode::Select);
+  const std::optional<ui::ListName> name = ui::ChosenName(editor.list, choice);
   if (!name) return std::nullopt;
   std::string text(name->begin(), name->end());
   text.erase(text.find_last_not_of(' ') + 1);

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/files/configuration_records.h"
 #include "editor/files/panel_header_exchange.h"
-#include "editor/printing/configuration_records.h"
+#include "editor/navigation/indicators.h"
 #include "editor/printing/page_format_box.h"
-#include "editor/shell/popup_menu.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/indicators.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/popup_menu.h"
 
 namespace editor::printing {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::uint8_t LargestMx = 20;
 constexpr std::uint8_t LargestMy = 40;
 
 template <std::size_t N>
-void IntoBox(shell::MenuDescriptor& box, BoxValue value, const std::array<char, N>& text) {
+void IntoBox(ui::MenuDescriptor& box, BoxValue value, const std::array<char, N>& text) {
   std::string shown(text.begin(), text.end());
   // A header may end a name with NULs; the box shows them as blanks.
   std::replace(shown.begin(), shown.end(), '\0', ' ');
@@ -29,13 +29,13 @@ void IntoBox(shell::MenuDescriptor& box, BoxValue value, const std::array<char, 
 }
 
 template <std::size_t N>
-void FromBox(const shell::MenuDescriptor& box, BoxValue value, std::array<char, N>& text) {
+void FromBox(const ui::MenuDescriptor& box, BoxValue value, std::array<char, N>& text) {
   const std::string_view shown = BoxValueText(box, value);
   std::copy_n(shown.begin(), N, text.begin());
 }
 
-shell::MenuDescriptor BoxOf(const files::FormattingFields& formatting) {
-  shell::MenuDescriptor box = shell::menus::Formatar;
+ui::MenuDescriptor BoxOf(const files::FormattingFields& formatting) {
+  ui::MenuDescriptor box = ui::menus::Formatar;
   IntoBox(box, values::Configuration, formatting.configuration);
   IntoBox(box, values::PrintSide, std::array<char, 1>{formatting.print_side});
   IntoBox(box, values::Mx, formatting.mx);
@@ -44,7 +44,7 @@ shell::MenuDescriptor BoxOf(const files::FormattingFields& formatting) {
   return box;
 }
 
-void TakeBox(const shell::MenuDescriptor& box, files::FormattingFields& formatting) {
+void TakeBox(const ui::MenuDescriptor& box, files::FormattingFields& formatting) {
   FromBox(box, values::Configuration, formatting.configuration);
   formatting.print_side = BoxValueText(box, values::PrintSide)[0];
   FromBox(box, values::Mx, formatting.mx);
@@ -64,7 +64,7 @@ enum class Step : std::uint8_t { Configuration, PrintSide, Mx, My, NextPanel, Do
 
 class FormattingBox {
  public:
-  FormattingBox(Editor& editor, shell::MenuDescriptor& box) : editor_(editor), box_(box) {}
+  FormattingBox(Editor& editor, ui::MenuDescriptor& box) : editor_(editor), box_(box) {}
 
   void Edit() {
     Step step = Step::Configuration;
@@ -72,13 +72,15 @@ class FormattingBox {
   }
 
  private:
-  bool Laser() const { return IsLaserConfiguration(BoxValueText(box_, values::Configuration)); }
+  bool Laser() const {
+    return files::IsLaserConfiguration(BoxValueText(box_, values::Configuration));
+  }
   void Set(BoxValue value, std::string_view text) { SetBoxValue(editor_, box_, value, text, true); }
 
   // Edits a value that must pass `good`; a refused or cancelled entry puts the old text back.
-  shell::FieldResult EditChecked(BoxValue value, bool (*good)(std::string_view)) {
+  ui::FieldResult EditChecked(BoxValue value, bool (*good)(std::string_view)) {
     const std::string old(BoxValueText(box_, value));
-    shell::FieldResult result = EditBoxValue(editor_, box_, value);
+    ui::FieldResult result = EditBoxValue(editor_, box_, value);
     if (!result.accepted || !good(BoxValueText(box_, value))) {
       Set(value, old);
       result.accepted = false;
@@ -107,10 +109,10 @@ class FormattingBox {
 
   Step ConfigurationName() {
     const std::string old(BoxValueText(box_, values::Configuration));
-    const shell::FieldResult result =
-        EditListedBoxValue(editor_, box_, values::Configuration, shell::FieldList::Configurations);
+    const ui::FieldResult result =
+        EditListedBoxValue(editor_, box_, values::Configuration, ui::FieldList::Configurations);
     if (!result.accepted) Set(values::Configuration, old);
-    if (result.exit == shell::FieldExit::Esc || result.exit == shell::FieldExit::Up)
+    if (result.exit == ui::FieldExit::Esc || result.exit == ui::FieldExit::Up)
       return Step::Configuration;
     if (!Laser()) return Step::PrintSide;
     Set(values::Mx, "2");
@@ -120,9 +122,9 @@ class FormattingBox {
   }
 
   Step PrintSide() {
-    const shell::FieldResult result = EditChecked(
+    const ui::FieldResult result = EditChecked(
         values::PrintSide, [](std::string_view text) { return text == "S" || text == "N"; });
-    if (result.exit == shell::FieldExit::Up) return Step::Configuration;
+    if (result.exit == ui::FieldExit::Up) return Step::Configuration;
     if (!result.accepted) return Step::PrintSide;
     if (BoxValueText(box_, values::PrintSide) == "N") return Step::Mx;
     Set(values::Mx, "1");
@@ -131,28 +133,28 @@ class FormattingBox {
   }
 
   Step Mx() {
-    const shell::FieldResult result = EditChecked(
+    const ui::FieldResult result = EditChecked(
         values::Mx, [](std::string_view text) { return MagnificationIn(text, LargestMx); });
-    if (result.exit == shell::FieldExit::Up) return Laser() ? Step::Configuration : Step::PrintSide;
+    if (result.exit == ui::FieldExit::Up) return Laser() ? Step::Configuration : Step::PrintSide;
     return result.accepted ? Step::My : Step::Mx;
   }
 
   Step My() {
-    const shell::FieldResult result = EditChecked(
+    const ui::FieldResult result = EditChecked(
         values::My, [](std::string_view text) { return MagnificationIn(text, LargestMy); });
-    if (result.exit == shell::FieldExit::Up) return Step::Mx;
+    if (result.exit == ui::FieldExit::Up) return Step::Mx;
     return result.accepted ? Step::NextPanel : Step::My;
   }
 
   // Esc, or an entry left blank, leaves the panel without a next one.
   void NextPanel() {
-    const shell::FieldResult result =
-        EditListedBoxValue(editor_, box_, values::NextPanel, shell::FieldList::Directory);
+    const ui::FieldResult result =
+        EditListedBoxValue(editor_, box_, values::NextPanel, ui::FieldList::Directory);
     if (!result.accepted) Set(values::NextPanel, "");
   }
 
   Editor& editor_;
-  shell::MenuDescriptor& box_;
+  ui::MenuDescriptor& box_;
 };
 
 }  // namespace
@@ -160,15 +162,15 @@ class FormattingBox {
 void FormattingCommand(Editor& editor) {
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
-  shell::MenuDescriptor box = BoxOf(editor.disk.formatting);
-  if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
+  ui::MenuDescriptor box = BoxOf(editor.disk.formatting);
+  if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
   FormattingBox(editor, box).Edit();
   TakeBox(box, editor.disk.formatting);
   // Applies the configuration the box names, which recomputes the scales from MX and MY.
   files::FormattingToHeader(editor);
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
-  surface::DrawPositionMap(editor);
+  navigation::DrawPositionMap(editor);
 }
 
 }  // namespace editor::printing

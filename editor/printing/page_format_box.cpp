@@ -24,7 +24,7 @@ class ListBesideBox {
   ~ListBesideBox() {
     editor_.menu.box_x = MenuBoxX;
     editor_.menu.box_y = MenuBoxY;
-    editor_.list.names_per_page = shell::DefaultNamesPerPage;
+    editor_.list.names_per_page = ui::DefaultNamesPerPage;
   }
   ListBesideBox(const ListBesideBox&) = delete;
   ListBesideBox& operator=(const ListBesideBox&) = delete;
@@ -35,22 +35,22 @@ class ListBesideBox {
 
 }  // namespace
 
-shell::FieldResult EditListedBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxValue value,
-                                      shell::FieldList list, std::string_view pattern) {
+ui::FieldResult EditListedBoxValue(Editor& editor, ui::MenuDescriptor& box, BoxValue value,
+                                   ui::FieldList list, std::string_view pattern) {
   const std::string start(BoxValueText(box, value));
-  shell::FieldRequest request;
+  ui::FieldRequest request;
   // The text cell of the value in the box at the menu origin, as DrawMenuBox lays it out.
   request.row = static_cast<std::uint8_t>(editor.menu.box_y / 8 + 2 + value.item);
   request.column = static_cast<std::uint8_t>(editor.menu.box_x / 8 + 1 + value.offset);
   request.length = value.length;
-  request.kind = shell::FieldKind::FileName;
+  request.kind = ui::FieldKind::FileName;
   request.list = list;
   request.pattern = pattern;
   request.start_text = start;
-  shell::FieldResult result;
+  ui::FieldResult result;
   {
     const ListBesideBox beside(editor);
-    result = shell::EditField(editor, request);
+    result = ui::EditField(editor, request);
   }
   if (result.accepted) SetBoxValue(editor, box, value, result.text, true);
   return result;

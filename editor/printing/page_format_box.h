@@ -35,7 +35,7 @@ constexpr BoxValue PanelBoxPageLength{3, 10, 2};
 // whose F1 list (`list`, with `pattern` for a directory) opens beside the box: at (68, 42)
 // with 12 names a page while the field is open; (4, 2) and 18 names are put back afterwards,
 // also when a restart leaves the field.
-shell::FieldResult EditListedBoxValue(Editor& editor, shell::MenuDescriptor& box, BoxValue value,
-                                      shell::FieldList list, std::string_view pattern = "*.PNL");
+ui::FieldResult EditListedBoxValue(Editor& editor, ui::MenuDescriptor& box, BoxValue value,
+                                   ui::FieldList list, std::string_view pattern = "*.PNL");
 
 }  // namespace editor::printing

@@ -1,16 +1,16 @@
 #include "editor/printing/panel_printing.h"
 
 #include "editor/editor.h"
+#include "editor/files/printer_configuration.h"
+#include "editor/navigation/reduced_view.h"
 #include "editor/printing/box_fields.h"
-#include "editor/printing/printer_configuration.h"
-#include "editor/shell/field_editor_buffer.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/popup_menu.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
-#include "editor/surface/reduced_view.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/field_editor_buffer.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/popup_menu.h"
+#include "editor/ui/status_line.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
@@ -34,24 +34,24 @@ bool IsYesOrNo(std::string_view text) { return text == "S" || text == "N"; }
 
 // The PAINEL box's three items in order; Up goes back, Down on Lin/Pag stays, Esc ends.
 void EditPanelBox(Editor& editor) {
-  shell::MenuDescriptor& box = editor.printing.panel_box;
+  ui::MenuDescriptor& box = editor.printing.panel_box;
   constexpr std::array<BoxValue, 3> Items = {SaltaPg, Negrito, LinPag};
   std::size_t at = 0;
   while (at < Items.size()) {
-    const shell::FieldResult result = EditBoxValue(editor, box, Items[at]);
-    if (result.exit == shell::FieldExit::Esc) return;
+    const ui::FieldResult result = EditBoxValue(editor, box, Items[at]);
+    if (result.exit == ui::FieldExit::Esc) return;
     const std::string_view text = BoxValueText(box, Items[at]);
     const bool good = Items[at].item == LinPag.item
-                          ? result.accepted && shell::ReadFieldNumber(text).value_or(0) > 0
+                          ? result.accepted && ui::ReadFieldNumber(text).value_or(0) > 0
                           : result.accepted && IsYesOrNo(text.substr(0, 1));
     if (!good) continue;
     if (Items[at].item == LinPag.item)
       SetBoxValue(editor, editor.printing.lote_box, LoteLinPag, text, false);
     if (Items[at].item == Negrito.item)
       SetBoxValue(editor, editor.printing.lote_box, LoteNegrito, text, false);
-    if (result.exit == shell::FieldExit::Up) {
+    if (result.exit == ui::FieldExit::Up) {
       if (at > 0) --at;
-    } else if (!(result.exit == shell::FieldExit::Down && at + 1 == Items.size())) {
+    } else if (!(result.exit == ui::FieldExit::Down && at + 1 == Items.size())) {
       ++at;
     }
   }
@@ -59,25 +59,25 @@ void EditPanelBox(Editor& editor) {
 
 bool CancelRequested(Editor& editor) {
   if (!editor.machine.keyboard().BiosKeyWaiting()) return false;
-  return platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal)) == EscChar;
+  return platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Normal)) == EscChar;
 }
 
 void ShowCancelHint(Editor& editor) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, CancelHint);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, CancelHint);
 }
 
 bool AskPrintRest(Editor& editor) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, RestQuestion);
-  const std::uint8_t c = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal));
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, RestQuestion);
+  const std::uint8_t c = platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Normal));
   return c == 'S' || c == 's';
 }
 
 }  // namespace
 
 PrintResult PrintPanel(Editor& editor, PrintMode mode) {
-  const shell::MenuDescriptor& panel_box = editor.printing.panel_box;
+  const ui::MenuDescriptor& panel_box = editor.printing.panel_box;
   const std::string_view bold = mode == PrintMode::Batch
                                     ? BoxValueText(editor.printing.lote_box, LoteNegrito)
                                     : BoxValueText(panel_box, Negrito);
@@ -98,15 +98,15 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode) {
   const std::span<std::uint8_t, PrintLineBytes> line =
       std::span(editor.surface.scratch).first<PrintLineBytes>();
   const formats::ConstPanelBlocks panel = surface::PanelOf(editor);
-  const PrintResult result = ActiveIsLaser(editor) ? PrintLaser(panel, job, line, io)
-                                                   : PrintDotMatrix(panel, job, line, io);
+  const PrintResult result = files::ActiveIsLaser(editor) ? PrintLaser(panel, job, line, io)
+                                                          : PrintDotMatrix(panel, job, line, io);
   printer.Flush();
   return result;
 }
 
 void SendPageLength(Editor& editor) {
   const std::optional<std::uint16_t> length =
-      shell::ReadFieldNumber(BoxValueText(editor.printing.panel_box, LinPag));
+      ui::ReadFieldNumber(BoxValueText(editor.printing.panel_box, LinPag));
   if (!length || *length == editor.printing.page_length_sent) return;
   editor.printing.page_length_sent = static_cast<std::uint8_t>(*length);
   platform::Printer& printer = editor.machine.printer();
@@ -117,19 +117,19 @@ void SendPageLength(Editor& editor) {
 }
 
 void PanelPrintCommand(Editor& editor) {
-  shell::MenuDescriptor& box = editor.printing.panel_box;
+  ui::MenuDescriptor& box = editor.printing.panel_box;
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   SetBoxValue(editor, box, SaltaPg, "N", false);
   SetBoxValue(editor, box, Negrito, "N", false);
-  if (!editor.key_reader.SilentPlayback()) shell::DrawMenuBox(editor, box);
+  if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
   EditPanelBox(editor);
   surface::LoadScreen(editor);
 
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, ReadyQuestion);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, ReadyQuestion);
   for (;;) {
-    const std::uint8_t c = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Flush));
+    const std::uint8_t c = platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Flush));
     if (c == EscChar) {
       surface::DrawCursor(editor);
       return;
@@ -138,8 +138,8 @@ void PanelPrintCommand(Editor& editor) {
   }
   // The cursor is already off the screen; the whole panel shows at quarter size while it prints.
   surface::StoreScreen(editor);
-  surface::DrawReducedView(editor);
-  if (!ActiveIsLaser(editor)) SendPageLength(editor);
+  navigation::DrawReducedView(editor);
+  if (!files::ActiveIsLaser(editor)) SendPageLength(editor);
   PrintPanel(editor, PrintMode::SinglePanel);
   SetBoxValue(editor, box, Negrito, "N", false);
   SetBoxValue(editor, editor.printing.lote_box, LoteNegrito, "N", false);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <span>
 
-#include "editor/printing/print_parameters.h"
+#include "editor/files/print_parameters.h"
 #include "formats/panel_layout.h"
 
 // The printer byte streams of a panel print, built from the panel bytes alone: dot-matrix
@@ -17,7 +17,7 @@ enum class PrintResult : std::uint8_t { Completed, Cancelled };
 
 // One print of the panel.
 struct PrintJob {
-  PrintParameters parameters;
+  files::PrintParameters parameters;
   PrintMode mode = PrintMode::SinglePanel;
   bool skip_page = false;  // Salta Pg "S": a form feed first
   bool bold = false;       // Negrito "S": every line struck twice

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/screen_window.h"
 #include "editor/symbols/symbol_library.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 #include "platform/machine.h"
 #include "platform/program_start.h"
 
@@ -68,14 +68,14 @@ GeneratorResult RunCurveGenerator(Editor& editor, std::uint16_t entries) {
   }
   std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
   std::copy(video.begin(), video.end(), editor.surface.scratch.begin());
-  shell::ClearStatusLine(editor);
+  ui::ClearStatusLine(editor);
   if (message[0] == Unanswered || message[0] == StoredMark) {
-    shell::Print(editor, NotFoundMessage);
+    ui::Print(editor, NotFoundMessage);
   } else {
-    shell::Print(editor,
-                 std::string_view(reinterpret_cast<const char*>(message.data()), message.size()));
+    ui::Print(editor,
+              std::string_view(reinterpret_cast<const char*>(message.data()), message.size()));
   }
-  shell::ReadKey(editor, shell::KeyMode::Normal);
+  ui::ReadKey(editor, ui::KeyMode::Normal);
   std::copy_n(editor.surface.scratch.begin(), video.size(), video.begin());
   return GeneratorResult::Refused;
 }

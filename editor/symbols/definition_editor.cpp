@@ -7,12 +7,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
@@ -21,6 +16,11 @@
 #include "editor/symbols/symbol_drawing.h"
 #include "editor/symbols/symbol_library.h"
 #include "editor/tools/styled_line.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 #include "formats/symbol_record.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -104,21 +104,21 @@ void Definition::ToggleType() {
 }
 
 void Definition::ShowType() {
-  shell::SetCursor(editor_, shell::StatusRow, TypeColumn);
-  shell::Print(editor_, CurrentType() == 0 ? "POLIG." : "SUAV. ");
+  ui::SetCursor(editor_, ui::StatusRow, TypeColumn);
+  ui::Print(editor_, CurrentType() == 0 ? "POLIG." : "SUAV. ");
 }
 
 void Definition::ShowStatus() {
-  shell::ClearStatusLine(editor_);
-  shell::Print(editor_, KeysLine);
+  ui::ClearStatusLine(editor_);
+  ui::Print(editor_, KeysLine);
   ShowType();
 }
 
 void Definition::ShowCounter() {
   char text[8];
   std::snprintf(text, sizeof text, "NP=%03d", std::max(0, MaxEntries - Total()));
-  shell::SetCursor(editor_, shell::StatusRow, CounterColumn);
-  shell::Print(editor_, text);
+  ui::SetCursor(editor_, ui::StatusRow, CounterColumn);
+  ui::Print(editor_, text);
 }
 
 // Drawn twice it is gone: a Fina line by XOR from the last point to the cursor.
@@ -132,8 +132,8 @@ void Definition::ToggleRubberLine() {
 
 void Definition::MarkPoint() {
   if (Total() + 1 > MaxEntries) {
-    shell::ClearStatusLine(editor_);
-    shell::Print(editor_, FullMessage);
+    ui::ClearStatusLine(editor_);
+    ui::Print(editor_, FullMessage);
     return;
   }
   const surface::ScreenPoint target = editor_.surface.cursor.target;
@@ -222,7 +222,7 @@ void Definition::Help() {
   std::copy(video.begin(), video.end(), editor_.surface.scratch.begin());
   surface::LoadScreen(editor_);
   surface::DrawCursor(editor_);
-  shell::ShowHelp(editor_, shell::help_page::SymbolDefinition);
+  ui::ShowHelp(editor_, ui::help_page::SymbolDefinition);
   std::copy_n(editor_.surface.scratch.begin(), video.size(), video.begin());
 }
 
@@ -242,7 +242,7 @@ void Definition::Test() {
                      header.begin() + formats::SymbolNameOffset + formats::SymbolNameBytes);
     name.erase(std::min(name.find(' '), name.size()));
     DrawSymbols(editor_, name, FitMode::Natural);
-    shell::ReadKey(editor_, shell::KeyMode::Normal);
+    ui::ReadKey(editor_, ui::KeyMode::Normal);
     std::copy_n(editor_.surface.scratch.begin(), video.size(), video.begin());
     surface::DrawCursor(editor_);
   }
@@ -261,7 +261,7 @@ void Definition::Run() {
   for (;;) {
     ShowCounter();
     editor_.shell.mouse_key = keys::F3;
-    const platform::KeyWord key = shell::ReadKey(editor_, shell::KeyMode::Normal);
+    const platform::KeyWord key = ui::ReadKey(editor_, ui::KeyMode::Normal);
     const std::uint8_t character = platform::KeyChar(key);
     if (character == 0x0D) {
       MarkPoint();
@@ -297,19 +297,19 @@ void Definition::Run() {
       // The grid belongs to the step it was drawn for.
     } else if (character == '+' || character == 0) {
       ToggleRubberLine();
-      surface::CommonKeys(editor_, key);
+      navigation::CommonKeys(editor_, key);
       ToggleRubberLine();
     }
   }
 }
 
 NameStep AskName(Editor& editor, std::string& name) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, NamePrompt);
-  shell::FieldRequest request;
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, NamePrompt);
+  ui::FieldRequest request;
   request.column = NameFieldColumn;
   request.length = NameFieldChars;
-  shell::FieldResult entry = shell::EditField(editor, request);
+  ui::FieldResult entry = ui::EditField(editor, request);
   if (!entry.accepted) return NameStep::Leave;
   for (char& c : entry.text) {
     if (c == '_' || c == ' ' || c == '*') return NameStep::Again;
@@ -344,7 +344,7 @@ void DefineSymbolCommand(Editor& editor) {
   const DefinitionSettings settings(editor);
   for (;;) {
     if (editor.symbols.used_count > LibraryLimit) {
-      shell::Print(editor, LimitMessage);
+      ui::Print(editor, LimitMessage);
       // Read from the keyboard itself: a running macro does not answer this.
       editor.machine.keyboard().BiosReadKey();
       return;
@@ -355,8 +355,8 @@ void DefineSymbolCommand(Editor& editor) {
     while (step == NameStep::Again) step = AskName(editor, name);
     if (step == NameStep::Leave) return;
     if (FindSymbol(Library(editor), name)) {
-      shell::ClearStatusLine(editor);
-      shell::Acknowledge(editor, ExistsMessage);
+      ui::ClearStatusLine(editor);
+      ui::Acknowledge(editor, ExistsMessage);
       continue;
     }
     Definition definition(editor);

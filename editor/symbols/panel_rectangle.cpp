@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/symbols/symbol_box_loop.h"
 #include "editor/tools/panel_plot.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::symbols {
 namespace {
@@ -20,8 +20,8 @@ constexpr std::uint8_t ThicknessColumn = 39;
 constexpr int PanelPixelsPerViewPixel = 4;
 
 void ShowThickness(Editor& editor) {
-  shell::SetCursor(editor, shell::StatusRow, ThicknessColumn);
-  shell::Print(editor, ThicknessNames[editor.symbols.frame_thickness % FrameThicknessCount]);
+  ui::SetCursor(editor, ui::StatusRow, ThicknessColumn);
+  ui::Print(editor, ThicknessNames[editor.symbols.frame_thickness % FrameThicknessCount]);
 }
 
 // Clears the rectangle flag however the command ends.
@@ -73,8 +73,8 @@ void NextFrameThickness(Editor& editor) {
 
 void PanelRectangleCommand(Editor& editor) {
   const RectangleRunning running(editor.symbols);
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, RectangleKeys);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, RectangleKeys);
   ShowThickness(editor);
   while (SymbolBoxLoop(editor) == BoxResult::Ready) {
     const PanelBox box = PanelBoxOfBlock(editor);

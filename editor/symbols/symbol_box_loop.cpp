@@ -5,17 +5,17 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/menu_tree.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/symbols/panel_rectangle.h"
 #include "editor/symbols/symbol_tracing.h"
 #include "editor/tools/block_selection.h"
 #include "editor/tools/panel_erase_tool.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/style_menus.h"
 
 namespace editor::symbols {
 namespace {
@@ -32,13 +32,13 @@ bool IsCommon(platform::KeyWord key) {
 }
 
 void PrintAt(Editor& editor, std::uint8_t column, std::string_view text) {
-  shell::SetCursor(editor, shell::StatusRow, column);
-  shell::Print(editor, text);
+  ui::SetCursor(editor, ui::StatusRow, column);
+  ui::Print(editor, text);
 }
 
 int HelpPage(const Editor& editor) {
-  return editor.symbols.panel_rectangle ? shell::help_page::PanelRectangle
-                                        : shell::help_page::SymbolTracing;
+  return editor.symbols.panel_rectangle ? ui::help_page::PanelRectangle
+                                        : ui::help_page::SymbolTracing;
 }
 
 void DottedGaps(Editor& editor) {
@@ -90,7 +90,7 @@ FirstStep FirstCorner(Editor& editor) {
     const bool repeat = PlaceRepeatBox(editor);
     if (repeat) tools::DrawBlockOutline(editor);
     editor.shell.mouse_key = keys::F3;
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (repeat) tools::DrawBlockOutline(editor);
     if (IsEnter(key)) return FirstStep::SecondCorner;
     if (IsEsc(key)) return FirstStep::Abandon;
@@ -112,21 +112,21 @@ FirstStep FirstCorner(Editor& editor) {
     } else if (key == keys::F4) {
       if (repeat) EraseRepeatBox(editor);
     } else if ((key == keys::F5 || key == keys::F6) && !tracing) {
-      surface::CommonKeys(editor, platform::MakeKey(0, '+'));
+      navigation::CommonKeys(editor, platform::MakeKey(0, '+'));
     } else if (key == keys::F5) {
-      if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
+      if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
         editor.tools.current_style = *style;
       }
       editor.tools.general_style = editor.tools.current_style;
     } else if (key == keys::F6) {
-      if (const std::optional<std::uint8_t> mode = shell::ChooseTracingMode(editor)) {
+      if (const std::optional<std::uint8_t> mode = ui::ChooseTracingMode(editor)) {
         state.fit_mode = static_cast<FitMode>(*mode);
       }
       state.remembered_fit_mode = state.fit_mode;
     } else if (key == keys::F1) {
-      shell::ShowHelp(editor, HelpPage(editor));
+      ui::ShowHelp(editor, HelpPage(editor));
     } else if (IsCommon(key)) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
     }
   }
 }
@@ -151,7 +151,7 @@ bool SecondCorner(Editor& editor) {
     editor.key_reader.mouse.no_resync = true;
     editor.shell.mouse_key = keys::Tab;
     const platform::KeyWord key =
-        shell::ReadKey(editor, next_read_normal ? shell::KeyMode::Normal : shell::KeyMode::Flush);
+        ui::ReadKey(editor, next_read_normal ? ui::KeyMode::Normal : ui::KeyMode::Flush);
     next_read_normal = false;
     tools::DrawBlockOutline(editor);
     if (IsEsc(key)) {
@@ -168,7 +168,7 @@ bool SecondCorner(Editor& editor) {
       tools::SwapBlockCorner(editor);
     } else if (key == keys::F1) {
       const surface::ScreenPoint anchor = block.anchor;
-      shell::ShowHelp(editor, HelpPage(editor));
+      ui::ShowHelp(editor, HelpPage(editor));
       block.anchor = anchor;
       DottedGaps(editor);
       next_read_normal = true;
@@ -176,10 +176,10 @@ bool SecondCorner(Editor& editor) {
       // No paging while a box is open.
     } else if (key == keys::AltF9) {
       tools::DrawBlockOutline(editor);
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       continue;
     } else if (IsCommon(key)) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       tools::DrawBlockOutline(editor);
       tools::ShowBlockSize(editor);
       continue;

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "editor/editor.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/list_window.h"
-#include "editor/shell/status_line.h"
 #include "editor/symbols/symbol_library.h"
 #include "editor/symbols/symbol_preview.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/list_window.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::symbols {
 namespace {
@@ -41,53 +41,53 @@ void EmptyLibrary(Editor& editor) {
 
 // Shows the library's names in the list window; the window's choice, or nullopt when the
 // library is empty.
-std::optional<std::uint8_t> ShowSymbolList(Editor& editor, shell::ListMode mode) {
+std::optional<std::uint8_t> ShowSymbolList(Editor& editor, ui::ListMode mode) {
   if (RefuseEmptyLibrary(editor)) return std::nullopt;
-  shell::ListState& list = editor.list;
+  ui::ListState& list = editor.list;
   const std::size_t count = CollectSymbolNames(Library(editor), list.names);
   list.count = static_cast<std::uint8_t>(count);
-  list.kind = shell::ListKind::Symbols;
-  list.page_count = shell::PageCountOf(list.count, list.names_per_page);
+  list.kind = ui::ListKind::Symbols;
+  list.page_count = ui::PageCountOf(list.count, list.names_per_page);
   if (list.page_count == 0) return std::nullopt;
   const SymbolPreview preview(editor);
-  return shell::ListWindow(editor, mode);
+  return ui::ListWindow(editor, mode);
 }
 
 }  // namespace
 
 bool RefuseEmptyLibrary(Editor& editor) {
   if (editor.symbols.used_count != 0) return false;
-  shell::ClearStatusLine(editor);
-  shell::Acknowledge(editor, LoadSymbolsMessage);
+  ui::ClearStatusLine(editor);
+  ui::Acknowledge(editor, LoadSymbolsMessage);
   return true;
 }
 
 void DeleteSymbolCommand(Editor& editor) {
   if (RefuseEmptyLibrary(editor)) return;
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, DeletePrompt);
-    shell::FieldRequest request;
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, DeletePrompt);
+    ui::FieldRequest request;
     request.column = NameFieldColumn;
     request.length = NameFieldChars;
-    request.kind = shell::FieldKind::FileName;
-    request.list = shell::FieldList::Symbols;
-    shell::FieldResult entry = shell::EditField(editor, request);
+    request.kind = ui::FieldKind::FileName;
+    request.list = ui::FieldList::Symbols;
+    ui::FieldResult entry = ui::EditField(editor, request);
     if (!entry.accepted) return;
     const TypedName typed = Examine(entry.text);
     if (typed == TypedName::Refused) continue;
     if (typed == TypedName::DeleteAll) {
-      shell::ClearStatusLine(editor);
-      shell::Print(editor, DeleteAllQuestion);
-      const std::uint8_t answer = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Flush));
+      ui::ClearStatusLine(editor);
+      ui::Print(editor, DeleteAllQuestion);
+      const std::uint8_t answer = platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Flush));
       if (answer != 'S' && answer != 's') continue;
       EmptyLibrary(editor);
       return;
     }
     const std::optional<std::size_t> offset = FindSymbol(Library(editor), entry.text);
     if (!offset) {
-      shell::ClearStatusLine(editor);
-      shell::Acknowledge(editor, UnknownSymbolMessage);
+      ui::ClearStatusLine(editor);
+      ui::Acknowledge(editor, UnknownSymbolMessage);
       continue;
     }
     editor.symbols.used_count =
@@ -97,12 +97,12 @@ void DeleteSymbolCommand(Editor& editor) {
   }
 }
 
-void ListSymbols(Editor& editor) { ShowSymbolList(editor, shell::ListMode::Browse); }
+void ListSymbols(Editor& editor) { ShowSymbolList(editor, ui::ListMode::Browse); }
 
 std::optional<std::string> PickSymbolName(Editor& editor) {
-  const std::optional<std::uint8_t> choice = ShowSymbolList(editor, shell::ListMode::Select);
+  const std::optional<std::uint8_t> choice = ShowSymbolList(editor, ui::ListMode::Select);
   if (!choice) return std::nullopt;
-  const std::optional<shell::ListName> name = shell::ChosenName(editor.list, *choice);
+  const std::optional<ui::ListName> name = ui::ChosenName(editor.list, *choice);
   if (!name) return std::nullopt;
   std::string text(name->begin(), name->end());
   text.erase(text.find_last_not_of(' ') + 1);
@@ -111,8 +111,8 @@ std::optional<std::string> PickSymbolName(Editor& editor) {
 
 void CheckSymbolFileFormat(Editor& editor) {
   if (!NeedsConversion(PointsArea(editor), editor.symbols.used_count)) return;
-  shell::ClearStatusLine(editor);
-  shell::Acknowledge(editor, ConversionMessage);
+  ui::ClearStatusLine(editor);
+  ui::Acknowledge(editor, ConversionMessage);
   editor.symbols.used_count = 0;
 }
 

@@ -6,11 +6,11 @@
 #include "editor/editor.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
-#include "editor/files/whole_file.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_library.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 
 namespace editor::symbols {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::string_view SymbolPattern = "*.PTO";
 constexpr std::string_view SymbolExtension = ".PTO";
 
 bool AskSymbolFileName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
-  shell::FieldRequest request = files::FileNameField(prompt, SymbolPattern);
+  ui::FieldRequest request = files::FileNameField(prompt, SymbolPattern);
   request.open_list_at_once = open_list_at_once;
   return files::AskFileName(editor, prompt, request, SymbolExtension);
 }
@@ -41,18 +41,18 @@ void RememberFileName(Editor& editor) {
 
 void SymbolFileReadCommand(Editor& editor) {
   if (editor.shell.symbols_modified) {
-    if (shell::AskYesNo(editor, SaveQuestion)) SymbolFileWriteCommand(editor);
+    if (ui::AskYesNo(editor, SaveQuestion)) SymbolFileWriteCommand(editor);
     editor.shell.symbols_modified = false;
   }
   if (!AskSymbolFileName(editor, ReadPrompt, true)) return;
   RememberFileName(editor);
-  const files::LoadedFile loaded = files::LoadWholeFile(
-      editor, editor.field.Text(), PointsArea(editor), files::Quietness::Normal);
+  const ui::LoadedFile loaded =
+      ui::LoadWholeFile(editor, editor.field.Text(), PointsArea(editor), ui::Quietness::Normal);
   editor.shell.symbols_modified = false;
   if (loaded.too_long) {
     editor.symbols.used_count = 0;
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, TooLongMessage);
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, TooLongMessage);
     return;
   }
   editor.symbols.used_count = static_cast<std::uint16_t>(loaded.placed);
@@ -61,8 +61,8 @@ void SymbolFileReadCommand(Editor& editor) {
 
 bool SymbolFileWriteCommand(Editor& editor) {
   if (!AskSymbolFileName(editor, WritePrompt, false)) return false;
-  if (!files::WriteBlockFile(editor, editor.field.Text(), PointsArea(editor),
-                             editor.symbols.used_count, files::WrittenLength::Exact)) {
+  if (!ui::WriteBlockFile(editor, editor.field.Text(), PointsArea(editor),
+                          editor.symbols.used_count, ui::WrittenLength::Exact)) {
     return false;
   }
   editor.shell.symbols_modified = false;

@@ -60,13 +60,13 @@ std::uint16_t RemoveSymbolRecord(std::span<std::uint8_t> area, std::uint16_t use
   return static_cast<std::uint16_t>(used - size);
 }
 
-std::size_t CollectSymbolNames(std::span<const std::uint8_t> library, shell::NameTable& table) {
-  table.fill(shell::BlankListName());
+std::size_t CollectSymbolNames(std::span<const std::uint8_t> library, ui::NameTable& table) {
+  table.fill(ui::BlankListName());
   std::size_t count = 0;
   // A library of more than 200 tiny records lists its first 200.
   for (auto offset = NextSymbolRecord(library, std::nullopt); offset && count < table.size();
        offset = NextSymbolRecord(library, offset)) {
-    const auto name = library.subspan(*offset + formats::SymbolNameOffset, shell::ListNameChars);
+    const auto name = library.subspan(*offset + formats::SymbolNameOffset, ui::ListNameChars);
     std::copy(name.begin(), name.end(), table[count].begin());
     ++count;
   }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "editor/shell/list_window_state.h"
+#include "editor/ui/list_window_state.h"
 
 namespace editor {
 struct Editor;
@@ -38,7 +38,7 @@ std::uint16_t RemoveSymbolRecord(std::span<std::uint8_t> area, std::uint16_t use
 
 // Blanks `table` and copies the names of the library's records into it in order, as many as
 // it holds; returns how many it took.
-std::size_t CollectSymbolNames(std::span<const std::uint8_t> library, shell::NameTable& table);
+std::size_t CollectSymbolNames(std::span<const std::uint8_t> library, ui::NameTable& table);
 
 // True when the `used` bytes of `area` just read from a file are in an older format: more than
 // 18 bytes and a first format marker (the word at byte 18) other than FFFFh.

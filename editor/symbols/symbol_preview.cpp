@@ -12,7 +12,7 @@ constexpr FitBox PreviewBox{182, 11, 66, 22};
 
 }  // namespace
 
-void DrawSymbolPreview(Editor& editor, const shell::ListName& name) {
+void DrawSymbolPreview(Editor& editor, const ui::ListName& name) {
   std::string text(name.begin(), name.end());
   text.erase(text.find_last_not_of(' ') + 1);
   if (text.empty()) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/shell/list_window_state.h"
+#include "editor/ui/list_window_state.h"
 
 namespace editor {
 struct Editor;
@@ -11,7 +11,7 @@ namespace editor::symbols {
 // Draws the symbol `name` into the list window's preview box, proportionally fitted into
 // 66 x 22 pixels at (182, 11), on the screen whatever the tool underneath clips to or plots
 // into; a name the library does not hold draws nothing.
-void DrawSymbolPreview(Editor& editor, const shell::ListName& name);
+void DrawSymbolPreview(Editor& editor, const ui::ListName& name);
 
 // Turns the list window's preview on for as long as it lives, and back to what it was.
 class SymbolPreview {
@@ -22,7 +22,7 @@ class SymbolPreview {
   SymbolPreview& operator=(const SymbolPreview&) = delete;
 
  private:
-  shell::ListState& list_;
+  ui::ListState& list_;
   bool saved_preview_;
 };
 

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/symbols/panel_rectangle.h"
 #include "editor/symbols/symbol_box_loop.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_drawing.h"
 #include "editor/symbols/symbol_preview.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::symbols {
 namespace {
@@ -62,18 +62,18 @@ void DrawTracedSymbols(Editor& editor) {
 int AskTracingName(Editor& editor) {
   for (;;) {
     editor.tools.current_style = editor.tools.general_style;
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, NamePrompt);
-    shell::FieldRequest request;
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, NamePrompt);
+    ui::FieldRequest request;
     request.column = NameFieldColumn;
     request.length = NameFieldChars;
-    request.kind = shell::FieldKind::FileName;
-    request.list = shell::FieldList::Symbols;
-    shell::FieldResult entry;
+    request.kind = ui::FieldKind::FileName;
+    request.list = ui::FieldList::Symbols;
+    ui::FieldResult entry;
     {
       const ProportionalWhileAsked proportional(editor.symbols);
       const SymbolPreview preview(editor);
-      entry = shell::EditField(editor, request);
+      entry = ui::EditField(editor, request);
     }
     if (!entry.accepted) return 1;
     std::string& text = entry.text;
@@ -87,8 +87,8 @@ int AskTracingName(Editor& editor) {
 }
 
 void ShowTracingKeys(Editor& editor) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, TracingKeys);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, TracingKeys);
 }
 
 void TraceSymbolsCommand(Editor& editor, FitMode mode) {

@@ -5,12 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
@@ -18,6 +13,11 @@
 #include "editor/text/dimension_label.h"
 #include "editor/text/font_area.h"
 #include "editor/text/load_font.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::text {
 namespace {
@@ -73,12 +73,12 @@ void FixLabel(Editor& editor, const Label& label) {
 
 // Phase 3: the label follows the cursor until Enter fixes it or Esc removes it.
 void PlaceLabel(Editor& editor, Label& label) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, PlacePrompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, PlacePrompt);
   DrawLabel(editor, label);
   for (;;) {
     editor.shell.mouse_key = keys::F9;
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEnter(key)) return FixLabel(editor, label);
     if (IsEsc(key)) return DrawLabel(editor, label);
     if (key == keys::F2) {
@@ -93,12 +93,12 @@ void PlaceLabel(Editor& editor, Label& label) {
       label.direction = NextDirection(label.direction);
       DrawLabel(editor, label);
     } else if (key == keys::F1) {
-      shell::ShowHelp(editor, shell::help_page::DimensionTextPosition);
+      ui::ShowHelp(editor, ui::help_page::DimensionTextPosition);
     } else if (key == keys::AltF9) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
     } else if (IsExtended(key) || IsPlus(key)) {
       DrawLabel(editor, label);
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       DrawLabel(editor, label);
     }
   }
@@ -106,13 +106,13 @@ void PlaceLabel(Editor& editor, Label& label) {
 
 // Phase 2: the label's text on the status line. False for Esc.
 bool EnterLabel(Editor& editor, Label& label) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, LabelPrompt);
-  shell::FieldRequest request;
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, LabelPrompt);
+  ui::FieldRequest request;
   request.column = LabelColumn;
   request.length = static_cast<std::uint8_t>(LabelMaxChars);
-  const shell::FieldResult entered = shell::EditField(editor, request);
-  if (entered.exit == shell::FieldExit::Esc) return false;
+  const ui::FieldResult entered = ui::EditField(editor, request);
+  if (entered.exit == ui::FieldExit::Esc) return false;
   // Trailing blanks would only widen the cleared block.
   const std::size_t end = entered.text.find_last_not_of(' ');
   label.text = end == std::string::npos ? std::string{} : entered.text.substr(0, end + 1);
@@ -126,22 +126,22 @@ bool EnterLabel(Editor& editor, Label& label) {
 
 void DimensionTextTool(Editor& editor) {
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, StartPrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, StartPrompt);
     bool started = false;
     while (!started) {
       editor.shell.mouse_key = keys::F9;
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) return;
       if (IsEnter(key) || IsPrintable(key)) {
         started = true;
       } else if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::DimensionText);
+        ui::ShowHelp(editor, ui::help_page::DimensionText);
       } else if (key == keys::F2) {
         LoadFont(editor);
         break;
       } else if (IsExtended(key) || IsPlus(key)) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
     }
     if (!started) continue;

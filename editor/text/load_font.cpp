@@ -8,11 +8,11 @@
 #include "editor/files/area_reader.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
-#include "editor/files/whole_file.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 #include "platform/machine.h"
 
 namespace editor::text {
@@ -46,13 +46,13 @@ void TakeFontName(TextState& text, std::string_view entered) {
 
 FontResult LoadFont(Editor& editor) {
   TextState& text = editor.text;
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, Prompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, Prompt);
   const std::string offered(TrimmedRight({text.last_font_name.data(), text.last_font_name.size()}));
-  shell::FieldRequest request = files::FileNameField(Prompt, FontPattern);
-  request.prefix = shell::ListPrefix::HomeDirectory;
+  ui::FieldRequest request = files::FileNameField(Prompt, FontPattern);
+  request.prefix = ui::ListPrefix::HomeDirectory;
   request.start_text = offered;
-  const shell::FieldResult entered = shell::EditField(editor, request);
+  const ui::FieldResult entered = ui::EditField(editor, request);
   if (!entered.accepted) return FontResult::Abandoned;
   RememberTypedName(text, TrimmedRight(entered.text));
   files::CompleteEnteredName(editor, FontExtension);
@@ -60,12 +60,12 @@ FontResult LoadFont(Editor& editor) {
   const std::string dos_name =
       name.find(':') == std::string::npos ? editor.shell.home_directory + name : name;
 
-  shell::ClearStatusLine(editor);
+  ui::ClearStatusLine(editor);
   std::span<std::uint8_t> font_area = FontAreaOf(editor);
   // A file longer than the font area is cut at its end, as at start-up.
   const files::AreaRead read = files::ReadFileIntoArea(editor.machine.files(), dos_name, font_area);
   if (!read.opened()) {
-    shell::Acknowledge(editor, files::OpenErrorMessage);
+    ui::Acknowledge(editor, ui::OpenErrorMessage);
     return FontResult::Abandoned;
   }
   TakeFontName(text, name);

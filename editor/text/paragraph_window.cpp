@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 #include "formats/panel_layout.h"
 
 namespace editor::text {
@@ -79,15 +79,15 @@ void DrawWindow(Editor& editor) {
   surface::DrawRectangleOutline(editor, BoxLeft, TitleBarRow, right, TitleBarRow, {});
   editor.surface.drawing.plot_mode = surface::PlotMode::Xor;
   const int title_column = (BoxLeft + right) / 16 - static_cast<int>(Title.size()) / 2;
-  shell::SetCursor(editor, TitleTextRow, static_cast<std::uint8_t>(title_column));
-  shell::Print(editor, Title);
+  ui::SetCursor(editor, TitleTextRow, static_cast<std::uint8_t>(title_column));
+  ui::Print(editor, Title);
   DrawMiniature(editor);
   DrawLimitMarks(editor);
 }
 
 void ShowPrompt(Editor& editor, std::string_view prompt) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, prompt);
 }
 
 // Moves the marker with Left and Right over the miniature until Enter (its x) or Esc (none).
@@ -95,7 +95,7 @@ std::optional<int> PlaceMarker(Editor& editor, int marker) {
   const int last = MiniatureLeft + static_cast<int>(editor.surface.format.row_bytes) - 1;
   for (;;) {
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
     if (platform::KeyChar(key) == 0x0D) return marker;
     if (platform::KeyChar(key) == 0x1B) return std::nullopt;
@@ -142,7 +142,7 @@ void ParagraphWindow(Editor& editor) {
   DrawWindow(editor);
   for (;;) {
     ShowPrompt(editor, MainPrompt);
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     const std::uint8_t character = platform::KeyChar(key);
     if (character == 0x1B || character == 0x0D) break;
     if (key == keys::F2) PickLimits(editor);

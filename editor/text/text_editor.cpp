@@ -5,11 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -22,6 +18,10 @@
 #include "editor/text/load_font.h"
 #include "editor/text/paragraph_window.h"
 #include "editor/text/text_cursor.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 #include "formats/panel_layout.h"
 
 namespace editor::text {
@@ -65,10 +65,10 @@ void PrintStatus(Editor& editor) {
   status[AlphabetColumn] = text.alphabet;
   status[MxColumn] = text.mx;
   status[MyColumn] = text.my;
-  shell::SetCursor(editor, shell::StatusRow, 0);
-  shell::Print(editor, status);
-  shell::SetCursor(editor, shell::StatusRow, InsColumn);
-  shell::Print(editor, text.insert ? "INS" : "   ");
+  ui::SetCursor(editor, ui::StatusRow, 0);
+  ui::Print(editor, status);
+  ui::SetCursor(editor, ui::StatusRow, InsColumn);
+  ui::Print(editor, text.insert ? "INS" : "   ");
 }
 
 // Entry step 1: the window onto the text grid of 4 columns by 4 rows.
@@ -176,21 +176,21 @@ void TypeCharacter(Editor& editor, std::uint8_t character) {
   surface::ScreenPoint at = CursorOf(editor).target;
   const int panel_x = PanelX(editor, at.x);
   if (panel_x < LeftLimit(editor) || panel_x > RightLimit(editor)) {
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, OutOfLimits);
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, OutOfLimits);
     ShowCursorAt(editor, at.x, at.y);
     HideCursor(editor);
     return PrepareAlphabet(editor);
   }
   if (panel_x > RightLimit(editor) - text.cell_width) {
-    shell::Print(editor, Bell);
+    ui::Print(editor, Bell);
     return ShowCursorAt(editor, at.x, at.y);
   }
 
   std::uint8_t accent = 0;
   if (IsAccent(character)) {
     accent = character;
-    character = platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Normal));
+    character = platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Normal));
     if (character < 0x20 || character > 0x7E) character = ' ';
   }
   GlyphExtent extent = MeasureGlyph(editor, character);
@@ -238,7 +238,7 @@ void TextEditorTool(Editor& editor) {
   PrepareAlphabet(editor);
   for (;;) {
     editor.shell.mouse_key = keys::F2;
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     const std::uint8_t character = platform::KeyChar(key);
     const surface::ScreenPoint at = CursorOf(editor).target;
     if (character >= 0x20 && character <= 0x7E) {
@@ -266,7 +266,7 @@ void TextEditorTool(Editor& editor) {
       HideCursor(editor);
       CursorOf(editor).shape = surface::cursor_shape::TextBar | 1;
       surface::DrawCursor(editor);
-      shell::ShowHelp(editor, shell::help_page::TextEditing);
+      ui::ShowHelp(editor, ui::help_page::TextEditing);
       surface::DrawCursor(editor);
       CursorOf(editor).shape = surface::cursor_shape::TextBar;
       ShowCursorAt(editor, at.x, at.y);
@@ -296,7 +296,7 @@ void TextEditorTool(Editor& editor) {
       }
     } else if (key == keys::AltF9) {
       HideCursor(editor);
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       ShowCursorAt(editor, at.x, at.y);
     } else if (key == keys::Right) {
       MoveRight(editor);

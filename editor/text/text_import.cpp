@@ -8,16 +8,16 @@
 #include "editor/editor.h"
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/reduced_view_panel_mode.h"
+#include "editor/navigation/reduced_view_panel_mode.h"
 #include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
 #include "editor/text/load_font.h"
 #include "editor/text/text_setting.h"
 #include "editor/tools/block_selection.h"
 #include "editor/tools/panel_erase_tool.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 
@@ -61,15 +61,15 @@ enum class Marked : std::uint8_t { Block, Esc };
 // on the view and in the panel, and given in panel pixels.
 Marked MarkSafetyBlock(Editor& editor, PanelBlock& block) {
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, BlockPrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, BlockPrompt);
     if (tools::SelectBlock(editor) == tools::BlockResult::Abandoned) return Marked::Esc;
     tools::ErasePanelBlock(editor);
     const surface::ScreenPoint anchor = editor.tools.block.anchor;
     const surface::ScreenPoint cursor = editor.surface.cursor.target;
     if (anchor.x == cursor.x || anchor.y == cursor.y) {
-      shell::ClearStatusLine(editor);
-      shell::Acknowledge(editor, EmptyBlock);
+      ui::ClearStatusLine(editor);
+      ui::Acknowledge(editor, EmptyBlock);
       continue;
     }
     const int left_offset = editor.surface.format.reduced_view_left;
@@ -89,16 +89,16 @@ void ImportRun(Editor& editor, Start start) {
   TextState& text = editor.text;
   text.alphabet = std::min(text.alphabet, text.alphabet_count);
   SelectAlphabet(text, FontAreaOf(editor));
-  const surface::PanelModeEntry entry = surface::EnterPanelMode(editor);
-  surface::ClipToReducedView(editor);
+  const navigation::PanelModeEntry entry = navigation::EnterPanelMode(editor);
+  navigation::ClipToReducedView(editor);
   ImportState& import = editor.text_import;
   bool first_block = true;
   for (;;) {
     PanelBlock block;
     if (MarkSafetyBlock(editor, block) == Marked::Esc) break;
     Pen pen = FirstPen(editor, block);
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, Reading);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, Reading);
     if (start == Start::FromFile && first_block) {
       import.byte_count = ReadTextFile(editor);
       import.read_position = 0;
@@ -109,20 +109,20 @@ void ImportRun(Editor& editor, Start start) {
     if (SetTextIntoBlock(editor, import, bytes, block, pen) == SetOutcome::TextEnded) break;
   }
   editor.surface.drawing.plot_mode = surface::PlotMode::Xor;
-  surface::LeavePanelMode(editor, entry);
+  navigation::LeavePanelMode(editor, entry);
 }
 
 // One key at `column` of the status line until it is a digit from "1" to `last`; it is shown.
 char AskDigit(Editor& editor, std::string_view prompt, std::uint8_t column, char last) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, prompt);
   for (;;) {
-    shell::SetCursor(editor, shell::StatusRow, column);
+    ui::SetCursor(editor, ui::StatusRow, column);
     const auto character =
-        static_cast<char>(platform::KeyChar(shell::ReadKey(editor, shell::KeyMode::Flush)));
+        static_cast<char>(platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Flush)));
     if (character >= '1' && character <= last) {
       const std::array<char, 2> shown = {character, '$'};
-      shell::Print(editor, {shown.data(), shown.size()});
+      ui::Print(editor, {shown.data(), shown.size()});
       return character;
     }
   }
@@ -134,7 +134,7 @@ void ReadTextCommand(Editor& editor) {
   editor.surface.cursor.step_x = 20;
   editor.surface.cursor.step_y = 10;
   for (;;) {
-    const shell::FieldRequest request = files::FileNameField(FilePrompt, TextPattern);
+    const ui::FieldRequest request = files::FileNameField(FilePrompt, TextPattern);
     if (!files::AskFileName(editor, FilePrompt, request, TextExtension)) return;
     const std::string name = files::FullReadName(editor);
     platform::DosFiles& files = editor.machine.files();
@@ -144,8 +144,8 @@ void ReadTextCommand(Editor& editor) {
       editor.text_import.file_name = name;
       break;
     }
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, OpenError);
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, OpenError);
   }
   ImportRun(editor, Start::FromFile);
 }

@@ -5,14 +5,14 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/tools/print_scales.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 namespace {
@@ -26,8 +26,8 @@ constexpr std::string_view SecondaryBlank = "              ";
 constexpr int PanelPixelsPerReducedPixel = 4;
 
 void PrintSecondary(Editor& editor, std::string_view text) {
-  shell::SetCursor(editor, shell::StatusRow, SecondaryColumn);
-  shell::Print(editor, text);
+  ui::SetCursor(editor, ui::StatusRow, SecondaryColumn);
+  ui::Print(editor, text);
 }
 
 // Phase 1: the cursor moves until Enter fixes the anchor (true) or Esc abandons (false).
@@ -35,20 +35,19 @@ bool FirstCorner(Editor& editor) {
   for (;;) {
     PrintSecondary(editor, FirstCornerPrompt);
     editor.shell.mouse_key = keys::F9;
-    platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     // The key after the help window is read as it comes and dispatched without the prompt.
     while (key == keys::F1) {
-      shell::ShowHelp(editor, editor.surface.cursor.panel_mode
-                                  ? shell::help_page::PanelBlockSelection
-                                  : shell::help_page::BlockFirstCorner);
-      key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      ui::ShowHelp(editor, editor.surface.cursor.panel_mode ? ui::help_page::PanelBlockSelection
+                                                            : ui::help_page::BlockFirstCorner);
+      key = ui::ReadKey(editor, ui::KeyMode::Normal);
     }
     if (IsEsc(key)) return false;
     if (IsEnter(key)) {
       editor.tools.block.anchor = editor.surface.cursor.target;
       return true;
     }
-    if (IsPlus(key) || IsExtended(key)) surface::CommonKeys(editor, key);
+    if (IsPlus(key) || IsExtended(key)) navigation::CommonKeys(editor, key);
   }
 }
 
@@ -75,7 +74,7 @@ bool SecondCorner(Editor& editor, BandDrawer draw_band) {
   for (;;) {
     editor.key_reader.mouse.no_resync = true;
     editor.shell.mouse_key = keys::Tab;
-    key = shell::ReadKey(editor, next_read_normal ? shell::KeyMode::Normal : shell::KeyMode::Flush);
+    key = ui::ReadKey(editor, next_read_normal ? ui::KeyMode::Normal : ui::KeyMode::Flush);
     next_read_normal = false;
     draw_band(editor);
     if (IsEsc(key)) {
@@ -91,9 +90,8 @@ bool SecondCorner(Editor& editor, BandDrawer draw_band) {
       SwapBlockCorner(editor);
     } else if (key == keys::F1) {
       const surface::ScreenPoint anchor = block.anchor;
-      shell::ShowHelp(editor, editor.surface.cursor.panel_mode
-                                  ? shell::help_page::PanelBlockSelection
-                                  : shell::help_page::BlockSecondCorner);
+      ui::ShowHelp(editor, editor.surface.cursor.panel_mode ? ui::help_page::PanelBlockSelection
+                                                            : ui::help_page::BlockSecondCorner);
       block.anchor = anchor;
       block.horizontal_gap = 2;
       block.vertical_gap = 1;
@@ -102,10 +100,10 @@ bool SecondCorner(Editor& editor, BandDrawer draw_band) {
       // No paging while a block is open; the window still scrolls at the screen's edges.
     } else if (key == keys::AltF9) {
       draw_band(editor);
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       continue;
     } else if (IsPlus(key) || IsExtended(key)) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       draw_band(editor);
       ShowBlockSize(editor);
       continue;
@@ -156,8 +154,8 @@ void ShowBlockSize(Editor& editor) {
   const PrintScales scales =
       ActivePrintScales(editor.files.configurations, editor.files.panel_header);
   PrintSecondary(editor, BlockSizeText(width, height, scales));
-  shell::SetCursor(editor, shell::StatusRow, MillimetreColumn);
-  shell::Print(editor, "mm");
+  ui::SetCursor(editor, ui::StatusRow, MillimetreColumn);
+  ui::Print(editor, "mm");
 }
 
 void ClearScreenBlock(Editor& editor) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "editor/editor.h"
+#include "editor/navigation/scroll_to_cursor.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
-#include "editor/surface/scroll_to_cursor.h"
 #include "editor/tools/block_selection.h"
 
 namespace editor::tools {
@@ -32,7 +32,7 @@ void KeepCutOnScreen(Editor& editor) {
   cursor.target = {static_cast<std::int16_t>(anchor.x + header.width_less_one),
                    static_cast<std::int16_t>(anchor.y + header.rows - 1)};
   cursor.block_in_progress = true;
-  surface::ScrollToCursor(editor);
+  navigation::ScrollToCursor(editor);
   cursor.block_in_progress = false;
   cursor.target = editor.tools.block.anchor;
   cursor.drawn = cursor.target;

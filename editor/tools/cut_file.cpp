@@ -4,10 +4,10 @@
 
 #include "editor/editor.h"
 #include "editor/files/file_name_entry.h"
-#include "editor/files/whole_file.h"
-#include "editor/shell/field_editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/tools/cut_tool.h"
+#include "editor/ui/field_editor.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 
 namespace editor::tools {
 namespace {
@@ -20,13 +20,13 @@ constexpr std::string_view UnsoundCutMessage = "Corte invalido.   Tecle [ENTER].
 
 // The name entry of both commands; empty when it was abandoned.
 std::string AskCutName(Editor& editor, std::string_view prompt, bool open_list_at_once) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
-  shell::FieldRequest request = files::FileNameField(prompt, CutPattern);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, prompt);
+  ui::FieldRequest request = files::FileNameField(prompt, CutPattern);
   request.open_list_at_once = open_list_at_once;
-  const shell::FieldResult entry = shell::EditField(editor, request);
+  const ui::FieldResult entry = ui::EditField(editor, request);
   if (!entry.accepted) return {};
-  return files::WithDefaultExtension(entry.text, CutExtension);
+  return ui::WithDefaultExtension(entry.text, CutExtension);
 }
 
 }  // namespace
@@ -35,8 +35,7 @@ bool ReadCutFile(Editor& editor) {
   const std::string name = AskCutName(editor, ReadPrompt, true);
   if (name.empty()) return false;
   CutBuffer& buffer = editor.cut.buffer;
-  const files::LoadedFile loaded =
-      files::LoadWholeFile(editor, name, buffer, files::Quietness::Normal);
+  const ui::LoadedFile loaded = ui::LoadWholeFile(editor, name, buffer, ui::Quietness::Normal);
   if (!loaded.opened) return false;
   // The header comes from outside: a cut whose rows would not fit, or whose pixels would run
   // into the next row when re-aligned, is not kept.
@@ -44,9 +43,9 @@ bool ReadCutFile(Editor& editor) {
   if (loaded.placed < formats::CutHeaderBytes || !formats::CutHeaderIsSound(header) ||
       loaded.placed < header.RecordBytes()) {
     EmptyCut(buffer);
-    shell::ClearStatusLine(editor);
-    shell::Acknowledge(editor, UnsoundCutMessage);
-    shell::ClearStatusLine(editor);
+    ui::ClearStatusLine(editor);
+    ui::Acknowledge(editor, UnsoundCutMessage);
+    ui::ClearStatusLine(editor);
     return false;
   }
   return true;
@@ -57,7 +56,7 @@ void WriteCutFile(Editor& editor) {
   if (name.empty()) return;
   if (CutTool(editor) == CutResult::Abandoned) return;
   const CutBuffer& buffer = editor.cut.buffer;
-  files::WriteBlockFile(editor, name, buffer, CutHeaderOf(buffer).RecordBytes());
+  ui::WriteBlockFile(editor, name, buffer, CutHeaderOf(buffer).RecordBytes());
 }
 
 }  // namespace editor::tools

@@ -2,10 +2,10 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/tools/cut_drawing.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
 
 namespace editor::tools {
 namespace {
@@ -19,27 +19,27 @@ Placement PlaceCut(Editor& editor, int help_page) {
     editor.tools.block.anchor = editor.surface.cursor.target;
     DrawCutAt(editor);
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
       if (IsEnter(key)) {
         if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
         editor.shell.drawing_modified = true;
         return Placement::Fixed;
       }
       if (key == keys::AltF9) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
         continue;
       }
       if (!IsEsc(key) && !IsPlus(key) && !IsExtended(key)) continue;
       DrawCutAt(editor);
       if (IsEsc(key)) return Placement::Withdrawn;
       if (key == keys::F1) {
-        shell::ShowHelp(editor, help_page);
+        ui::ShowHelp(editor, help_page);
       } else if (key == keys::F2) {
         ReflectWidth(editor);
       } else if (key == keys::F3) {
         ReflectHeight(editor);
       } else {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
       break;
     }

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/tools/block_selection.h"
 #include "editor/tools/ellipse.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 namespace {
@@ -18,8 +18,8 @@ constexpr std::string_view Prompt = "CIRCULO:  Defina bloco ";
 void CircleTool(Editor& editor) {
   surface::DrawingState& drawing = editor.surface.drawing;
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, Prompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, Prompt);
     drawing.plot_mode = surface::PlotMode::Xor;
     if (SelectBlock(editor, DrawEllipseInBlock) == BlockResult::Abandoned) return;
     surface::DrawCursor(editor);

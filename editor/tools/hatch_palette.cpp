@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 namespace {
@@ -63,12 +63,12 @@ void ToggleFrame(Editor& editor, int choice) {
 
 HatchSelection SelectHatch(Editor& editor) {
   if (!editor.key_reader.SilentPlayback()) DrawPalette(editor);
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, SelectPrompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, SelectPrompt);
   int choice = 0;
   for (;;) {
     ToggleFrame(editor, choice);
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     ToggleFrame(editor, choice);
     if (platform::KeyChar(key) == 0x0D) return HatchSelectionOf(choice);
     if (key == keys::Up && choice - ChoicesPerRow >= 0) choice -= ChoicesPerRow;

@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/menu_descriptors.h"
-#include "editor/shell/menu_tree.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
+#include "editor/navigation/indicators.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/indicators.h"
 #include "editor/tools/styled_line.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/menu_descriptors.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/style_menus.h"
 
 namespace editor::tools {
 namespace {
@@ -30,14 +30,14 @@ bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
 bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 void PrintStyleText(Editor& editor) {
-  shell::SetCursor(editor, shell::StatusRow, StyleColumn);
-  shell::Print(editor, shell::menus::Estilo.Item(editor.tools.current_style));
+  ui::SetCursor(editor, ui::StatusRow, StyleColumn);
+  ui::Print(editor, ui::menus::Estilo.Item(editor.tools.current_style));
 }
 
 // F2 in either line tool: the ESTILO menu; a style chosen becomes the remembered line-tool style
 // and the current one, and its name is shown again.
 void ChangeLineToolStyle(Editor& editor) {
-  if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
+  if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
     editor.tools.line_tool_style = *style;
     editor.tools.current_style = *style;
   }
@@ -58,13 +58,13 @@ enum class LineEnd { Drawn, Abandoned };
 // the line (on the screen) or takes it away for the caller to lay into the panel (on the
 // reduced view), or Esc removes it. The reduced view has no paging.
 LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
-  shell::SetCursor(editor, shell::StatusRow, 0);
-  shell::Print(editor, EndPrompt);
+  ui::SetCursor(editor, ui::StatusRow, 0);
+  ui::Print(editor, EndPrompt);
   surface::CursorState& cursor = editor.surface.cursor;
   cursor.block_in_progress = true;
   editor.tools.block.anchor = cursor.target;
   for (;;) {
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEsc(key)) {
       ToggleBand(editor);
       cursor.block_in_progress = false;
@@ -88,17 +88,17 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
       return LineEnd::Drawn;
     }
     if (IsPlus(key)) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       continue;
     }
     if (!IsExtended(key) || key == keys::F8) continue;
     if (on_reduced_view) {
       // The help window puts back the screen under it, band included.
       if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::PanelLine);
+        ui::ShowHelp(editor, ui::help_page::PanelLine);
       } else if (key != keys::F9 && key != keys::AltF9) {
         ToggleBand(editor);
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
         ToggleBand(editor);
       }
       continue;
@@ -107,16 +107,16 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
     ToggleBand(editor);
     if (key == keys::F1) {
       const surface::ScreenPoint anchor = editor.tools.block.anchor;
-      shell::ShowHelp(editor, shell::help_page::ScreenLineSecondPhase);
+      ui::ShowHelp(editor, ui::help_page::ScreenLineSecondPhase);
       editor.tools.block.anchor = anchor;
       ToggleBand(editor);
     } else if (key == keys::F9) {
       ToggleBand(editor);  // no paging while the line is open
     } else if (key == keys::AltF9) {
       ToggleBand(editor);
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
     } else {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       ToggleBand(editor);
     }
   }
@@ -154,12 +154,12 @@ void PanelLineTool(Editor& editor) {
   editor.surface.cursor.step_y = 10;
   for (;;) {
     tools.current_style = tools.line_tool_style;
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, StartPrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, StartPrompt);
     PrintStyleText(editor);
     editor.shell.mouse_key = keys::F2;
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
         if (SecondPoint(editor, true) == LineEnd::Drawn) LayLineIntoPanel(editor);
         break;
@@ -168,9 +168,9 @@ void PanelLineTool(Editor& editor) {
       if (key == keys::F2) {
         ChangeLineToolStyle(editor);
       } else if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::PanelLine);
+        ui::ShowHelp(editor, ui::help_page::PanelLine);
       } else if (key != keys::F9 && key != keys::AltF9 && (IsExtended(key) || IsPlus(key))) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
     }
   }
@@ -182,20 +182,20 @@ void ScreenLineTool(Editor& editor) {
   tools.current_style = tools.line_tool_style;
   const char saved_mixing = cursor.mixing;
   cursor.mixing = 'S';
-  surface::ShowMixingIndicator(editor);
+  navigation::ShowMixingIndicator(editor);
   auto leave = [&] {
     tools.current_style = tools.general_style;
     cursor.mixing = saved_mixing;
-    surface::ShowMixingIndicator(editor);
+    navigation::ShowMixingIndicator(editor);
   };
 
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, StartPrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, StartPrompt);
     PrintStyleText(editor);
     editor.shell.mouse_key = keys::F2;
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
         if (SecondPoint(editor, false) == LineEnd::Drawn)
           break;  // the prompt again, for the next line
@@ -205,9 +205,9 @@ void ScreenLineTool(Editor& editor) {
       if (key == keys::F2) {
         ChangeLineToolStyle(editor);
       } else if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::ScreenLine);
+        ui::ShowHelp(editor, ui::help_page::ScreenLine);
       } else if (key != keys::F8 && (IsExtended(key) || IsPlus(key))) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
     }
   }

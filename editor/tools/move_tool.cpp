@@ -5,18 +5,18 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
+#include "editor/navigation/reduced_view.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
-#include "editor/surface/reduced_view.h"
 #include "editor/tools/block_selection.h"
 #include "editor/tools/copy_panel_block.h"
 #include "editor/tools/cut_drawing.h"
 #include "editor/tools/cut_placement.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 namespace {
@@ -33,9 +33,9 @@ constexpr std::string_view PanelFixPrompt = " [ENTER]-Fixar       ";
 // Phase 2: the preview follows the cursor until Enter fixes it or Esc takes it away.
 Placement CarryBlock(Editor& editor) {
   const bool panel_mode = editor.surface.cursor.panel_mode;
-  shell::SetCursor(editor, shell::StatusRow, FixColumn);
-  shell::Print(editor, panel_mode ? PanelFixPrompt : FixPrompt);
-  return PlaceCut(editor, panel_mode ? shell::help_page::PanelMove : shell::help_page::PasteFix);
+  ui::SetCursor(editor, ui::StatusRow, FixColumn);
+  ui::Print(editor, panel_mode ? PanelFixPrompt : FixPrompt);
+  return PlaceCut(editor, panel_mode ? ui::help_page::PanelMove : ui::help_page::PasteFix);
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ MoveOutcome LiftAndPlace(Editor& editor, MoveKind kind) {
     return outcome;
   };
 
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, kind == MoveKind::Move ? MovePrompt : CopyPrompt);
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, kind == MoveKind::Move ? MovePrompt : CopyPrompt);
   if (SelectBlock(editor) == BlockResult::Abandoned) return give_back({});
 
   surface::CursorState& cursor = editor.surface.cursor;
@@ -66,20 +66,19 @@ MoveOutcome LiftAndPlace(Editor& editor, MoveKind kind) {
   surface::DrawCursor(editor);
 
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, TakePrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, TakePrompt);
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) {
         outcome.result = MoveResult::AbandonedAfterLifting;
         return give_back(outcome);
       }
       if (IsEnter(key)) break;
       if (key == keys::F1) {
-        shell::ShowHelp(editor,
-                        cursor.panel_mode ? shell::help_page::PanelMove : shell::help_page::Move);
+        ui::ShowHelp(editor, cursor.panel_mode ? ui::help_page::PanelMove : ui::help_page::Move);
       } else if (IsPlus(key) || IsExtended(key)) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
     }
     if (CarryBlock(editor) == Placement::Fixed) {
@@ -100,7 +99,7 @@ void PanelMoveTool(Editor& editor) {
       case MoveResult::AbandonedBeforeLifting:
         return;
       case MoveResult::AbandonedAfterLifting:
-        surface::DrawReducedView(editor);
+        navigation::DrawReducedView(editor);
         surface::DrawCursor(editor);
         return;
       case MoveResult::Placed: {

@@ -5,17 +5,17 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
 #include "editor/tools/hatch_palette.h"
 #include "editor/tools/hatch_patterns.h"
 #include "editor/tools/paint_fill.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 namespace {
@@ -38,24 +38,24 @@ bool InkUnderCursor(Editor& editor) {
 // on a true return.
 bool FillAtStartPoint(Editor& editor) {
   for (;;) {
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     if (IsEsc(key)) return false;
     if (key == keys::F1) {
-      shell::ShowHelp(editor, shell::help_page::Paint);
+      ui::ShowHelp(editor, ui::help_page::Paint);
     } else if (IsEnter(key)) {
       surface::DrawCursor(editor);
       if (!InkUnderCursor(editor)) break;
       surface::DrawCursor(editor);
     } else if (IsExtended(key) || IsPlus(key)) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
     }
   }
   const surface::ScreenPoint target = editor.surface.cursor.target;
   if (FloodFill(surface::VideoOf(editor), editor.surface.scratch, editor.surface.drawing.clip,
                 target.x, target.y) == FillResult::Overflow) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, OverflowMessage);
-    shell::ReadKey(editor, shell::KeyMode::Normal);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, OverflowMessage);
+    ui::ReadKey(editor, ui::KeyMode::Normal);
   }
   return true;
 }
@@ -67,10 +67,10 @@ void ConfirmFill(Editor& editor) {
   surface::ScratchArea& snapshot = editor.surface.scratch;
   std::copy_n(video.begin(), SnapshotBytes, snapshot.begin());
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, ConfirmPrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, ConfirmPrompt);
     editor.shell.mouse_key = keys::F2;
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEnter(key)) {
       surface::StoreScreen(editor);
       editor.shell.drawing_modified = true;
@@ -92,8 +92,8 @@ void ConfirmFill(Editor& editor) {
 
 void PaintTool(Editor& editor) {
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, StartPrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, StartPrompt);
     surface::DrawCursor(editor);
     surface::StoreScreen(editor);
     surface::DrawCursor(editor);

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/tools/block_selection.h"
 #include "editor/tools/copy_panel_block.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 
 void PanelEraseTool(Editor& editor) {
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, "APAGAR: Defina bloco.");
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, "APAGAR: Defina bloco.");
     if (SelectBlock(editor) == BlockResult::Abandoned) return;
     ErasePanelBlock(editor);
   }

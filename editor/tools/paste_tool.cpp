@@ -4,13 +4,13 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "editor/tools/cut_file.h"
 #include "editor/tools/cut_placement.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 namespace {
@@ -24,27 +24,27 @@ constexpr std::string_view FixPrompt = "COLAR: [ENTER]-Fixar   REFLETIR: [F2]-La
 
 void PasteTool(Editor& editor) {
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, TakePrompt);
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, TakePrompt);
     editor.shell.mouse_key = keys::F9;
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) return;
       if (key == keys::F2) {
         ReadCutFile(editor);
         break;
       }
       if (IsEnter(key)) {
-        shell::ClearStatusLine(editor);
-        shell::Print(editor, FixPrompt);
+        ui::ClearStatusLine(editor);
+        ui::Print(editor, FixPrompt);
         if (CutHeaderOf(editor.cut.buffer).Empty()) break;
-        if (PlaceCut(editor, shell::help_page::PasteFix) == Placement::Withdrawn) return;
+        if (PlaceCut(editor, ui::help_page::PasteFix) == Placement::Withdrawn) return;
         break;
       }
       if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::PasteObtain);
+        ui::ShowHelp(editor, ui::help_page::PasteObtain);
       } else if (IsPlus(key) || IsExtended(key)) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
     }
   }

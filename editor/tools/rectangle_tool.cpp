@@ -1,17 +1,17 @@
 #include "editor/tools/rectangle_tool.h"
 
 #include "editor/editor.h"
-#include "editor/shell/status_line.h"
 #include "editor/surface/cursor.h"
 #include "editor/tools/block_selection.h"
+#include "editor/ui/status_line.h"
 
 namespace editor::tools {
 
 void RectangleTool(Editor& editor) {
   surface::DrawingState& drawing = editor.surface.drawing;
   for (;;) {
-    shell::ClearStatusLine(editor);
-    shell::Print(editor, "RETANGULO:  Defina bloco");
+    ui::ClearStatusLine(editor);
+    ui::Print(editor, "RETANGULO:  Defina bloco");
     if (SelectBlock(editor) == BlockResult::Abandoned) return;
     surface::DrawCursor(editor);
     editor.tools.block.horizontal_gap = 0;

@@ -5,16 +5,16 @@
 
 #include "editor/editor.h"
 #include "editor/key_kinds.h"
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/menu_descriptors.h"
-#include "editor/shell/menu_tree.h"
-#include "editor/shell/status_line.h"
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
+#include "editor/navigation/indicators.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/indicators.h"
 #include "editor/tools/styled_line.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/menu_descriptors.h"
+#include "editor/ui/status_line.h"
+#include "editor/ui/style_menus.h"
 
 namespace editor::tools {
 namespace {
@@ -26,10 +26,10 @@ constexpr std::string_view InactivePrompt = "RASTRO:  [ENTER]-Ativa rastro  [F2]
 constexpr std::string_view ActivePrompt = "RASTRO:  [ESC]-Desativa rastro.";
 
 void PrintPrompt(Editor& editor, std::string_view prompt) {
-  shell::ClearStatusLine(editor);
-  shell::Print(editor, prompt);
-  shell::SetCursor(editor, shell::StatusRow, StyleColumn);
-  shell::Print(editor, shell::menus::Estilo.Item(editor.tools.current_style));
+  ui::ClearStatusLine(editor);
+  ui::Print(editor, prompt);
+  ui::SetCursor(editor, ui::StatusRow, StyleColumn);
+  ui::Print(editor, ui::menus::Estilo.Item(editor.tools.current_style));
 }
 
 // The trail switched on, until Esc: each move of the cursor draws the segment from where it
@@ -39,23 +39,23 @@ void ActiveTrail(Editor& editor) {
   surface::CursorState& cursor = editor.surface.cursor;
   for (;;) {
     editor.tools.block.anchor = cursor.target;
-    const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Flush);
+    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEsc(key)) {
       editor.shell.drawing_modified = true;
       return;
     }
     if (key == keys::F1) {
-      shell::ShowHelp(editor, shell::help_page::TrailActive);
+      ui::ShowHelp(editor, ui::help_page::TrailActive);
       continue;
     }
     if (IsPlus(key)) {
-      surface::CommonKeys(editor, key);
+      navigation::CommonKeys(editor, key);
       continue;
     }
     if (!IsExtended(key) || key == keys::F8 || key == keys::F9) continue;
     // A scroll moves the anchor with the drawing, so the segment joins the trail drawn so far.
     cursor.block_in_progress = true;
-    surface::CommonKeys(editor, key);
+    navigation::CommonKeys(editor, key);
     cursor.block_in_progress = false;
     surface::DrawCursor(editor);
     editor.surface.drawing.plot_mode = surface::PlotMode::Or;
@@ -73,33 +73,33 @@ void TrailTool(Editor& editor) {
   tools.current_style = tools.general_style;
   const char saved_mixing = cursor.mixing;
   cursor.mixing = 'S';
-  surface::ShowMixingIndicator(editor);
+  navigation::ShowMixingIndicator(editor);
 
   for (;;) {
     PrintPrompt(editor, InactivePrompt);
     editor.shell.mouse_key = keys::F2;
     for (;;) {
-      const platform::KeyWord key = shell::ReadKey(editor, shell::KeyMode::Normal);
+      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
         ActiveTrail(editor);
         break;
       }
       if (IsEsc(key)) {
         cursor.mixing = saved_mixing;
-        surface::ShowMixingIndicator(editor);
+        navigation::ShowMixingIndicator(editor);
         return;
       }
       if (key == keys::F2) {
-        if (const std::optional<std::uint8_t> style = shell::ChooseLineStyle(editor)) {
+        if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
           tools.general_style = *style;
           tools.current_style = *style;
         }
         break;
       }
       if (key == keys::F1) {
-        shell::ShowHelp(editor, shell::help_page::Trail);
+        ui::ShowHelp(editor, ui::help_page::Trail);
       } else if (key != keys::F8 && (IsExtended(key) || IsPlus(key))) {
-        surface::CommonKeys(editor, key);
+        navigation::CommonKeys(editor, key);
       }
     }
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "tools/tool_fixture.h"
 
 namespace editor::surface {
@@ -29,7 +29,7 @@ TEST_F(DefineStepTest, EntriesBelowTheClipWindowLimitsSetTheStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Start(c.keys);
-    CommonKeys(editor(), platform::keys::AltF10);
+    navigation::CommonKeys(editor(), platform::keys::AltF10);
     EXPECT_EQ(editor().surface.cursor.step_x, c.step_x);
     EXPECT_EQ(editor().surface.cursor.step_y, c.step_y);
     EXPECT_TRUE(StatusShows(61, "              "));
@@ -38,15 +38,15 @@ TEST_F(DefineStepTest, EntriesBelowTheClipWindowLimitsSetTheStep) {
 
 TEST_F(DefineStepTest, F10AfterAFreeStepGoesBackToTheCoarseOne) {
   Start("\"5\" Enter \"5\" Enter");
-  CommonKeys(editor(), platform::keys::AltF10);
-  CommonKeys(editor(), platform::keys::F10);
+  navigation::CommonKeys(editor(), platform::keys::AltF10);
+  navigation::CommonKeys(editor(), platform::keys::F10);
   EXPECT_EQ(editor().surface.cursor.step_x, 20);
   EXPECT_EQ(editor().surface.cursor.step_y, 10);
 }
 
 TEST_F(DefineStepTest, TheQuestionShowsInTheSecondaryArea) {
   Start("\"12\"");
-  EXPECT_THROW(CommonKeys(editor(), platform::keys::AltF10), platform::ProgramExit);
+  EXPECT_THROW(navigation::CommonKeys(editor(), platform::keys::AltF10), platform::ProgramExit);
   EXPECT_TRUE(StatusShows(61, "Passo X:"));
   EXPECT_TRUE(StatusShows(70, "12"));
 }

@@ -1,14 +1,14 @@
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "editor/navigation/indicators.h"
+#include "editor/navigation/scroll_to_cursor.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/indicators.h"
 #include "editor/surface/panel_format.h"
-#include "editor/surface/scroll_to_cursor.h"
 #include "tools/tool_fixture.h"
 
 namespace editor::surface {
@@ -34,16 +34,16 @@ class CommonKeysTest : public tools::testing::ToolTest {
 };
 
 TEST_F(CommonKeysTest, F10AlternatesTheStep) {
-  CommonKeys(editor(), keys::F10);
+  navigation::CommonKeys(editor(), keys::F10);
   EXPECT_EQ(cursor().step_x, 1);
   EXPECT_EQ(cursor().step_y, 1);
-  CommonKeys(editor(), keys::F10);
+  navigation::CommonKeys(editor(), keys::F10);
   EXPECT_EQ(cursor().step_x, 20);
   EXPECT_EQ(cursor().step_y, 10);
   // Any step x other than 20 goes back to the coarse step.
   cursor().step_x = 5;
   cursor().step_y = 5;
-  CommonKeys(editor(), keys::F10);
+  navigation::CommonKeys(editor(), keys::F10);
   EXPECT_EQ(cursor().step_x, 20);
   EXPECT_EQ(cursor().step_y, 10);
 }
@@ -77,7 +77,7 @@ TEST_F(CommonKeysTest, MovesScrollAtTheScreenEdges) {
     SCOPED_TRACE(c.what);
     editor().surface.window = c.window;
     PlaceCursor(c.from.x, c.from.y);
-    CommonKeys(editor(), c.key);
+    navigation::CommonKeys(editor(), c.key);
     EXPECT_EQ(editor().surface.window, c.window_after);
     EXPECT_EQ(cursor().target, c.to);
     EXPECT_EQ(cursor().drawn, c.to);
@@ -86,7 +86,7 @@ TEST_F(CommonKeysTest, MovesScrollAtTheScreenEdges) {
 
 TEST_F(CommonKeysTest, AMoveRedrawsTheCursorAndTheIndicator) {
   PlaceCursor(320, 96);
-  CommonKeys(editor(), keys::Right);
+  navigation::CommonKeys(editor(), keys::Right);
   EXPECT_EQ(ScreenPicture(314, 94, 346, 98), (Picture{
                                                  "..........................#......",
                                                  "..........................#......",
@@ -103,7 +103,7 @@ TEST_F(CommonKeysTest, AScrollStoresOnceAndLoadsOnce) {
   SetPanelPixel(85, 20, true);    // shown at (5, 20) once the window is at column 1
   SetScreenPixel(300, 50, true);  // drawn on the screen, not yet in the panel
   PlaceCursor(4, 96);
-  CommonKeys(editor(), keys::Left);
+  navigation::CommonKeys(editor(), keys::Left);
   EXPECT_TRUE(PanelPixel(460, 50));
   EXPECT_TRUE(ScreenPixel(380, 50));
   EXPECT_TRUE(ScreenPixel(5, 20));
@@ -169,7 +169,7 @@ TEST_F(CommonKeysTest, AnOpenBlockScrollsOnlyWhileItsAnchorStaysOnTheScreen) {
     cursor().block_in_progress = true;
     editor().tools.block.anchor = c.anchor;
     PlaceCursor(c.from.x, c.from.y);
-    CommonKeys(editor(), c.key);
+    navigation::CommonKeys(editor(), c.key);
     EXPECT_EQ(editor().surface.window, c.window_after);
     EXPECT_EQ(editor().tools.block.anchor, c.anchor_after);
     EXPECT_EQ(cursor().target, c.to);
@@ -181,27 +181,27 @@ TEST_F(CommonKeysTest, TheScrollLockHoldsTheCursorInTheClipWindow) {
   editor().surface.drawing.clip = {59, 579, 22, 169};
   editor().surface.window = {2, 3};
   PlaceCursor(60, 30);
-  CommonKeys(editor(), keys::Home);
+  navigation::CommonKeys(editor(), keys::Home);
   EXPECT_EQ(cursor().target, (ScreenPoint{59, 22}));
   EXPECT_EQ(editor().surface.window, (WindowPosition{2, 3}));
 }
 
 TEST_F(CommonKeysTest, F8SwitchesTheMixingIndicatorExceptInPanelMode) {
-  CommonKeys(editor(), keys::F8);
+  navigation::CommonKeys(editor(), keys::F8);
   EXPECT_EQ(cursor().mixing, 'S');
   EXPECT_TRUE(StatusShows(77, "S"));
-  CommonKeys(editor(), keys::F8);
+  navigation::CommonKeys(editor(), keys::F8);
   EXPECT_EQ(cursor().mixing, 'M');
   EXPECT_TRUE(StatusShows(77, "M"));
   cursor().panel_mode = true;
-  CommonKeys(editor(), keys::F8);
+  navigation::CommonKeys(editor(), keys::F8);
   EXPECT_EQ(cursor().mixing, 'M');
 }
 
 TEST_F(CommonKeysTest, OtherKeysAreIgnored) {
   PlaceCursor(320, 96);
   for (platform::KeyWord key : {platform::MakeKey(0x1E, 'a'), keys::F3, keys::Ins, keys::AltF1}) {
-    CommonKeys(editor(), key);
+    navigation::CommonKeys(editor(), key);
   }
   EXPECT_EQ(ScreenInk(), 13);  // the cross, where it was
   EXPECT_EQ(cursor().target, (ScreenPoint{320, 96}));
@@ -233,7 +233,7 @@ TEST_F(CommonKeysTest, PagingMovesByHalfScreens) {
     SetScreenPixel(10, 10, true);
     const bool moves = c.to != c.from;
     if (moves) SetPanelPixel(80 * c.to.column + 33, 24 * c.to.row + 44, true);
-    CommonKeys(editor(), keys::F9);
+    navigation::CommonKeys(editor(), keys::F9);
     EXPECT_EQ(editor().surface.window, c.to);
     // The screen was stored before paging, and shows the panel at the last page.
     EXPECT_TRUE(PanelPixel(80 * c.from.column + 10, 24 * c.from.row + 10));
@@ -248,13 +248,13 @@ TEST_F(CommonKeysTest, PagingMovesByHalfScreens) {
 TEST_F(CommonKeysTest, PagingDoesNothingInPanelMode) {
   cursor().panel_mode = true;
   editor().surface.window = {3, 3};
-  CommonKeys(editor(), keys::F9);  // no key is read: the script is empty
+  navigation::CommonKeys(editor(), keys::F9);  // no key is read: the script is empty
   EXPECT_EQ(editor().surface.window, (WindowPosition{3, 3}));
 }
 
 TEST_F(CommonKeysTest, PositionMapShowsTheFormatAndTheWindow) {
   editor().surface.window = {4, 0};
-  DrawPositionMap(editor());
+  navigation::DrawPositionMap(editor());
   EXPECT_EQ(ScreenPicture(624, 192, 639, 199), (Picture{
                                                    "#.#######.......",
                                                    "#..######.......",
@@ -275,7 +275,7 @@ TEST_F(CommonKeysTest, PositionMapShowsTheFormatAndTheWindow) {
   for (const Case c : {Case{0, 624}, Case{2, 624}, Case{3, 627}, Case{4, 627}, Case{7, 630},
                        Case{11, 633}, Case{12, 633}}) {
     editor().surface.window = {c.column, 12};  // the marker on rows 195 and 196
-    DrawPositionMap(editor());
+    navigation::DrawPositionMap(editor());
     std::string row(16, '.');
     row[0] = row[14] = '#';
     for (int x = c.mx; x <= c.mx + 5; ++x) row[x - 624] = '#';

@@ -5,7 +5,7 @@
 namespace editor::files {
 namespace {
 
-class ConfigSaveTest : public shell::testing::ShellTest {};
+class ConfigSaveTest : public ui::testing::ShellTest {};
 
 TEST_F(ConfigSaveTest, MikCnfIsWrittenAt1536BytesOnlyWhenAConfigurationChanged) {
   Start();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/surface/common_keys.h"
+#include "editor/navigation/common_keys.h"
 #include "tools/tool_fixture.h"
 
 namespace editor::surface {
@@ -63,19 +63,20 @@ TEST_F(CursorTest, SinglePixelAndPlusSwitchesShapes) {
   EXPECT_TRUE(ScreenPixel(10, 10));
 
   // "+" removes the pixel and draws the cross, and back.
-  CommonKeys(editor(), platform::MakeKey(0, '+'));
+  navigation::CommonKeys(editor(), platform::MakeKey(0, '+'));
   EXPECT_EQ(editor().surface.cursor.shape, cursor_shape::Cross);
   EXPECT_EQ(ScreenInk(), 13);
-  CommonKeys(editor(), platform::MakeKey(0x0D, '+'));  // the keypad's "+" read in normal mode
+  navigation::CommonKeys(editor(),
+                         platform::MakeKey(0x0D, '+'));  // the keypad's "+" read in normal mode
   EXPECT_EQ(editor().surface.cursor.shape, 0);
   EXPECT_EQ(ScreenInk(), 1);
   EXPECT_TRUE(ScreenPixel(10, 10));
 
   // The text bar becomes a single pixel (shape 3) and back.
   editor().surface.cursor.shape = cursor_shape::TextBar;
-  CommonKeys(editor(), platform::MakeKey(0, '+'));
+  navigation::CommonKeys(editor(), platform::MakeKey(0, '+'));
   EXPECT_EQ(editor().surface.cursor.shape, 3);
-  CommonKeys(editor(), platform::MakeKey(0, '+'));
+  navigation::CommonKeys(editor(), platform::MakeKey(0, '+'));
   EXPECT_EQ(editor().surface.cursor.shape, cursor_shape::TextBar);
 }
 
@@ -94,7 +95,7 @@ TEST_F(CursorTest, TextBarRunsUpByTheLineHeight) {
 
 TEST_F(CursorTest, NothingIsDrawnDuringSilentPlayback) {
   PlaceCursor(320, 96);
-  editor().key_reader.macro.state = shell::MacroState::SilentPlaying;
+  editor().key_reader.macro.state = ui::MacroState::SilentPlaying;
   DrawCursor(editor());
   EXPECT_EQ(ScreenInk(), 0);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/program/install_hooks.h"
 #include "platform/dos_console.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
@@ -73,7 +74,9 @@ inline std::vector<platform::ScriptStep> Keys(std::string_view script) {
 struct TestEditor {
   explicit TestEditor(std::string_view script = "", platform::MachineSettings settings = {})
       : machine(platform::Machine::ForTest(Keys(script), std::move(settings))),
-        editor(std::make_unique<Editor>(*machine)) {}
+        editor(std::make_unique<Editor>(*machine)) {
+    program::InstallHooks(*editor);
+  }
 
   std::unique_ptr<platform::Machine> machine;
   std::unique_ptr<Editor> editor;

@@ -1,4 +1,4 @@
-#include "editor/shell/home_directory.h"
+#include "editor/program/home_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 using editor::testing::TempDirectory;
@@ -26,26 +26,26 @@ std::vector<std::uint8_t> Environment(const std::vector<std::string>& strings) {
 }
 
 TEST(EnvironmentTest, PathAndComspecAreFoundByTheirOwnMatchingRules) {
-  EXPECT_EQ(PathValue(Environment({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
+  EXPECT_EQ(program::PathValue(Environment({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
             "C:\\DOS;C:\\MIK");
-  EXPECT_EQ(PathValue(Environment({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
-  EXPECT_EQ(PathValue(Environment({"PATH="})), "");
+  EXPECT_EQ(program::PathValue(Environment({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
+  EXPECT_EQ(program::PathValue(Environment({"PATH="})), "");
   // After "P" fails on the second "P", matching goes on at the byte after it, so the "PATH="
   // that starts there is missed; COMSPEC tries the failing byte again.
-  EXPECT_EQ(PathValue(Environment({"PPATH=A"})), std::nullopt);
-  EXPECT_EQ(ComspecValue(Environment({"CCOMSPEC=B"})), "B");
-  EXPECT_EQ(ComspecValue(Environment({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
+  EXPECT_EQ(program::PathValue(Environment({"PPATH=A"})), std::nullopt);
+  EXPECT_EQ(program::ComspecValue(Environment({"CCOMSPEC=B"})), "B");
+  EXPECT_EQ(program::ComspecValue(Environment({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
             "C:\\DOS\\COMMAND.COM");
-  EXPECT_EQ(ComspecValue(Environment({"PATH=X"})), std::nullopt);
+  EXPECT_EQ(program::ComspecValue(Environment({"PATH=X"})), std::nullopt);
 }
 
 TEST(EnvironmentTest, ComspecKeepsHostPathsWholeAndIsCutAtItsField) {
   const std::string thirty_two = "/usr/local/lib/shells/bin/bash32";
   ASSERT_EQ(thirty_two.size(), 32u);
-  EXPECT_EQ(ComspecValue(Environment({"COMSPEC=" + thirty_two})), thirty_two);
-  const std::string too_long(HostPathMaxChars + 40, 'x');
+  EXPECT_EQ(program::ComspecValue(Environment({"COMSPEC=" + thirty_two})), thirty_two);
+  const std::string too_long(program::HostPathMaxChars + 40, 'x');
   const std::vector<std::uint8_t> environment = Environment({"COMSPEC=" + too_long});
-  EXPECT_EQ(ComspecValue(environment), too_long.substr(0, HostPathMaxChars));
+  EXPECT_EQ(program::ComspecValue(environment), too_long.substr(0, program::HostPathMaxChars));
   EXPECT_EQ(environment, Environment({"COMSPEC=" + too_long})) << "the environment is unchanged";
 }
 
@@ -62,7 +62,7 @@ class HomeDirectoryTest : public ::testing::Test {
     return host;
   }
   std::string Find(const std::string& path_list) {
-    return FindHomeDirectory(machine->files(), path_list);
+    return program::FindHomeDirectory(machine->files(), path_list);
   }
 
   TempDirectory dir;
@@ -94,4 +94,4 @@ TEST_F(HomeDirectoryTest, WithoutAnElementTheCurrentDirectoryIsTried) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

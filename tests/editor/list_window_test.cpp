@@ -1,12 +1,12 @@
-#include "editor/shell/list_window.h"
+#include "editor/ui/list_window.h"
 
 #include <string>
 
-#include "editor/shell/field_editor.h"
 #include "editor/surface/pixels.h"
+#include "editor/ui/field_editor.h"
 #include "shell/shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -193,4 +193,4 @@ TEST_F(ListWindowTest, TheRoutePrefixesTheDirectoryListsSearch) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -1,4 +1,4 @@
-#include "editor/shell/main_loop.h"
+#include "editor/program/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 #include <functional>
 #include <vector>
 
-#include "editor/shell/key_reader.h"
-#include "editor/shell/startup.h"
+#include "editor/program/startup.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
+#include "editor/ui/key_reader.h"
 #include "editor_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/memory_map.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 using editor::testing::StatusLinePixels;
@@ -42,7 +42,7 @@ class MainLoopTest : public ::testing::Test {
   // the main loop's key read, as a tool's own key loop would. Returns the exit code.
   int Run(std::string_view script, std::function<void(Editor&)> nested = {}) {
     test = std::make_unique<TestEditor>(script);
-    StartUp(editor());
+    program::StartUp(editor());
     if (nested) {
       // The Print Screen stub lives in the work area, which the tests do not use otherwise.
       machine().InstallInterruptHandler(PrintScreenVector, {editor().shell.memory.work_area, 0},
@@ -50,7 +50,7 @@ class MainLoopTest : public ::testing::Test {
     }
     bells_after_startup = machine().BellCount();
     try {
-      RunMainLoop(editor());
+      program::RunMainLoop(editor());
     } catch (const platform::ProgramExit& exit) {
       return exit.code;
     }
@@ -193,4 +193,4 @@ TEST_F(MainLoopTest, AltCStepsTheDrawingColourAndWraps) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -1,7 +1,7 @@
 #include "editor/files/panel_file_commands.h"
 
+#include "editor/files/clear_panel.h"
 #include "editor/files/full_names.h"
-#include "editor/shell/state_reset.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "formats/panel_file.h"
@@ -10,10 +10,10 @@
 namespace editor::files {
 namespace {
 
-class PanelFileTest : public shell::testing::ShellTest {
+class PanelFileTest : public ui::testing::ShellTest {
  protected:
   void Enter(std::string_view name) {
-    editor().field = shell::FieldState{};
+    editor().field = ui::FieldState{};
     std::copy(name.begin(), name.end(), editor().field.name.begin());
     editor().field.length = static_cast<std::uint8_t>(name.size());
   }
@@ -22,7 +22,7 @@ class PanelFileTest : public shell::testing::ShellTest {
 
 TEST_F(PanelFileTest, ABlankFormat0PanelSavesAsTheHeaderAndFourRecords) {
   Start();
-  shell::ClearPanel(editor());
+  files::ClearPanel(editor());
   editor().shell.drawing_modified = true;
   Enter("BRANCO.PNL");
   ASSERT_TRUE(WritePanelFile(editor()));
@@ -51,7 +51,7 @@ TEST_F(PanelFileTest, AFormat2FileFillsWholeRowsAndLeavesTheUsedWidthAt150Bytes)
   ASSERT_TRUE(WritePanelFile(editor()));
   EXPECT_EQ(ReadFile("LASER.PNL")[35], 0x1F);
 
-  shell::ClearPanel(editor());
+  files::ClearPanel(editor());
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
   Enter("LASER.PNL");
   ASSERT_TRUE(ReadPanelFile(editor()));

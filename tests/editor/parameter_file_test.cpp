@@ -47,7 +47,7 @@ TEST(ParameterFileTest, LinesSetTheEntryOfTheirFirstThreeCharactersFromOneToThre
   EXPECT_EQ(Parsed("Ccedil=128\nccedil=135\n")[40], 128);
 }
 
-class ParametersCommandTest : public shell::testing::ShellTest {};
+class ParametersCommandTest : public ui::testing::ShellTest {};
 
 TEST_F(ParametersCommandTest, TheFileComesFromTheHomeDirectoryAndItsNameIsRemembered) {
   std::filesystem::create_directories(root() / "HOME");

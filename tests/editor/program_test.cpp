@@ -90,5 +90,20 @@ TEST_F(ProgramTest, APanelPrintShowsTheReducedViewWhileItPrints) {
   EXPECT_TRUE(std::filesystem::exists(dir.root() / "PRINTER.PRN"));
 }
 
+// The lists a field's F1 opens belong to the subsystems above the field editor; the program
+// hands them to it before start-up. The configuration list opens beside the FORMATAR box, its
+// top-left corner at (68, 42).
+TEST_F(ProgramTest, F1InTheFormatarConfigurationFieldOpensTheConfigurationList) {
+  ASSERT_EQ(Run("Space F6 f"), 0);
+  const platform::MonoBitmap box = Picture("screen.pbm");
+  ASSERT_EQ(Run("Space F6 f F1"), 0);
+  const platform::MonoBitmap list = Picture("screen.pbm");
+  int changed_beside_the_box = 0;
+  for (int y = 42; y < 200; ++y) {
+    for (int x = 68; x < 640; ++x) changed_beside_the_box += box.Get(x, y) != list.Get(x, y);
+  }
+  EXPECT_GT(changed_beside_the_box, 0) << "no list window beside the FORMATAR box";
+}
+
 }  // namespace
 }  // namespace editor

@@ -5,7 +5,7 @@
 namespace editor::files {
 namespace {
 
-class RouteTest : public shell::testing::ShellTest {};
+class RouteTest : public ui::testing::ShellTest {};
 
 TEST_F(RouteTest, ARouteWithoutTheClosingBackslashIsRefusedAndOfferedAgainAsTyped) {
   // "C:\DESENHOS" is refused; the field comes back holding it, so one more "\" completes it.

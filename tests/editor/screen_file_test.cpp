@@ -9,7 +9,7 @@
 namespace editor::files {
 namespace {
 
-class ScreenFileTest : public shell::testing::ShellTest {
+class ScreenFileTest : public ui::testing::ShellTest {
  protected:
   std::span<std::uint8_t> Adapter() {
     return machine().memory().Span({platform::memory_map::VideoSegment, 0},

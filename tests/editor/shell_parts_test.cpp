@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/critical_error.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/main_keys.h"
-#include "editor/shell/memory_plan.h"
-#include "editor/shell/startup.h"
-#include "editor/shell/startup_screen.h"
-#include "editor/shell/state_reset.h"
+#include "editor/program/critical_error.h"
+#include "editor/program/main_keys.h"
+#include "editor/program/memory_plan.h"
+#include "editor/program/startup.h"
+#include "editor/program/startup_screen.h"
+#include "editor/program/state_reset.h"
+#include "editor/ui/key_reader.h"
 #include "editor_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 using editor::testing::TestEditor;
@@ -37,9 +37,9 @@ TEST(KeyReaderTest, FlushModeDropsTypeAheadAndSplitsExtendedKeys) {
 TEST(MainKeysTest, TheKeyTableOfTheMainLoop) {
   struct Case {
     platform::KeyWord key;
-    MainKeyAction action;
+    program::MainKeyAction action;
   };
-  using A = MainKeyAction;
+  using A = program::MainKeyAction;
   for (const Case& c : std::vector<Case>{
            {keys::Esc, A::Exit},
            {platform::KeyForCharacter('a'), A::Ignore},
@@ -68,7 +68,7 @@ TEST(MainKeysTest, TheKeyTableOfTheMainLoop) {
            {platform::MakeKey(0x80, 0), A::Help},
            {platform::MakeKey(0x7F, 0), A::CommonKeys},
        }) {
-    EXPECT_EQ(ClassifyMainKey(c.key), c.action) << platform::NameOfKey(c.key);
+    EXPECT_EQ(program::ClassifyMainKey(c.key), c.action) << platform::NameOfKey(c.key);
   }
 }
 
@@ -91,25 +91,25 @@ TEST(PanelNameDisplayTest, ShowsTheFileNameOfTheCurrentPanel) {
     SCOPED_TRACE(c.name);
     editor.shell.panel_name = ShellState::BlankPanelName();
     std::copy(c.name.begin(), c.name.end(), editor.shell.panel_name.begin());
-    UpdatePanelNameDisplay(editor);
+    program::UpdatePanelNameDisplay(editor);
     EXPECT_EQ(editor.shell.panel_name_display, c.shown);
   }
 }
 
 TEST(StartupScreenTest, TheKeyGrowsBeforeEachByte) {
   std::vector<std::uint8_t> bytes(4, 0);
-  UnscrambleStartupImage(bytes, 0xF0, 0x20);
+  program::UnscrambleStartupImage(bytes, 0xF0, 0x20);
   EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x10, 0x30, 0x50, 0x70}));
-  UnscrambleStartupImage(bytes, 0xF0, 0x20);
+  program::UnscrambleStartupImage(bytes, 0xF0, 0x20);
   EXPECT_EQ(bytes, (std::vector<std::uint8_t>(4, 0))) << "the same pass scrambles";
 }
 
 TEST(CriticalErrorTest, AnyKeyRetriesAndEscFails) {
   TestEditor test("Enter a Esc");
   Editor& editor = *test.editor;
-  ASSERT_TRUE(ClaimMemory(editor).empty());
+  ASSERT_TRUE(program::ClaimMemory(editor).empty());
   test.machine->video().SetMode(6);
-  InstallHandlers(editor);
+  program::InstallHandlers(editor);
   test.machine->files().SetDiskTransferAddress({test.editor->shell.memory.work_area, 0});
   test.machine->video().SetCursor(3, 7);
   // Drive Q: has no directory behind it: a drive that is not ready, asked about every time.
@@ -121,8 +121,8 @@ TEST(CriticalErrorTest, AnyKeyRetriesAndEscFails) {
   EXPECT_EQ(test.machine->video().CursorRow(), 3);
   EXPECT_EQ(test.machine->video().CursorColumn(), 7);
   EXPECT_EQ(editor::testing::StatusLinePixels(*test.machine),
-            editor::testing::StatusLineShowing(CriticalErrorMessage));
+            editor::testing::StatusLineShowing(program::CriticalErrorMessage));
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

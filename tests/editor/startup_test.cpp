@@ -1,18 +1,18 @@
-#include "editor/shell/startup.h"
+#include "editor/program/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/shell/memory_plan.h"
+#include "editor/program/memory_plan.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
 #include "editor_fixture.h"
 #include "platform/image_file.h"
 #include "platform/memory_map.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 using editor::testing::TempDirectory;
@@ -30,7 +30,7 @@ class StartUpTest : public ::testing::Test {
     test = std::make_unique<TestEditor>("", settings);
     ::testing::internal::CaptureStdout();
     try {
-      StartUp(*test->editor);
+      program::StartUp(*test->editor);
     } catch (const platform::ProgramExit& exit) {
       std::string printed = ::testing::internal::GetCapturedStdout();
       EXPECT_EQ(exit.code, 0);
@@ -53,9 +53,10 @@ TEST_F(StartUpTest, TooLittleMemoryStopsAtTheFirstBlockThatFails) {
     std::string_view message;
     int blocks_claimed;  // panel blocks, font area, work area, points area
   };
-  for (const Case& c : {Case{64, ModuleSizeError, 0}, Case{128, DrawingAreaError, 0},
-                        Case{250, DrawingAreaError, 3}, Case{320, DrawingAreaError, 5},
-                        Case{340, PointsAreaError, 6}}) {
+  for (const Case& c :
+       {Case{64, program::ModuleSizeError, 0}, Case{128, program::DrawingAreaError, 0},
+        Case{250, program::DrawingAreaError, 3}, Case{320, program::DrawingAreaError, 5},
+        Case{340, program::PointsAreaError, 6}}) {
     SCOPED_TRACE(c.memory_kb);
     std::optional<std::string> printed = StartWith(c.memory_kb);
     ASSERT_TRUE(printed.has_value());
@@ -93,4 +94,4 @@ TEST_F(StartUpTest, TheStartUpPictureIsShownWholeAboveABlankStatusLine) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

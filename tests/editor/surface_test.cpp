@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/shell/memory_plan.h"
+#include "editor/program/memory_plan.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -23,7 +23,7 @@ std::uint8_t PatternByte(int row, int byte_column) {
 
 class SurfaceTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(shell::ClaimMemory(editor()).empty()); }
+  void SetUp() override { ASSERT_TRUE(program::ClaimMemory(editor()).empty()); }
 
   Editor& editor() { return *test.editor; }
   std::span<std::uint8_t, ScreenBytes> video() { return VideoOf(editor()); }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/files/configuration_area.h"
-#include "editor/printing/configuration_records.h"
+#include "editor/files/configuration_records.h"
 #include "formats/panel_file.h"
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
@@ -36,7 +36,7 @@ std::array<char, 14> Field(std::string_view label, std::string_view value) {
   return field;
 }
 
-editor::printing::FieldTexts Fields(std::string_view dh, std::string_view dv, std::string_view np,
+editor::files::FieldTexts Fields(std::string_view dh, std::string_view dv, std::string_view np,
                                     std::string_view hp, std::string_view vp) {
   return {Field("DH", dh), Field("DV", dv), Field("NP", np), Field("NR", "27,65,12"),
           Field("HP", hp), Field("VP", vp)};
@@ -44,8 +44,8 @@ editor::printing::FieldTexts Fields(std::string_view dh, std::string_view dv, st
 
 // The configurations the cases print with, beside the built-in DUPLA (ESC L, 120 x 72).
 std::vector<std::uint8_t> ConfigurationFile() {
-  using editor::printing::AddConfiguration;
-  using editor::printing::NormalisedName;
+  using editor::files::AddConfiguration;
+  using editor::files::NormalisedName;
   editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
   AddConfiguration(area, NormalisedName("HP-LASERJET"), Fields("27,76", "27,65,8", "960", "120", "72"));
   // ESC * 1 (120 dots per inch) in strips of 480 dots.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "editor/printing/print_parameters.h"
+#include "editor/files/print_parameters.h"
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
 #include "platform/host_file.h"
@@ -62,13 +62,13 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
 PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
                                 const formats::PanelReadResult& read) {
   const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
-  using editor::printing::ReadMagnification;
+  using editor::files::ReadMagnification;
   const int mx = ReadMagnification(
       HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
-      editor::printing::LargestMx, 1);
+      editor::files::LargestMx, 1);
   const int my = ReadMagnification(
       HeaderChars(header, header_field::My, header_field::MagnificationBytes),
-      editor::printing::LargestMy, 1);
+      editor::files::LargestMy, 1);
   const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
   const int width_px = formats::GeometryOf(*read.format).width_px;
 

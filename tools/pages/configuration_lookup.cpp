@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "editor/printing/configuration_records.h"
+#include "editor/files/configuration_records.h"
 #include "platform/host_file.h"
 
 namespace tools::pages {
@@ -39,7 +39,7 @@ bool HoldsEditor(const fs::path& folder) {
   return false;
 }
 
-std::string Trimmed(const editor::printing::ConfigurationName& name) {
+std::string Trimmed(const editor::files::ConfigurationName& name) {
   std::string text(name.begin(), name.end());
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -78,7 +78,7 @@ LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
 }
 
 NamedConfiguration ConfigurationAt(const ConfigurationArea& area, int number, int mx, int my) {
-  using namespace editor::printing;
+  using namespace editor::files;
   NamedConfiguration configuration;
   configuration.name = Trimmed(RecordName(area, number));
   configuration.laser = IsLaserConfiguration(configuration.name);
@@ -95,23 +95,23 @@ NamedConfiguration ConfigurationAt(const ConfigurationArea& area, int number, in
 
 std::optional<NamedConfiguration> FindNamedConfiguration(const ConfigurationArea& area,
                                                          std::string_view name) {
-  const editor::printing::ConfigurationName wanted = editor::printing::NormalisedName(name);
+  const editor::files::ConfigurationName wanted = editor::files::NormalisedName(name);
   const std::optional<int> number =
-      editor::printing::FindConfiguration(area, std::string_view(wanted.data(), wanted.size()));
+      editor::files::FindConfiguration(area, std::string_view(wanted.data(), wanted.size()));
   if (!number) return std::nullopt;
   return ConfigurationAt(area, *number, 1, 1);
 }
 
 NamedConfiguration ConfigurationForPanel(ConfigurationArea area, std::string_view name, int mx,
                                          int my) {
-  return ConfigurationAt(area, editor::printing::ChooseConfiguration(area, name), mx, my);
+  return ConfigurationAt(area, editor::files::ChooseConfiguration(area, name), mx, my);
 }
 
 std::string ConfigurationNames(const ConfigurationArea& area) {
   std::string names;
-  for (int number = 1; number <= editor::printing::ConfigurationCount(area); ++number) {
+  for (int number = 1; number <= editor::files::ConfigurationCount(area); ++number) {
     if (!names.empty()) names += ", ";
-    names += Trimmed(editor::printing::RecordName(area, number));
+    names += Trimmed(editor::files::RecordName(area, number));
   }
   return names;
 }

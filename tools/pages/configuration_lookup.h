@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "editor/files/configuration_area.h"
-#include "editor/printing/print_parameters.h"
+#include "editor/files/print_parameters.h"
 
 // The printer configurations the editor keeps in MIK.CNF, found and read as the editor does.
 namespace tools::pages {
@@ -32,7 +32,7 @@ LoadedConfigurations LoadConfigurations(std::span<const std::filesystem::path> f
 struct NamedConfiguration {
   std::string name;  // without the padding
   bool laser = false;
-  editor::printing::PrintParameters parameters;
+  editor::files::PrintParameters parameters;
 };
 NamedConfiguration ConfigurationAt(const editor::files::ConfigurationArea& area, int number,
                                    int mx, int my);

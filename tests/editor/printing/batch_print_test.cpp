@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "../shell/shell_fixture.h"
+#include "editor/files/clear_panel.h"
+#include "editor/files/configuration_records.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
-#include "editor/printing/configuration_records.h"
 #include "editor/printing/page_format_box.h"
-#include "editor/shell/state_reset.h"
+#include "editor/program/state_reset.h"
 #include "editor/surface/panel_memory.h"
 #include "formats/panel_header.h"
 #include "platform/keyboard.h"
@@ -61,16 +62,17 @@ Bytes ExpectedPanel(int column, Bytes dh = {27, 76}, bool bold = false) {
 // The configuration "OUTRA": the built-in one with a three-byte graphics command.
 const Bytes OutraDh = {27, 42, 1};
 
-class BatchPrintTest : public shell::testing::ShellTest {
+class BatchPrintTest : public ui::testing::ShellTest {
  protected:
   // The chain PA -> PB -> PD, and PE alone; PB is printed with OUTRA and names its next panel
   // with an extension.
   void SetUp() override {
     Start();
-    shell::ResetState(editor());
-    FieldTexts fields = RecordFields(editor().files.configurations, 1);
-    std::copy_n(" DH=27,42,1  $", FieldTextChars, fields[0].begin());
-    ASSERT_TRUE(AddConfiguration(editor().files.configurations, NormalisedName("OUTRA"), fields));
+    program::ResetState(editor());
+    files::FieldTexts fields = files::RecordFields(editor().files.configurations, 1);
+    std::copy_n(" DH=27,42,1  $", files::FieldTextChars, fields[0].begin());
+    ASSERT_TRUE(files::AddConfiguration(editor().files.configurations,
+                                        files::NormalisedName("OUTRA"), fields));
     WritePanel("PA.PNL", 0, "PB");
     WritePanel("PB.PNL", 1, "PD.PNL", "OUTRA");
     WritePanel("PD.PNL", 2, "");
@@ -79,13 +81,13 @@ class BatchPrintTest : public shell::testing::ShellTest {
 
   void WritePanel(std::string_view name, int column, std::string_view next,
                   std::string_view configuration = "") {
-    shell::ClearPanel(editor());
+    files::ClearPanel(editor());
     surface::PanelOf(editor()).Row(0)[static_cast<std::size_t>(column)] = 0x80;
     formats::PanelHeader& header = editor().files.panel_header;
     std::copy(next.begin(), next.end(), header.begin() + formats::header_field::NextPanel);
     std::copy(configuration.begin(), configuration.end(),
               header.begin() + formats::header_field::Configuration);
-    editor().field = shell::FieldState{};
+    editor().field = ui::FieldState{};
     std::copy(name.begin(), name.end(), editor().field.name.begin());
     editor().field.length = static_cast<std::uint8_t>(name.size());
     ASSERT_TRUE(files::WritePanelFile(editor()));
@@ -96,7 +98,7 @@ class BatchPrintTest : public shell::testing::ShellTest {
     const files::ConfigurationArea area = editor().files.configurations;
     Start(script);
     editor().files.configurations = area;
-    shell::ResetState(editor());
+    program::ResetState(editor());
   }
 
   Bytes Printed() {

@@ -1,11 +1,11 @@
-#include "editor/shell/field_editor_buffer.h"
+#include "editor/ui/field_editor_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -171,4 +171,4 @@ TEST(ReadFieldNumberTest, DigitsBlanksAndRefusals) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -1,11 +1,11 @@
-#include "editor/shell/field_editor.h"
+#include "editor/ui/field_editor.h"
 
-#include "editor/shell/macro_commands.h"
-#include "editor/shell/restart.h"
-#include "editor/shell/status_line.h"
+#include "editor/ui/macro_commands.h"
+#include "editor/ui/restart.h"
+#include "editor/ui/status_line.h"
 #include "shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -123,4 +123,4 @@ TEST_F(FieldEditorTest, NumbersAreReadOrRefused) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

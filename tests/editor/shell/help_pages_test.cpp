@@ -1,8 +1,8 @@
-#include "editor/shell/help_pages.h"
+#include "editor/ui/help_pages.h"
 
 #include <gtest/gtest.h>
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 TEST(HelpPagesTest, EveryPageHasItsLineCountAndLinesFitTheWindow) {
@@ -30,4 +30,4 @@ TEST(HelpPagesTest, PagesHoldTheirKeysInOrder) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -1,11 +1,11 @@
-#include "editor/shell/macro_buffer.h"
+#include "editor/ui/macro_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -55,4 +55,4 @@ TEST(MacroBufferTest, NothingIsPlayedPastTheLimit) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

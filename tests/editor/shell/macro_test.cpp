@@ -1,13 +1,13 @@
 #include <string>
 
-#include "editor/shell/key_reader.h"
-#include "editor/shell/macro_buffer.h"
-#include "editor/shell/macro_commands.h"
-#include "editor/shell/restart.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/macro_buffer.h"
+#include "editor/ui/macro_commands.h"
+#include "editor/ui/restart.h"
 #include "platform/keyboard.h"
 #include "shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -207,4 +207,4 @@ TEST_F(MacroTest, FlushModeDropsKeysTypedBeforeTheRead) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <string>
 
-#include "editor/shell/menu_descriptors.h"
-#include "editor/shell/popup_menu_keys.h"
+#include "editor/ui/menu_descriptors.h"
+#include "editor/ui/popup_menu_keys.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -112,4 +112,4 @@ TEST(PopUpMenuKeysTest, OnlyTheItemsShownAnswerTheirLetters) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

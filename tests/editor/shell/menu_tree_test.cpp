@@ -1,16 +1,16 @@
-#include "editor/shell/menu_tree.h"
+#include "editor/program/menu_tree.h"
 
 #include <functional>
 
-#include "editor/shell/help_pages.h"
-#include "editor/shell/main_loop.h"
-#include "editor/shell/menu_descriptors.h"
+#include "editor/program/main_loop.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/menu_descriptors.h"
 #include "shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 constexpr std::string_view MainStatusText =
@@ -23,7 +23,7 @@ class MenuTreeTest : public testing::ShellTest {
   void Run(std::string_view script, std::function<void()> on_print_screen = {}) {
     StartProgram(script);
     if (on_print_screen) OnPrintScreen(std::move(on_print_screen));
-    EXPECT_THROW(RunMainLoop(editor()), platform::ProgramExit);
+    EXPECT_THROW(program::RunMainLoop(editor()), platform::ProgramExit);
   }
   void InkThePanel() {
     formats::PanelBlocks panel = surface::PanelOf(editor());
@@ -130,7 +130,7 @@ TEST_F(MenuTreeTest, TheDosShellRunsComspecAndTheScreenComesBackFromThePanel) {
   std::filesystem::permissions(root() / "shell.sh", std::filesystem::perms::owner_all);
   editor().shell.shell_path = (root() / "shell.sh").string();
   Video()[surface::PixelAddress(24, 10)] = 0xF0;
-  RunDosShell(editor());
+  program::RunDosShell(editor());
   EXPECT_TRUE(FileExists("shell_ran.txt"));
   EXPECT_EQ(machine().video().Mode(), 6);
   EXPECT_EQ(surface::PanelOf(editor()).Row(10)[3], 0xF0) << "the screen went into the panel";
@@ -138,9 +138,9 @@ TEST_F(MenuTreeTest, TheDosShellRunsComspecAndTheScreenComesBackFromThePanel) {
   EXPECT_TRUE(StatusShows(77, "M"));
 
   editor().shell.shell_path = "NOSHELL.COM";
-  RunDosShell(editor());
+  program::RunDosShell(editor());
   EXPECT_EQ(machine().video().Mode(), 6) << "a shell that cannot start just comes back";
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

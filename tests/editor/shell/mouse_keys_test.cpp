@@ -1,10 +1,10 @@
-#include "editor/shell/mouse_keys.h"
+#include "editor/ui/mouse_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -90,4 +90,4 @@ TEST(MouseKeysTest, TheStoredPositionStaysOffTheEdgesWhereTheWindowCanScroll) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -1,15 +1,15 @@
-#include "editor/shell/mouse.h"
+#include "editor/ui/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <vector>
 
-#include "editor/shell/mouse_device.h"
+#include "editor/ui/mouse_device.h"
 #include "platform/keyboard.h"
 #include "shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -170,4 +170,4 @@ TEST_F(MouseTest, TheStoredPositionIsAdjustedAtTheEdges) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

@@ -1,16 +1,16 @@
-#include "editor/shell/popup_menu.h"
+#include "editor/ui/popup_menu.h"
 
-#include "editor/shell/help_pages.h"
-#include "editor/shell/help_window.h"
-#include "editor/shell/key_reader.h"
-#include "editor/shell/menu_tree.h"
-#include "editor/shell/popup_menu_keys.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
+#include "editor/ui/help_pages.h"
+#include "editor/ui/help_window.h"
+#include "editor/ui/key_reader.h"
+#include "editor/ui/popup_menu_keys.h"
+#include "editor/ui/style_menus.h"
 #include "shell_fixture.h"
 
-namespace editor::shell {
+namespace editor::ui {
 namespace {
 
 namespace keys = platform::keys;
@@ -144,4 +144,4 @@ TEST_F(HelpWindowTest, WithoutMemoryForTheSavedScreenNothingIsShown) {
 }
 
 }  // namespace
-}  // namespace editor::shell
+}  // namespace editor::ui

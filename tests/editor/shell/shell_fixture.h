@@ -14,8 +14,8 @@
 
 #include "../editor_fixture.h"
 #include "editor/editor.h"
-#include "editor/shell/memory_plan.h"
-#include "editor/shell/startup.h"
+#include "editor/program/memory_plan.h"
+#include "editor/program/startup.h"
 #include "editor/surface/screen_window.h"
 #include "platform/dos_console.h"
 #include "platform/dos_files.h"
@@ -24,15 +24,15 @@
 
 // An editor on a test machine for the shell's tests: memory claimed, the screen in mode 6, the
 // Ctrl-C handler (the restart) installed, and a fresh temporary directory as C:.
-namespace editor::shell::testing {
+namespace editor::ui::testing {
 
 class ShellTest : public ::testing::Test {
  protected:
   void Start(std::string_view script = "") {
     test_ = std::make_unique<editor::testing::TestEditor>(script);
-    ASSERT_TRUE(ClaimMemory(editor()).empty());
+    ASSERT_TRUE(program::ClaimMemory(editor()).empty());
     machine().video().SetMode(6);
-    InstallHandlers(editor());
+    program::InstallHandlers(editor());
     machine().files().SetDiskTransferAddress({editor().shell.memory.work_area, 0});
   }
 
@@ -42,7 +42,7 @@ class ShellTest : public ::testing::Test {
     if (!FileExists("CARTA3.LET")) dir_.CopyDefaultFont("CARTA3.LET");
     if (!FileExists("mik2d")) dir_.WriteProgram("mik2d");
     test_ = std::make_unique<editor::testing::TestEditor>(script);
-    StartUp(editor());
+    program::StartUp(editor());
   }
 
   // Runs `nested` whenever the script types PrtSc: inside whatever key read is waiting then,
@@ -96,4 +96,4 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<editor::testing::TestEditor> test_;
 };
 
-}  // namespace editor::shell::testing
+}  // namespace editor::ui::testing

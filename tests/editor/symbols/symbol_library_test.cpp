@@ -66,7 +66,7 @@ TEST(SymbolLibraryTest, TheNameTableTakesAtMostTwoHundredNames) {
   std::vector<std::vector<std::uint8_t>> records;
   for (int i = 0; i < 205; ++i) records.push_back(StoredRecord("S" + std::to_string(i), Line));
   const auto library = Concatenate(records);
-  shell::NameTable table{};
+  ui::NameTable table{};
   EXPECT_EQ(CollectSymbolNames(library, table), 200u);
   EXPECT_EQ(std::string(table[0].begin(), table[0].end()), "S0          ");
   EXPECT_EQ(std::string(table[199].begin(), table[199].end()), "S199        ");

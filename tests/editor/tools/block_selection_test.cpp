@@ -160,7 +160,7 @@ TEST_F(BlockSelectionTest, OutlinesOfZeroWidthAndHeight) {
 
 TEST_F(BlockSelectionTest, TheDottedBandIsNotDrawnDuringSilentPlayback) {
   Start();
-  editor().key_reader.macro.state = shell::MacroState::SilentPlaying;
+  editor().key_reader.macro.state = ui::MacroState::SilentPlaying;
   editor().tools.block.anchor = {10, 10};
   editor().surface.cursor.target = {40, 40};
   DrawBlockOutline(editor());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/navigation/reduced_view.h"
+#include "editor/navigation/reduced_view_panel_mode.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/reduced_view.h"
-#include "editor/surface/reduced_view_panel_mode.h"
 #include "editor/surface/screen_window.h"
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_buffer.h"
@@ -73,8 +73,8 @@ class PanelMoveTest : public testing::ToolTest {
       for (int x = 0; x < 8; ++x) SetPanelPixel(x, y, true);
     surface::LoadScreen(editor());
     surface::DrawCursor(editor());
-    surface::EnterPanelMode(editor());
-    surface::ClipToReducedView(editor());
+    navigation::EnterPanelMode(editor());
+    navigation::ClipToReducedView(editor());
   }
   // From (320, 100): the block (200, 0) to (220, 0) of the view, then the step of 1.
   static constexpr const char* MarkBlock =

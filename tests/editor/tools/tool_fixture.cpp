@@ -2,7 +2,8 @@
 
 #include <variant>
 
-#include "editor/shell/memory_plan.h"
+#include "editor/program/install_hooks.h"
+#include "editor/program/memory_plan.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
@@ -31,7 +32,8 @@ void ToolTest::Start(std::string_view script) {
   editor_.reset();
   machine_ = platform::Machine::ForTest(Keys(script));
   editor_ = std::make_unique<Editor>(*machine_);
-  ASSERT_TRUE(shell::ClaimMemory(*editor_).empty());
+  program::InstallHooks(*editor_);
+  ASSERT_TRUE(program::ClaimMemory(*editor_).empty());
   machine_->video().SetMode(6);
 }
 

@@ -1,4 +1,4 @@
-#include "editor/surface/zoom.h"
+#include "editor/tools/zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST_F(ZoomTest, CellsSetAndClearedAreLaidOverTheArea) {
   // Cell 5 set, set again (nothing); cell 10 turned over twice; cell 10 of row 3 set.
   Begin("Enter Right F1 F1 Right F3 F3 Down F3 Enter");
   SetScreenPixel(300, 100, true);  // inside the area: kept by the edited copy
-  Zoom(editor());
+  tools::Zoom(editor());
   DrawCursor(editor());
   EXPECT_EQ(ScreenInk(), 4);
   EXPECT_TRUE(ScreenPixel(300, 100));
@@ -44,7 +44,7 @@ TEST_F(ZoomTest, CellsSetAndClearedAreLaidOverTheArea) {
 TEST_F(ZoomTest, EscKeepsTheOldAreaAndTheCut) {
   Begin("Enter Right F1 Esc");
   SetScreenPixel(300, 100, true);
-  Zoom(editor());
+  tools::Zoom(editor());
   DrawCursor(editor());
   EXPECT_EQ(ScreenInk(), 2);
   EXPECT_TRUE(ScreenPixel(300, 100));
@@ -56,7 +56,7 @@ TEST_F(ZoomTest, TheAreaStopsAtTheScreensLeftEdge) {
   // With the step of 20 x 12 from x = 320, Left stops at x = 59 with the window at column 0:
   // the area then starts at the screen's left edge.
   Begin("F10 Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Enter Esc");
-  Zoom(editor());
+  tools::Zoom(editor());
   EXPECT_EQ(editor().surface.cursor.target, (ScreenPoint{0, 78}));
   EXPECT_EQ(editor().surface.window.column, 0);
 }

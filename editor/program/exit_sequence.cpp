@@ -1,0 +1,28 @@
+#include "editor/program/exit_sequence.h"
+
+#include "editor/editor.h"
+#include "editor/files/configuration_save.h"
+#include "editor/files/panel_file_commands.h"
+#include "editor/symbols/symbol_file_commands.h"
+#include "editor/ui/status_line.h"
+#include "platform/machine.h"
+#include "platform/video_bios.h"
+
+namespace editor::program {
+
+void ExitSequence(Editor& editor) {
+  if (!ui::AskYesNo(editor, "Sair para o sistema (S/N)?\a")) return;
+  // Whether or not the library and the panel are saved, the exit goes on.
+  if (editor.shell.symbols_modified &&
+      ui::AskYesNo(editor, "Salvar arquivo de SIMBOLOS (S/N)?\a")) {
+    symbols::SymbolFileWriteCommand(editor);
+  }
+  if (editor.shell.drawing_modified && ui::AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
+    files::PanelSaveCommand(editor);
+  }
+  files::SaveConfigurationFile(editor);
+  editor.machine.video().SetMode(2);
+  editor.machine.Exit(0);
+}
+
+}  // namespace editor::program
