@@ -250,6 +250,7 @@ void BatchPrintCommand(Editor& editor) {
                                                       editor.disk.formatting.configuration.size())))
       SendPageLength(editor);
     PrintChain(editor);
+    EndPrintJob(editor);
     // After a batch the editor holds an empty panel.
     ClearDrawing(editor);
   }

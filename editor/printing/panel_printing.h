@@ -18,6 +18,10 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode);
 // Sends ESC "C" n when the page length n of the PAINEL box differs from the one last sent.
 void SendPageLength(Editor& editor);
 
+// Ends a print command's job: the printer device is closed, so a print command device finishes
+// its job; the next byte opens the device again.
+void EndPrintJob(Editor& editor);
+
 // IMPRIMIR "Painel": the PAINEL box, the ready question, then the print.
 void PanelPrintCommand(Editor& editor);
 

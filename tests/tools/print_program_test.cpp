@@ -3,8 +3,6 @@
 // PDF export of the same panel, read back with pdftoppm, gives the same dots.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
 #include "platform/image_file.h"
+#include "tool_folder.h"
 
 namespace {
 
@@ -91,16 +90,6 @@ std::vector<std::uint8_t> PanelFile(PanelFormat format, std::string_view configu
   return formats::EncodePanelFile(panel.Blocks(), format, header);
 }
 
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-int RunShell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // PDF pages are read back at this multiple of the dots' resolution: poppler draws a 1-bit
 // picture one device pixel wider, so a dot's centre pixel is its own only from three up.
 constexpr int ReadBackScale = 3;
@@ -151,38 +140,14 @@ struct PagePlan {
 
 class PrintProgramTest : public ::testing::TestWithParam<PrintCase> {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mik_print_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    // A home folder of the editor's own, holding the configurations.
-    const fs::path bin = fs::path(MIK2D_PROGRAM).parent_path();
-    fs::create_directories(dir_ / "home");
-    fs::create_symlink(MIK2D_PROGRAM, dir_ / "home" / "mik2d");
-    fs::create_symlink(bin / "CARTA3.LET", dir_ / "home" / "CARTA3.LET");
-    fs::create_symlink(MIKPRINT_PROGRAM, dir_ / "home" / "mikprint");
-    fs::create_symlink(MIKPANEL_PROGRAM, dir_ / "home" / "mikpanel");
-    WriteBytes(dir_ / "home" / "MIK.CNF", ConfigurationFile());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { folder_.Write("home/MIK.CNF", ConfigurationFile()); }
 
-  std::string Environment() const {
-    return "cd '" + dir_.string() + "' && PATH='" + (dir_ / "home").string() +
-           ":/usr/bin:/bin' XDG_STATE_HOME='" + (dir_ / "state").string() + "' ";
+  static std::string PageFile(bool from_pdf, int page) {
+    return "page-" + std::to_string(page + 1) + (from_pdf ? ".pbm" : ".png");
   }
 
-  fs::path PageFile(bool from_pdf, int page) const {
-    return dir_ / ("page-" + std::to_string(page + 1) + (from_pdf ? ".pbm" : ".png"));
-  }
-
-  fs::path dir_;
+  tools::testing::ToolFolder folder_;
 };
-
-MonoBitmap ReadPicture(const fs::path& path) {
-  platform::ImageReadResult read = platform::ReadImageFile(path);
-  EXPECT_EQ(read.error, "");
-  return std::move(read.picture);
-}
 
 // Compares a page with the panel: inside the plan each panel pixel is `mx` x `my` pixels of
 // the page (`scale_x` x `scale_y` page pixels per dot, sampled at the dots' centres), outside
@@ -211,13 +176,13 @@ int Differences(const MonoBitmap& page, const MonoBitmap& panel, const PagePlan&
 
 TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
   const PrintCase& c = GetParam();
-  WriteBytes(dir_ / "P.PNL", PanelFile(c.format, c.configuration, c.mx, c.my, c.side));
+  folder_.Write("P.PNL", PanelFile(c.format, c.configuration, c.mx, c.my, c.side));
   std::string keys = "Enter\nF5 p l s Esc \"P\" Enter\nF6 i p Enter Enter Enter Enter\n";
   for (int strip = 1; strip < c.strips; ++strip) keys += "S\n";
-  std::ofstream(dir_ / "keys.txt") << keys;
+  folder_.Write("keys.txt", std::vector<std::uint8_t>(keys.begin(), keys.end()));
   const bool pipe = c.device == Device::PipeToPdf;
   const std::string printer = pipe ? "MIK_PRINTER='|mikprint -o piped.pdf' " : "";
-  ASSERT_EQ(RunShell(Environment() + printer + "mik2d --headless --keys keys.txt >output.txt 2>&1"), 0);
+  ASSERT_EQ(folder_.Run(printer + "mik2d --headless --keys keys.txt >output.txt 2>&1"), 0);
 
   const bool laser = IsLaser(c);
   const bool sideways = c.side == 'S' && !laser;
@@ -230,13 +195,13 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
   const int my = sideways ? 1 : c.my;
   const int scale = pipe ? ReadBackScale : 1;
   if (pipe) {
-    ASSERT_EQ(RunShell(Environment() + "pdftoppm -mono -rx " + std::to_string(hp * scale) + " -ry " +
+    ASSERT_EQ(folder_.Run("pdftoppm -mono -rx " + std::to_string(hp * scale) + " -ry " +
                   std::to_string(vp * scale) + " piped.pdf page >/dev/null 2>&1"),
               0);
   } else {
     const std::string config = c.with_config ? std::string(" --config ") + c.configuration : "";
-    ASSERT_EQ(RunShell(Environment() + "mikprint" + config + " PRINTER.PRN -o page-%d.png 2>err.txt"), 0)
-        << std::ifstream(dir_ / "err.txt").rdbuf();
+    ASSERT_EQ(folder_.Run("mikprint" + config + " PRINTER.PRN -o page-%d.png 2>err.txt"), 0)
+        << folder_.Text("err.txt");
   }
 
   const int strip_px = c.strips == 1 ? (sideways ? panel.height : width_px)
@@ -244,9 +209,9 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
   int first_px = 0;
   for (int page = 0; page < c.strips; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
-    const fs::path file = PageFile(pipe, page);
-    ASSERT_TRUE(fs::exists(file));
-    const MonoBitmap picture = ReadPicture(file);
+    const std::string file = PageFile(pipe, page);
+    ASSERT_TRUE(fs::exists(folder_.Path(file)));
+    const MonoBitmap picture = folder_.Picture(file);
     PagePlan plan;
     plan.first_px = first_px;
     plan.columns_px = std::min(strip_px, (sideways ? panel.height : width_px) - first_px);
@@ -255,7 +220,7 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
     EXPECT_EQ(Differences(picture, panel, plan, mx, my, scale, scale, sideways), 0);
     first_px += plan.columns_px;
   }
-  EXPECT_FALSE(fs::exists(PageFile(pipe, c.strips)));
+  EXPECT_FALSE(fs::exists(folder_.Path(PageFile(pipe, c.strips))));
 }
 
 // pdftoppm at three times the dots' resolution (a 1-bit picture comes out one device pixel
@@ -274,8 +239,8 @@ TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
   if (std::min(width_in, height_in) > 10.9 || std::max(width_in, height_in) > 15.7) {
     GTEST_SKIP() << "larger than A3: scaled down, not dot for dot";
   }
-  WriteBytes(dir_ / "P.PNL", PanelFile(c.format, c.configuration, c.mx, c.my, c.side));
-  ASSERT_EQ(RunShell(Environment() + "mikpanel export P.PNL p.pdf --paper a3 2>err.txt"), 0);
+  folder_.Write("P.PNL", PanelFile(c.format, c.configuration, c.mx, c.my, c.side));
+  ASSERT_EQ(folder_.Run("mikpanel export P.PNL p.pdf --paper a3 2>err.txt"), 0);
   // The corner: the 10 mm margin rounded up to whole panel pixels.
   const auto corner = [](int dots_per_inch, int magnification) {
     return static_cast<int>(std::ceil(10 / 25.4 * dots_per_inch / magnification - 1e-9)) *
@@ -288,14 +253,14 @@ TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
   // Only the picture's part of the sheet, and a dot around it, is read back.
   const int width_dots = plan.left_dots + plan.columns_px * mx + 1;
   const int height_dots = plan.top_dots + (sideways ? width_px : formats::PanelRows) * my + 1;
-  ASSERT_EQ(RunShell(Environment() + "pdftoppm -mono -rx " + std::to_string(ReadBackScale * facts.hp) + " -ry " +
+  ASSERT_EQ(folder_.Run("pdftoppm -mono -rx " + std::to_string(ReadBackScale * facts.hp) + " -ry " +
                      std::to_string(ReadBackScale * facts.vp) + " -W " +
                      std::to_string(ReadBackScale * width_dots) + " -H " +
                      std::to_string(ReadBackScale * height_dots) + " p.pdf page >/dev/null 2>&1"),
             0);
-  ASSERT_TRUE(fs::exists(dir_ / "page-1.pbm"));
-  EXPECT_FALSE(fs::exists(dir_ / "page-2.pbm"));
-  const MonoBitmap page = ReadPicture(dir_ / "page-1.pbm");
+  ASSERT_TRUE(fs::exists(folder_.Path("page-1.pbm")));
+  EXPECT_FALSE(fs::exists(folder_.Path("page-2.pbm")));
+  const MonoBitmap page = folder_.Picture("page-1.pbm");
   const MonoBitmap panel = TestPicture(width_px, formats::PanelRows);
   EXPECT_EQ(Differences(page, panel, plan, mx, my, ReadBackScale, ReadBackScale, sideways), 0);
 }
