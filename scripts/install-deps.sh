@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
+  libcairo2-dev                      # PDF writing of mikprint and mikpanel
+  poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
 )
 
 missing=()
