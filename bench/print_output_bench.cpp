@@ -109,9 +109,9 @@ void BM_MikprintProgram(benchmark::State& state) {
 void BM_MikpanelExportPdfProgram(benchmark::State& state) {
   const Workspace& w = TheWorkspace();
   for (auto _ : state) {
-    if (bench::RunProgram({MIKPANEL, "export", w.panel.string(), w.out.string(), "--paper", "a3",
-                           "--force"},
-                          std::nullopt) != 0) {
+    if (bench::RunProgram(
+            {MIKPANEL, "export", w.panel.string(), w.out.string(), "--paper", "a3", "--force"},
+            std::nullopt) != 0) {
       state.SkipWithError("mikpanel export failed");
       break;
     }
@@ -134,7 +134,8 @@ void BM_ConvertPbmToPdfProgram(benchmark::State& state, const fs::path& convert)
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  benchmark::RegisterBenchmark("BM_InterpretAndRasterizeFullPanel", BM_InterpretAndRasterizeFullPanel)
+  benchmark::RegisterBenchmark("BM_InterpretAndRasterizeFullPanel",
+                               BM_InterpretAndRasterizeFullPanel)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_MikprintProgram", BM_MikprintProgram)
       ->Unit(benchmark::kMillisecond);
@@ -144,9 +145,11 @@ int main(int argc, char** argv) {
   const Workspace& w = TheWorkspace();
   if (!convert) {
     std::fprintf(stderr, "convert is not on PATH: the comparison with ImageMagick is skipped\n");
-  } else if (bench::RunProgram({convert->string(), w.pbm.string(), w.out.string()}, std::nullopt) != 0) {
-    std::fprintf(stderr, "convert cannot write PDF here (ImageMagick's security policy): the "
-                         "comparison with ImageMagick is skipped\n");
+  } else if (bench::RunProgram({convert->string(), w.pbm.string(), w.out.string()}, std::nullopt) !=
+             0) {
+    std::fprintf(stderr,
+                 "convert cannot write PDF here (ImageMagick's security policy): the "
+                 "comparison with ImageMagick is skipped\n");
   } else {
     benchmark::RegisterBenchmark("BM_ConvertPbmToPdfProgram", BM_ConvertPbmToPdfProgram, *convert)
         ->Unit(benchmark::kMillisecond);

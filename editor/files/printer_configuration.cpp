@@ -31,10 +31,10 @@ void ApplyPrinterConfiguration(Editor& editor) {
   std::copy(name.begin(), name.end(), editor.disk.formatting.configuration.begin());
 
   files::PrintParameters& parameters = editor.printing.parameters;
-  parameters.mx = ReadMagnification(HeaderMagnification(header, header_field::Mx), LargestMx,
-                                    parameters.mx);
-  parameters.my = ReadMagnification(HeaderMagnification(header, header_field::My), LargestMy,
-                                    parameters.my);
+  parameters.mx =
+      ReadMagnification(HeaderMagnification(header, header_field::Mx), LargestMx, parameters.mx);
+  parameters.my =
+      ReadMagnification(HeaderMagnification(header, header_field::My), LargestMy, parameters.my);
   const FieldTexts fields = RecordFields(area, number);
   for (std::size_t i = 0; i < FieldCount; ++i) {
     std::copy_n(fields[i].begin(), ui::MenuTextChars, editor.printing.field_menu.items[i].begin());

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   InterpreterSettings settings;
   if (data[0] & 1) {
-    settings.configuration = ConfigurationCommands{51 + data[0] % 349, 51 + data[0] % 97,
-                                                   {28, 71}, {28, 65, 8}, {27, 65, 12}};
+    settings.configuration = ConfigurationCommands{
+        51 + data[0] % 349, 51 + data[0] % 97, {28, 71}, {28, 65, 8}, {27, 65, 12}};
   }
   if (data[0] & 2) settings.sheet = tools::pages::A4;
   const InterpretedStream interpreted =

@@ -65,9 +65,9 @@ TEST(MikprintInterpreterTest, EachBitImageCommandPrintsAtItsDensity) {
     int dots_per_inch;
   };
   const Case cases[] = {
-      {{Esc, 'K'}, 60},      {{Esc, 'L'}, 120},     {{Esc, 'Y'}, 120},     {{Esc, 'Z'}, 240},
-      {{Esc, '*', 0}, 60},   {{Esc, '*', 1}, 120},  {{Esc, '*', 2}, 120},  {{Esc, '*', 3}, 240},
-      {{Esc, '*', 4}, 80},   {{Esc, '*', 5}, 72},   {{Esc, '*', 6}, 90},   {{Esc, '*', 7}, 144},
+      {{Esc, 'K'}, 60},    {{Esc, 'L'}, 120},    {{Esc, 'Y'}, 120},    {{Esc, 'Z'}, 240},
+      {{Esc, '*', 0}, 60}, {{Esc, '*', 1}, 120}, {{Esc, '*', 2}, 120}, {{Esc, '*', 3}, 240},
+      {{Esc, '*', 4}, 80}, {{Esc, '*', 5}, 72},  {{Esc, '*', 6}, 90},  {{Esc, '*', 7}, 144},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dots_per_inch);
@@ -89,8 +89,8 @@ TEST(MikprintInterpreterTest, DensitiesMixedOnALineShareTheFinestGrid) {
 TEST(MikprintInterpreterTest, LineSpacingInSeventySecondsAndTwoHundredSixteenths) {
   const Bytes dot = {Esc, 'L', 1, 0, 0x80};
   // ESC 3 24 = 24/216 = ESC A 8; ESC J 48 feeds 16 pins without a carriage return.
-  const Rendered r = Render(Bytes{Esc, '3', 24} + dot + LineFeed + dot + Bytes{Esc, 'J', 48} + dot +
-                            LineFeed);
+  const Rendered r =
+      Render(Bytes{Esc, '3', 24} + dot + LineFeed + dot + Bytes{Esc, 'J', 48} + dot + LineFeed);
   ASSERT_EQ(r.pages.size(), 1u);
   const std::vector<std::string>& rows = r.pages[0];
   ASSERT_EQ(rows.size(), 32u);

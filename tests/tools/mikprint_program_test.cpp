@@ -20,10 +20,12 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t Esc = 0x1B;
 
 // Two pages of one graphics line each, with one text byte and one unknown sequence.
-const Bytes TwoPages = {Esc, 'A', 8, 'X', Esc, '~', Esc, 'L', 2, 0, 0xFF, 0x81, 0x0A, 0x0D,
-                        0x0C, Esc, 'L', 1, 0, 0x80, 0x0A, 0x0D};
+const Bytes TwoPages = {Esc,  'A',  8,    'X',  Esc, '~', Esc, 'L', 2,    0,    0xFF,
+                        0x81, 0x0A, 0x0D, 0x0C, Esc, 'L', 1,   0,   0x80, 0x0A, 0x0D};
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class MikprintProgramTest : public ::testing::Test {
  protected:
@@ -52,7 +54,8 @@ TEST_F(MikprintProgramTest, OnePngOfSeveralPagesHoldsTheFirstAndSaysSo) {
 
 TEST_F(MikprintProgramTest, LpTakesThePdfOnItsStandardInputWithTheQueueAsOneArgument) {
   folder_.Write("home/lp", Bytes{});
-  std::ofstream(folder_.Path("home/lp")) << "#!/bin/sh\necho \"$@\" >lp_args.txt\ncat >lp_input.pdf\n";
+  std::ofstream(folder_.Path("home/lp"))
+      << "#!/bin/sh\necho \"$@\" >lp_args.txt\ncat >lp_input.pdf\n";
   fs::permissions(folder_.Path("home/lp"), fs::perms::owner_all);
   ASSERT_EQ(folder_.Run("mikprint --lp='sala 2' s.prn 2>err.txt"), 0) << folder_.Text("err.txt");
   EXPECT_EQ(folder_.Text("lp_args.txt"), "-s -d sala 2\n");
@@ -89,7 +92,8 @@ TEST_F(MikprintProgramTest, ArgumentAndConfigurationErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     EXPECT_EQ(folder_.Run(std::string("mikprint ") + c.arguments + " 2>err.txt"), c.status);
-    EXPECT_NE(folder_.Text("err.txt").find(c.message), std::string::npos) << folder_.Text("err.txt");
+    EXPECT_NE(folder_.Text("err.txt").find(c.message), std::string::npos)
+        << folder_.Text("err.txt");
   }
   EXPECT_EQ(folder_.Run("mikprint --version >out.txt"), 0);
   EXPECT_EQ(folder_.Text("out.txt").substr(0, 18), "mikprint (MIK2D) 1");
@@ -128,7 +132,8 @@ TEST_F(MikprintProgramTest, ALargePanelIsScaledToOneSheetOrTiledAtTrueSize) {
 }
 
 TEST_F(MikprintProgramTest, EachPrintCommandIsOneJobOfAPrintCommandDevice) {
-  const std::string keys = "Enter\nF6 i p Enter Enter Enter Enter\nF6 i p Enter Enter Enter Enter\n";
+  const std::string keys =
+      "Enter\nF6 i p Enter Enter Enter Enter\nF6 i p Enter Enter Enter Enter\n";
   folder_.Write("keys.txt", Bytes(keys.begin(), keys.end()));
   ASSERT_EQ(folder_.Run("MIK_PRINTER='|cat >>jobs.prn; echo end >>ends.txt' mik2d --headless "
                         "--keys keys.txt >output.txt 2>&1"),

@@ -36,9 +36,9 @@ std::array<char, 14> Field(std::string_view label, std::string_view value) {
 }
 
 editor::files::FieldTexts Fields(std::string_view dh, std::string_view dv, std::string_view np,
-                                    std::string_view hp, std::string_view vp) {
-  return {Field("DH", dh), Field("DV", dv), Field("NP", np), Field("NR", "27,65,12"),
-          Field("HP", hp), Field("VP", vp)};
+                                 std::string_view hp, std::string_view vp) {
+  return {Field("DH", dh),         Field("DV", dv), Field("NP", np),
+          Field("NR", "27,65,12"), Field("HP", hp), Field("VP", vp)};
 }
 
 // The configurations the cases print with, beside the built-in DUPLA (ESC L, 120 x 72).
@@ -46,9 +46,11 @@ std::vector<std::uint8_t> ConfigurationFile() {
   using editor::files::AddConfiguration;
   using editor::files::NormalisedName;
   editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
-  AddConfiguration(area, NormalisedName("HP-LASERJET"), Fields("27,76", "27,65,8", "960", "120", "72"));
+  AddConfiguration(area, NormalisedName("HP-LASERJET"),
+                   Fields("27,76", "27,65,8", "960", "120", "72"));
   // ESC * 1 (120 dots per inch) in strips of 480 dots.
-  AddConfiguration(area, NormalisedName("ESTREITA"), Fields("27,42,1", "27,65,8", "480", "120", "72"));
+  AddConfiguration(area, NormalisedName("ESTREITA"),
+                   Fields("27,42,1", "27,65,8", "480", "120", "72"));
   // ESC Z (240 dots per inch), graphics lines of 24/216 inch.
   AddConfiguration(area, NormalisedName("FINA"), Fields("27,90", "27,51,24", "1920", "240", "72"));
   // A printer whose graphics command no ESC/P printer knows: FS G, 100 x 60 dots per inch.
@@ -118,8 +120,8 @@ struct ConfigurationFacts {
   int np;
 };
 constexpr ConfigurationFacts Facts[] = {
-    {"DUPLA", 120, 72, 960},   {"HP-LASERJET", 300, 300, 0}, {"ESTREITA", 120, 72, 480},
-    {"FINA", 240, 72, 1920},   {"OUTRA", 100, 60, 800},
+    {"DUPLA", 120, 72, 960}, {"HP-LASERJET", 300, 300, 0}, {"ESTREITA", 120, 72, 480},
+    {"FINA", 240, 72, 1920}, {"OUTRA", 100, 60, 800},
 };
 ConfigurationFacts FactsOf(const PrintCase& c) {
   for (const ConfigurationFacts& facts : Facts) {
@@ -128,14 +130,17 @@ ConfigurationFacts FactsOf(const PrintCase& c) {
   return {};
 }
 
+// Cases show by name in test listings.
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name; }
+
 bool IsLaser(const PrintCase& c) { return FactsOf(c).np == 0; }
 
 // The panel's picture on a case's pages: strip `page` at the dots' grid.
 struct PagePlan {
-  int first_px = 0;     // the column of the printed picture the page starts at
-  int columns_px = 0;   // its columns on the page
-  int left_dots = 0;    // the blank dots left of the picture
-  int top_dots = 0;     // and above it
+  int first_px = 0;    // the column of the printed picture the page starts at
+  int columns_px = 0;  // its columns on the page
+  int left_dots = 0;   // the blank dots left of the picture
+  int top_dots = 0;    // and above it
 };
 
 class PrintProgramTest : public ::testing::TestWithParam<PrintCase> {
@@ -196,7 +201,7 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
   const int scale = pipe ? ReadBackScale : 1;
   if (pipe) {
     ASSERT_EQ(folder_.Run("pdftoppm -mono -rx " + std::to_string(hp * scale) + " -ry " +
-                  std::to_string(vp * scale) + " piped.pdf page >/dev/null 2>&1"),
+                          std::to_string(vp * scale) + " piped.pdf page >/dev/null 2>&1"),
               0);
   } else {
     const std::string config = c.with_config ? std::string(" --config ") + c.configuration : "";
@@ -204,8 +209,8 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
         << folder_.Text("err.txt");
   }
 
-  const int strip_px = c.strips == 1 ? (sideways ? panel.height : width_px)
-                                     : facts.np / (8 * c.mx) * 8;
+  const int strip_px =
+      c.strips == 1 ? (sideways ? panel.height : width_px) : facts.np / (8 * c.mx) * 8;
   int first_px = 0;
   for (int page = 0; page < c.strips; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
@@ -224,7 +229,8 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
 }
 
 // pdftoppm at three times the dots' resolution (a 1-bit picture comes out one device pixel
-// wider, on either side, so dots are sampled at their centres) reads mikpanel's PDF of the panel back as its dots.
+// wider, on either side, so dots are sampled at their centres) reads mikpanel's PDF of the panel
+// back as its dots.
 TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
   const PrintCase& c = GetParam();
   const bool laser = IsLaser(c);
@@ -253,11 +259,12 @@ TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
   // Only the picture's part of the sheet, and a dot around it, is read back.
   const int width_dots = plan.left_dots + plan.columns_px * mx + 1;
   const int height_dots = plan.top_dots + (sideways ? width_px : formats::PanelRows) * my + 1;
-  ASSERT_EQ(folder_.Run("pdftoppm -mono -rx " + std::to_string(ReadBackScale * facts.hp) + " -ry " +
-                     std::to_string(ReadBackScale * facts.vp) + " -W " +
-                     std::to_string(ReadBackScale * width_dots) + " -H " +
-                     std::to_string(ReadBackScale * height_dots) + " p.pdf page >/dev/null 2>&1"),
-            0);
+  ASSERT_EQ(
+      folder_.Run("pdftoppm -mono -rx " + std::to_string(ReadBackScale * facts.hp) + " -ry " +
+                  std::to_string(ReadBackScale * facts.vp) + " -W " +
+                  std::to_string(ReadBackScale * width_dots) + " -H " +
+                  std::to_string(ReadBackScale * height_dots) + " p.pdf page >/dev/null 2>&1"),
+      0);
   ASSERT_TRUE(fs::exists(folder_.Path("page-1.pbm")));
   EXPECT_FALSE(fs::exists(folder_.Path("page-2.pbm")));
   const MonoBitmap page = folder_.Picture("page-1.pbm");
@@ -267,18 +274,22 @@ TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, PrintProgramTest,
-    ::testing::Values(
-        PrintCase{"BuiltIn", PanelFormat::Columns80, "DUPLA", 1, 1, 'N', 1},
-        PrintCase{"BuiltInIntoMikprintsPipe", PanelFormat::Columns80, "DUPLA", 1, 1, 'N', 1, Device::PipeToPdf},
-        PrintCase{"WidePanelInTwoStrips", PanelFormat::Columns132, "DUPLA", 1, 1, 'N', 2},
-        PrintCase{"Sideways", PanelFormat::Columns80, "DUPLA", 2, 3, 'S', 1},
-        PrintCase{"BitImageStarWithMagnification", PanelFormat::Columns80, "ESTREITA", 2, 3, 'N', 4},
-        PrintCase{"QuadrupleDensity", PanelFormat::Laser, "FINA", 2, 1, 'N', 2},
-        PrintCase{"OwnCommandsThroughConfig", PanelFormat::Columns80, "OUTRA", 1, 2, 'N', 2, Device::PrinterFile, true},
-        PrintCase{"Laser300", PanelFormat::Columns80, "HP-LASERJET", 1, 1, 'N', 1},
-        PrintCase{"Laser150", PanelFormat::Columns80, "HP-LASERJET", 2, 2, 'N', 1},
-        PrintCase{"Laser100", PanelFormat::Columns80, "HP-LASERJET", 3, 3, 'N', 1},
-        PrintCase{"Laser150UnequalIntoPipe", PanelFormat::Columns80, "HP-LASERJET", 2, 4, 'S', 1, Device::PipeToPdf}),
+    ::testing::Values(PrintCase{"BuiltIn", PanelFormat::Columns80, "DUPLA", 1, 1, 'N', 1},
+                      PrintCase{"BuiltInIntoMikprintsPipe", PanelFormat::Columns80, "DUPLA", 1, 1,
+                                'N', 1, Device::PipeToPdf},
+                      PrintCase{"WidePanelInTwoStrips", PanelFormat::Columns132, "DUPLA", 1, 1, 'N',
+                                2},
+                      PrintCase{"Sideways", PanelFormat::Columns80, "DUPLA", 2, 3, 'S', 1},
+                      PrintCase{"BitImageStarWithMagnification", PanelFormat::Columns80, "ESTREITA",
+                                2, 3, 'N', 4},
+                      PrintCase{"QuadrupleDensity", PanelFormat::Laser, "FINA", 2, 1, 'N', 2},
+                      PrintCase{"OwnCommandsThroughConfig", PanelFormat::Columns80, "OUTRA", 1, 2,
+                                'N', 2, Device::PrinterFile, true},
+                      PrintCase{"Laser300", PanelFormat::Columns80, "HP-LASERJET", 1, 1, 'N', 1},
+                      PrintCase{"Laser150", PanelFormat::Columns80, "HP-LASERJET", 2, 2, 'N', 1},
+                      PrintCase{"Laser100", PanelFormat::Columns80, "HP-LASERJET", 3, 3, 'N', 1},
+                      PrintCase{"Laser150UnequalIntoPipe", PanelFormat::Columns80, "HP-LASERJET", 2,
+                                4, 'S', 1, Device::PipeToPdf}),
     [](const ::testing::TestParamInfo<PrintCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -15,7 +15,8 @@ PictureMeasure Inches(double across, double down) {
 }
 
 TEST(SheetLayoutTest, APictureThatFitsGoesAtTrueSizeWithItsCornerOnAWholeDot) {
-  const std::optional<SheetLayout> layout = LayOutSheets(Inches(5, 7), {A4, Spread::OnePage, Margin, 0});
+  const std::optional<SheetLayout> layout =
+      LayOutSheets(Inches(5, 7), {A4, Spread::OnePage, Margin, 0});
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->scale, 1);
   ASSERT_EQ(layout->sheets.size(), 1u);
@@ -26,14 +27,16 @@ TEST(SheetLayoutTest, APictureThatFitsGoesAtTrueSizeWithItsCornerOnAWholeDot) {
 }
 
 TEST(SheetLayoutTest, AWidePictureTurnsTheSheet) {
-  const std::optional<SheetLayout> layout = LayOutSheets(Inches(10, 7), {A4, Spread::OnePage, Margin, 0});
+  const std::optional<SheetLayout> layout =
+      LayOutSheets(Inches(10, 7), {A4, Spread::OnePage, Margin, 0});
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->scale, 1);
   EXPECT_GT(layout->sheet_width_pt, layout->sheet_height_pt);
 }
 
 TEST(SheetLayoutTest, WithoutTilesALargePictureIsScaledDownToFitOneSheet) {
-  const std::optional<SheetLayout> layout = LayOutSheets(Inches(20, 30), {A4, Spread::OnePage, Margin, 0});
+  const std::optional<SheetLayout> layout =
+      LayOutSheets(Inches(20, 30), {A4, Spread::OnePage, Margin, 0});
   ASSERT_TRUE(layout);
   ASSERT_EQ(layout->sheets.size(), 1u);
   EXPECT_LT(layout->scale, 1);
@@ -45,7 +48,8 @@ TEST(SheetLayoutTest, WithoutTilesALargePictureIsScaledDownToFitOneSheet) {
 TEST(SheetLayoutTest, TilesCoverThePictureAtTrueSizeOverlappingWithMarksOutside) {
   const double overlap = 10 * 72 / 25.4;
   const PictureMeasure picture = Inches(20, 30);
-  const std::optional<SheetLayout> layout = LayOutSheets(picture, {A4, Spread::Tiles, Margin, overlap});
+  const std::optional<SheetLayout> layout =
+      LayOutSheets(picture, {A4, Spread::Tiles, Margin, overlap});
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->scale, 1);
   ASSERT_EQ(layout->sheets.size(), static_cast<std::size_t>(layout->across * layout->down));

@@ -29,8 +29,8 @@ class ToolFolder {
     const std::filesystem::path home = root_ / "home";
     std::filesystem::create_directories(home);
     std::filesystem::create_symlink(MIK2D_PROGRAM, home / "mik2d");
-    std::filesystem::create_symlink(std::filesystem::path(MIK2D_PROGRAM).parent_path() / "CARTA3.LET",
-                                    home / "CARTA3.LET");
+    std::filesystem::create_symlink(
+        std::filesystem::path(MIK2D_PROGRAM).parent_path() / "CARTA3.LET", home / "CARTA3.LET");
     std::filesystem::create_symlink(MIKPRINT_PROGRAM, home / "mikprint");
     std::filesystem::create_symlink(MIKPANEL_PROGRAM, home / "mikpanel");
   }

@@ -59,8 +59,7 @@ std::optional<std::pair<double, double>> DotsPerInch(std::string_view text) {
 
 // The value of an option given as "--name value" or "--name=value"; empty when it is another.
 std::optional<std::string_view> OptionValue(std::span<const std::string_view> arguments,
-                                            std::size_t& i, std::string_view name,
-                                            bool& missing) {
+                                            std::size_t& i, std::string_view name, bool& missing) {
   const std::string_view argument = arguments[i];
   if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=') {
     return argument.substr(name.size() + 1);
@@ -124,10 +123,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       }
     } else if (command.action == Action::Export && argument == "--tile") {
       command.tile = true;
-    } else if (bool missing = false; command.action == Action::Export &&
-                                     (argument.starts_with("--dpi") ||
-                                      argument.starts_with("--paper") ||
-                                      argument.starts_with("--overlap"))) {
+    } else if (bool missing = false;
+               command.action == Action::Export &&
+               (argument.starts_with("--dpi") || argument.starts_with("--paper") ||
+                argument.starts_with("--overlap"))) {
       if (auto dpi = OptionValue(arguments, i, "--dpi", missing)) {
         command.dpi = DotsPerInch(*dpi);
         if (!command.dpi) return Error("--dpi must be N or NxM, positive numbers");

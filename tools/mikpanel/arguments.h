@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "formats/panel_layout.h"
 #include "tools/pages/paper.h"

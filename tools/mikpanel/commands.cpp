@@ -128,8 +128,8 @@ bool IsPdfName(const std::string& name) {
 int Export(const Command& command, std::ostream& err) {
   const bool pdf = IsPdfName(command.output);
   if (!pdf && !platform::ImageFileKindOf(command.output)) {
-    return Fail(err, command.output +
-                         ": unknown picture type (the name must end in .png, .pbm or .pdf)");
+    return Fail(
+        err, command.output + ": unknown picture type (the name must end in .png, .pbm or .pdf)");
   }
   if (OutputBlocked(command, err)) {
     return ExitFailed;

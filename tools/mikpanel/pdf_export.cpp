@@ -63,12 +63,12 @@ PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlock
                                 const formats::PanelReadResult& read) {
   const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
   using editor::files::ReadMagnification;
-  const int mx = ReadMagnification(
-      HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
-      editor::files::LargestMx, 1);
-  const int my = ReadMagnification(
-      HeaderChars(header, header_field::My, header_field::MagnificationBytes),
-      editor::files::LargestMy, 1);
+  const int mx =
+      ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
+                        editor::files::LargestMx, 1);
+  const int my =
+      ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
+                        editor::files::LargestMy, 1);
   const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
   const int width_px = formats::GeometryOf(*read.format).width_px;
 
@@ -105,10 +105,12 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
                                     command.tile ? pages::Spread::Tiles : pages::Spread::OnePage,
                                     MarginMm * PointsPerMm, command.overlap_mm * PointsPerMm};
   const std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
-  if (!layout) return "an overlap of " + std::to_string(command.overlap_mm) + " mm leaves the tiles no room";
+  if (!layout)
+    return "an overlap of " + std::to_string(command.overlap_mm) + " mm leaves the tiles no room";
   if (layout->scale < 1) {
-    err << "mikpanel: note: the panel prints " << std::lround(measure.width_dots * measure.dot_width_pt / PointsPerMm)
-        << " x " << std::lround(measure.height_dots * measure.dot_height_pt / PointsPerMm)
+    err << "mikpanel: note: the panel prints "
+        << std::lround(measure.width_dots * measure.dot_width_pt / PointsPerMm) << " x "
+        << std::lround(measure.height_dots * measure.dot_height_pt / PointsPerMm)
         << " mm, larger than the paper; scaled to " << std::floor(layout->scale * 100)
         << "% (--tile prints it at its true size)\n";
   }
@@ -118,7 +120,8 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
   const double height_pt = measure.height_dots * measure.dot_height_pt * layout->scale;
   for (const pages::Sheet& sheet : layout->sheets) {
     pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
-    pages::PlacedPicture placed{&printed.picture, {sheet.x_pt, sheet.y_pt, width_pt, height_pt}, {}};
+    pages::PlacedPicture placed{
+        &printed.picture, {sheet.x_pt, sheet.y_pt, width_pt, height_pt}, {}};
     // A tile shows only its window; a sheet that shows the whole picture needs no clip, whose
     // edge a renderer may round into the picture's outer dots.
     if (layout->sheets.size() > 1) {
@@ -134,7 +137,8 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
   const std::vector<std::uint8_t> bytes = document.Finish();
   if (bytes.empty()) return command.output + ": the PDF could not be made";
   return platform::WriteHostFileAtomically(
-      command.output, bytes, command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
+      command.output, bytes,
+      command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
 }
 
 }  // namespace tools::mikpanel

@@ -90,7 +90,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       continue;
     }
     if (const OptionValue config = ValueOf(arguments, i, "--config"); config.matched) {
-      if (config.missing || config.value.empty()) return Error("--config needs a configuration name");
+      if (config.missing || config.value.empty())
+        return Error("--config needs a configuration name");
       command.configuration = config.value;
       continue;
     }

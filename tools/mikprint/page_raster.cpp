@@ -38,10 +38,12 @@ class PagePainter {
   PagePainter(const PrintedPaper& paper, const PageSpan& page, PageGrid grid)
       : paper_(paper), page_(page), grid_(grid) {
     const std::int64_t units = paper.units_per_inch;
-    const int width = static_cast<int>(std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)));
+    const int width =
+        static_cast<int>(std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)));
     std::int64_t height = std::max<std::int64_t>(1, CeilDiv(page.length * grid.y, units));
     height = std::min<std::int64_t>(height, static_cast<std::int64_t>(MaxPagePixels) / width);
-    picture_ = platform::MonoBitmap::Blank(width, static_cast<int>(std::max<std::int64_t>(1, height)));
+    picture_ =
+        platform::MonoBitmap::Blank(width, static_cast<int>(std::max<std::int64_t>(1, height)));
   }
 
   void Paint(const DotRun& run) {
@@ -127,9 +129,9 @@ platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, 
   PagePainter painter(paper, span, grid);
   // Runs follow the paper down, so only those starting a run's height above the page or on it
   // can reach it.
-  const auto first = std::partition_point(paper.runs.begin(), paper.runs.end(), [&](const DotRun& run) {
-    return run.y + TallestRun(paper.units_per_inch) <= span.top;
-  });
+  const auto first = std::partition_point(
+      paper.runs.begin(), paper.runs.end(),
+      [&](const DotRun& run) { return run.y + TallestRun(paper.units_per_inch) <= span.top; });
   for (auto run = first; run != paper.runs.end() && run->y < span.top + span.length; ++run) {
     painter.Paint(*run);
   }

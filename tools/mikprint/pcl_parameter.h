@@ -12,12 +12,12 @@
 namespace tools::mikprint {
 
 struct PclParameter {
-  char prefix = 0;       // the parameter character: '*' in ESC*t300R
-  char group = 0;        // the group character: 't'
-  char parameter = 0;    // the parameter character in upper case: 'R'
+  char prefix = 0;         // the parameter character: '*' in ESC*t300R
+  char group = 0;          // the group character: 't'
+  char parameter = 0;      // the parameter character in upper case: 'R'
   std::int64_t value = 0;  // the value's whole part, sign applied, bounded to +-999999999
-  bool last = false;     // the parameter ended the command
-  std::size_t end = 0;   // the offset just past the parameter character
+  bool last = false;       // the parameter ended the command
+  std::size_t end = 0;     // the offset just past the parameter character
 };
 
 // True when `at` holds ESC followed by a parameter and a group character.

@@ -30,8 +30,9 @@ int Fail(std::ostream& err, const std::string& message) {
 
 bool EndsWith(const std::string& name, std::string_view ending) {
   if (name.size() < ending.size()) return false;
-  return std::equal(ending.begin(), ending.end(), name.end() - static_cast<long>(ending.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return std::equal(
+      ending.begin(), ending.end(), name.end() - static_cast<long>(ending.size()),
+      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 std::optional<OutputKind> OutputKindOf(const std::string& name) {
@@ -67,8 +68,8 @@ std::string ConfigurationSettings(const std::string& name, InterpreterSettings& 
   const std::optional<pages::NamedConfiguration> found =
       pages::FindNamedConfiguration(loaded.area, name);
   if (!found) {
-    return "no configuration '" + name + "' in " + loaded.source + " (there are: " +
-           pages::ConfigurationNames(loaded.area) + ")";
+    return "no configuration '" + name + "' in " + loaded.source +
+           " (there are: " + pages::ConfigurationNames(loaded.area) + ")";
   }
   // A LaserJet stream names its own resolution; a configuration has nothing to add to it.
   if (found->laser) return {};
@@ -104,14 +105,15 @@ int RunPrintJob(const Command& command, std::FILE* standard_input, std::ostream&
   }
 
   std::vector<std::uint8_t> stream;
-  const std::string read_error = command.input.empty()
-                                     ? ReadStandardInput(standard_input, stream)
-                                     : platform::ReadHostFile(command.input, MaxStreamBytes, stream);
+  const std::string read_error =
+      command.input.empty() ? ReadStandardInput(standard_input, stream)
+                            : platform::ReadHostFile(command.input, MaxStreamBytes, stream);
   if (!read_error.empty()) return Fail(err, read_error);
 
   InterpreterSettings settings;
   if (!command.configuration.empty()) {
-    if (std::string error = ConfigurationSettings(command.configuration, settings); !error.empty()) {
+    if (std::string error = ConfigurationSettings(command.configuration, settings);
+        !error.empty()) {
       return Fail(err, error);
     }
   }
@@ -130,7 +132,8 @@ int RunPrintJob(const Command& command, std::FILE* standard_input, std::ostream&
     if (pdf) {
       const double width_pt = 72.0 * picture.width / grid.x;
       const double height_pt = 72.0 * picture.height / grid.y;
-      pages::PdfPage pdf_page{width_pt, height_pt, {{&picture, {0, 0, width_pt, height_pt}, {}}}, {}};
+      pages::PdfPage pdf_page{
+          width_pt, height_pt, {{&picture, {0, 0, width_pt, height_pt}, {}}}, {}};
       if (command.paper) {
         pdf_page.width_pt = pages::PointsOfTenthsMm(command.paper->width);
         pdf_page.height_pt = pages::PointsOfTenthsMm(command.paper->length);

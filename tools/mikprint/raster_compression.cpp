@@ -19,7 +19,8 @@ std::vector<std::uint8_t> DecompressRasterRow(std::span<const std::uint8_t> data
       row.assign(data.begin(), data.begin() + std::min(data.size(), MaxRasterRowBytes));
       break;
     case RasterCompression::RunLength:
-      for (std::size_t at = 0; at + 1 < data.size(); at += 2) Repeat(row, data[at] + 1u, data[at + 1]);
+      for (std::size_t at = 0; at + 1 < data.size(); at += 2)
+        Repeat(row, data[at] + 1u, data[at + 1]);
       break;
     case RasterCompression::PackBits:
       for (std::size_t at = 0; at < data.size();) {

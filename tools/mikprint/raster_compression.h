@@ -10,8 +10,8 @@ namespace tools::mikprint {
 
 enum class RasterCompression : std::uint8_t {
   None = 0,
-  RunLength = 1,   // pairs of a repeat count less one and a byte
-  PackBits = 2,    // TIFF PackBits: a control byte, then literals or one repeated byte
+  RunLength = 1,  // pairs of a repeat count less one and a byte
+  PackBits = 2,   // TIFF PackBits: a control byte, then literals or one repeated byte
 };
 
 // The longest row kept: 600 dots per inch across the widest page.

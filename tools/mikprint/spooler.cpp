@@ -53,8 +53,9 @@ std::string SendToSpooler(std::span<const std::uint8_t> document, const std::str
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return "lp failed" + (WIFEXITED(status) ? " (exit status " + std::to_string(WEXITSTATUS(status)) + ")"
-                                            : std::string());
+    return "lp failed" + (WIFEXITED(status)
+                              ? " (exit status " + std::to_string(WEXITSTATUS(status)) + ")"
+                              : std::string());
   }
   if (written < document.size()) return "lp stopped reading the document";
   return {};

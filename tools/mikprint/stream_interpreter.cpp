@@ -36,12 +36,18 @@ std::optional<Density> BitImageDensity(std::uint8_t m) {
   constexpr int NinePin[] = {60, 120, 120, 240, 80, 72, 90, 144};
   if (m < 8) return Density{NinePin[m], DotLayout::PinColumns8};
   switch (m) {
-    case 32: return Density{60, DotLayout::PinColumns24};
-    case 33: return Density{120, DotLayout::PinColumns24};
-    case 38: return Density{90, DotLayout::PinColumns24};
-    case 39: return Density{180, DotLayout::PinColumns24};
-    case 40: return Density{360, DotLayout::PinColumns24};
-    default: return std::nullopt;
+    case 32:
+      return Density{60, DotLayout::PinColumns24};
+    case 33:
+      return Density{120, DotLayout::PinColumns24};
+    case 38:
+      return Density{90, DotLayout::PinColumns24};
+    case 39:
+      return Density{180, DotLayout::PinColumns24};
+    case 40:
+      return Density{360, DotLayout::PinColumns24};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -168,10 +174,13 @@ class Interpreter {
     }
     const std::uint8_t c = At(1);
     switch (c) {
-      case 'K': return BitImage(2, Density{60});
+      case 'K':
+        return BitImage(2, Density{60});
       case 'L':
-      case 'Y': return BitImage(2, Density{120});
-      case 'Z': return BitImage(2, Density{240});
+      case 'Y':
+        return BitImage(2, Density{120});
+      case 'Z':
+        return BitImage(2, Density{240});
       case '*': {
         if (Left() < 3) break;
         if (const std::optional<Density> density = BitImageDensity(At(2))) {
@@ -179,23 +188,35 @@ class Interpreter {
         }
         return UnknownBitImage();
       }
-      case 'A': return WithArgument([&](int n) { line_spacing_ = n * Units() / 72; });
-      case '3': return WithArgument([&](int n) { line_spacing_ = n * Units() / 216; });
-      case 'J': return WithArgument([&](int n) { Feed(n * Units() / 216); });
-      case '0': line_spacing_ = Units() / 8; break;
-      case '1': line_spacing_ = 7 * Units() / 72; break;
-      case '2': line_spacing_ = Units() / 6; break;
-      case 'C': return PageLength();
-      case '$': return WithTwoArguments([&](int n) { MoveTo(n * Units() / 60); });
+      case 'A':
+        return WithArgument([&](int n) { line_spacing_ = n * Units() / 72; });
+      case '3':
+        return WithArgument([&](int n) { line_spacing_ = n * Units() / 216; });
+      case 'J':
+        return WithArgument([&](int n) { Feed(n * Units() / 216); });
+      case '0':
+        line_spacing_ = Units() / 8;
+        break;
+      case '1':
+        line_spacing_ = 7 * Units() / 72;
+        break;
+      case '2':
+        line_spacing_ = Units() / 6;
+        break;
+      case 'C':
+        return PageLength();
+      case '$':
+        return WithTwoArguments([&](int n) { MoveTo(n * Units() / 60); });
       case '\\':
-        return WithTwoArguments([&](int n) {
-          MoveTo(x_ + static_cast<std::int16_t>(n) * Units() / 120);
-        });
+        return WithTwoArguments(
+            [&](int n) { MoveTo(x_ + static_cast<std::int16_t>(n) * Units() / 120); });
       case '@':
         line_spacing_ = Units() / 6;
         x_ = 0;
         break;
-      case 'E': PclReset(); break;
+      case 'E':
+        PclReset();
+        break;
       default:
         if (TakesNoArgument(c)) break;
         if (TakesOneArgument(c)) return WithArgument([](int) {});
@@ -265,8 +286,8 @@ class Interpreter {
     at_ += header + 2;
     const std::size_t available = std::min(columns, Left() / column_bytes);
     const int pin_pitch = density.layout == DotLayout::PinColumns24 ? TwentyFourPinPitch
-                          : settings_.configuration ? settings_.configuration->vp
-                                                    : NinePinPitch;
+                          : settings_.configuration                 ? settings_.configuration->vp
+                                                                    : NinePinPitch;
     AddRun(density.layout, density.dots_per_inch, pin_pitch,
            bytes_.subspan(at_, available * column_bytes), columns);
     at_ += available * column_bytes;
@@ -296,8 +317,8 @@ class Interpreter {
     std::size_t kept_bytes = data.size();
     if (static_cast<std::int64_t>(columns) > room) {
       result_.skipped.cut = true;
-      kept_bytes = std::min(kept_bytes,
-                            static_cast<std::size_t>(room) / dots_per_byte * bytes_per_column);
+      kept_bytes =
+          std::min(kept_bytes, static_cast<std::size_t>(room) / dots_per_byte * bytes_per_column);
       columns = static_cast<std::size_t>(room);
     }
     data = data.first(kept_bytes);
@@ -322,8 +343,7 @@ class Interpreter {
     const char group = static_cast<char>(At(2));
     std::size_t next = at_ + 3;
     while (true) {
-      const std::optional<PclParameter> parameter =
-          ReadPclParameter(bytes_, next, prefix, group);
+      const std::optional<PclParameter> parameter = ReadPclParameter(bytes_, next, prefix, group);
       if (!parameter) {
         at_ = start;
         Unknown(next - start);
@@ -341,8 +361,8 @@ class Interpreter {
       return p.prefix == prefix && p.group == group && p.parameter == parameter;
     };
     if (is('*', 't', 'R')) {
-      if (p.value == 75 || p.value == 100 || p.value == 150 || p.value == 200 ||
-          p.value == 300 || p.value == 600) {
+      if (p.value == 75 || p.value == 100 || p.value == 150 || p.value == 200 || p.value == 300 ||
+          p.value == 600) {
         raster_resolution_ = static_cast<int>(p.value);
         return;
       }

@@ -34,8 +34,8 @@ struct NamedConfiguration {
   bool laser = false;
   editor::files::PrintParameters parameters;
 };
-NamedConfiguration ConfigurationAt(const editor::files::ConfigurationArea& area, int number,
-                                   int mx, int my);
+NamedConfiguration ConfigurationAt(const editor::files::ConfigurationArea& area, int number, int mx,
+                                   int my);
 
 // The configuration named exactly `name` (compared as the editor keeps names: upper case).
 std::optional<NamedConfiguration> FindNamedConfiguration(

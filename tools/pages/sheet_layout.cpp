@@ -19,7 +19,8 @@ double Origin(double margin_pt, double dot_pt) { return std::ceil(margin_pt / do
 
 // Whole dots that fit between the corner and the far margin.
 int DotsThatFit(double sheet_pt, double origin_pt, double margin_pt, double dot_pt) {
-  return std::max(0, static_cast<int>(std::floor((sheet_pt - origin_pt - margin_pt) / dot_pt + 1e-9)));
+  return std::max(0,
+                  static_cast<int>(std::floor((sheet_pt - origin_pt - margin_pt) / dot_pt + 1e-9)));
 }
 
 // Tiles a side needs when each shows `shown` dots and advances by `step`.
@@ -110,8 +111,10 @@ std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
   const double height = picture.height_dots * picture.dot_height_pt;
 
   if (Fits(fit, picture)) {
-    layout.sheets.push_back(Sheet{fit.origin_x, fit.origin_y, fit.origin_x, fit.origin_y, width, height, {}});
-    if (request.spread == Spread::Tiles) layout.sheets.back().marks = CornerMarks(layout.sheets.back(), margin);
+    layout.sheets.push_back(
+        Sheet{fit.origin_x, fit.origin_y, fit.origin_x, fit.origin_y, width, height, {}});
+    if (request.spread == Spread::Tiles)
+      layout.sheets.back().marks = CornerMarks(layout.sheets.back(), margin);
     return layout;
   }
   if (request.spread == Spread::OnePage) {
@@ -135,8 +138,10 @@ std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
       tile.y_pt = fit.origin_y - first_y * picture.dot_height_pt;
       tile.window_x_pt = fit.origin_x;
       tile.window_y_pt = fit.origin_y;
-      tile.window_width_pt = std::min(fit.columns, picture.width_dots - first_x) * picture.dot_width_pt;
-      tile.window_height_pt = std::min(fit.rows, picture.height_dots - first_y) * picture.dot_height_pt;
+      tile.window_width_pt =
+          std::min(fit.columns, picture.width_dots - first_x) * picture.dot_width_pt;
+      tile.window_height_pt =
+          std::min(fit.rows, picture.height_dots - first_y) * picture.dot_height_pt;
       tile.marks = CornerMarks(tile, margin);
       layout.sheets.push_back(std::move(tile));
     }

@@ -55,7 +55,6 @@ struct SheetLayout {
 // Lays the picture out. The picture's corner and the tiles' edges fall on whole dots, so a
 // sheet read back at a multiple of the dots' resolution shows every dot whole. Empty when the
 // overlap leaves no room for the picture to advance from one tile to the next.
-std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
-                                        const SheetRequest& request);
+std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture, const SheetRequest& request);
 
 }  // namespace tools::pages
