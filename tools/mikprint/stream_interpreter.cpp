@@ -1,19 +1,14 @@
 #include "tools/mikprint/stream_interpreter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 
+#include "tools/mikprint/escp_commands.h"
 #include "tools/mikprint/pcl_parameter.h"
 #include "tools/mikprint/raster_compression.h"
 
 namespace tools::mikprint {
 namespace {
-
-constexpr std::uint8_t Esc = 0x1B;
-constexpr std::uint8_t CarriageReturn = 0x0D;
-constexpr std::uint8_t LineFeed = 0x0A;
-constexpr std::uint8_t FormFeed = 0x0C;
 
 // Paper units per inch: every ESC/P density (60 .. 360), the 1/216-inch feeds and the PCL
 // resolutions (75 .. 600) divide it; a configuration's HP and VP are folded in at run time.
@@ -25,66 +20,6 @@ constexpr int TwentyFourPinPitch = 180;
 // A LaserJet's raster starts at its top margin, counted in lines of 1/6 inch; after a reset
 // the margin is half an inch.
 constexpr int PclLinesPerInch = 6;
-
-struct Density {
-  int dots_per_inch = 0;
-  DotLayout layout = DotLayout::PinColumns8;
-};
-
-// ESC * m: the 9-pin densities 0..7 and the 24-pin ones.
-std::optional<Density> BitImageDensity(std::uint8_t m) {
-  constexpr int NinePin[] = {60, 120, 120, 240, 80, 72, 90, 144};
-  if (m < 8) return Density{NinePin[m], DotLayout::PinColumns8};
-  switch (m) {
-    case 32:
-      return Density{60, DotLayout::PinColumns24};
-    case 33:
-      return Density{120, DotLayout::PinColumns24};
-    case 38:
-      return Density{90, DotLayout::PinColumns24};
-    case 39:
-      return Density{180, DotLayout::PinColumns24};
-    case 40:
-      return Density{360, DotLayout::PinColumns24};
-    default:
-      return std::nullopt;
-  }
-}
-
-// ESC/P commands that change nothing a bit image shows (type styles, character sets, margins
-// of text), by the number of argument bytes they take.
-bool TakesNoArgument(std::uint8_t c) {
-  return std::string_view("EFGH45MPg89<OT").find(static_cast<char>(c)) != std::string_view::npos;
-}
-bool TakesOneArgument(std::uint8_t c) {
-  return std::string_view("!-WxktRUQlpSNsI67qrw").find(static_cast<char>(c)) !=
-         std::string_view::npos;
-}
-
-// Control codes that only matter to text, which is not drawn.
-bool IsSilentControl(std::uint8_t c) {
-  return c < 0x20 && c != Esc && c != CarriageReturn && c != LineFeed && c != FormFeed;
-}
-
-std::string Describe(std::span<const std::uint8_t> bytes) {
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size() && i < 12; ++i) {
-    if (!text.empty()) text += ' ';
-    const std::uint8_t c = bytes[i];
-    if (c == Esc) {
-      text += "ESC";
-    } else if (c > 0x20 && c < 0x7F) {
-      text += '\'';
-      text += static_cast<char>(c);
-      text += '\'';
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", c);
-      text += hex;
-    }
-  }
-  return text;
-}
 
 class Interpreter {
  public:
