@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/help_text.h"
 #include "editor/program/install_hooks.h"
 #include "editor/program/main_loop.h"
 #include "editor/program/startup.h"
@@ -17,6 +18,7 @@
 #include "platform/mouse_driver.h"
 
 int main(int argc, char** argv) {
+  platform::AnswerHelpAndVersion(argc, argv, editor::Help);
   std::vector<std::string> args;
   std::unique_ptr<platform::Machine> machine = platform::Machine::Boot(argc, argv, &args);
   std::string dump_panel_path;

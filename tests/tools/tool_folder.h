@@ -14,8 +14,8 @@
 #include "platform/image_file.h"
 
 // A temporary folder for the whole-program tests of the printing tools: "home" inside it is the
-// editor's home folder (mik2d, its font, mikprint and mikpanel), and shell commands run in the
-// folder with only that home and the system on PATH, and a state folder of their own. A target
+// editor's home folder (mik2d, links to its font, mikprint and mikpanel), and shell commands run in
+// the folder with only that home and the system on PATH, and a state folder of their own. A target
 // that includes this defines MIK2D_PROGRAM, MIKPRINT_PROGRAM and MIKPANEL_PROGRAM.
 namespace tools::testing {
 
@@ -28,7 +28,8 @@ class ToolFolder {
     root_ = pattern;
     const std::filesystem::path home = root_ / "home";
     std::filesystem::create_directories(home);
-    std::filesystem::create_symlink(MIK2D_PROGRAM, home / "mik2d");
+    // A copy: the editor takes the folder a link leads to as its home.
+    std::filesystem::copy_file(MIK2D_PROGRAM, home / "mik2d");
     std::filesystem::create_symlink(
         std::filesystem::path(MIK2D_PROGRAM).parent_path() / "CARTA3.LET", home / "CARTA3.LET");
     std::filesystem::create_symlink(MIKPRINT_PROGRAM, home / "mikprint");

@@ -52,7 +52,8 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
   const fs::path current = fs::current_path(error);
   std::vector<fs::path> folders = {current};
   const char* path = std::getenv("PATH");
-  if (auto home = pages::EditorHomeFolder(path ? path : "", current)) folders.push_back(*home);
+  if (auto home = pages::EditorHomeFolder(path ? path : "", current, pages::RunningProgramFolder()))
+    folders.push_back(*home);
   const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
   return pages::ConfigurationForPanel(
       loaded.area, HeaderChars(header, header_field::Configuration, header_field::NameBytes), mx,

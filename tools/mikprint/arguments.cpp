@@ -8,31 +8,22 @@ const char* const UsageText =
     "raster graphics) as pages at their printed size. Reads standard input when\n"
     "no file is named, so it can be the editor's printer:\n"
     "  MIK_PRINTER='|mikprint -o planta.pdf'\n"
-    "\n"
-    "  -o, --output=OUT        write OUT.pdf, OUT.png (the first page), or numbered\n"
-    "                          PNG pages when OUT holds %d (planta-%d.png)\n"
-    "      --lp[=QUEUE]        hand the pages as PDF to the spooler (lp), to QUEUE\n"
-    "                          or to the default printer\n"
-    "      --config=NAME       read the stream with printer configuration NAME of\n"
-    "                          MIK.CNF in the editor's home folder (its HP and VP,\n"
-    "                          its DH, DV and NR sequences)\n"
-    "      --paper=SIZE        sheets of SIZE (a4, letter, a3); without it the paper\n"
-    "                          is continuous and as wide as the widest line\n"
-    "      --help              display this help and exit\n"
-    "      --version           output version information and exit\n"
-    "\n"
     "Existing output files are replaced. Exit status: 0 done, 1 a file could not\n"
-    "be read or written or the spooler failed, 2 bad arguments.\n";
+    "be read or written or the spooler failed, 2 bad arguments.\n"
+    "\n"
+    "  -o, --output=OUT    write OUT.pdf, OUT.png (the first page), or numbered\n"
+    "                      PNG pages when OUT holds %d (planta-%d.png)\n"
+    "  --lp[=QUEUE]        hand the pages as PDF to the spooler (lp), to QUEUE\n"
+    "                      or to the default printer\n"
+    "  --config=NAME       read the stream with printer configuration NAME of\n"
+    "                      MIK.CNF in the editor's home folder (its HP and VP,\n"
+    "                      its DH, DV and NR sequences)\n"
+    "  --paper=SIZE        sheets of SIZE (a4, letter, a3); without it the paper\n"
+    "                      is continuous and as wide as the widest line\n";
 
 namespace {
 
 ParsedArguments Error(std::string message) { return {Command{}, std::move(message)}; }
-
-ParsedArguments Only(Action action) {
-  Command command;
-  command.action = action;
-  return {command, {}};
-}
 
 // "--name=value" or "--name value": the value, and whether the next argument was taken.
 struct OptionValue {
@@ -68,8 +59,6 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       options_ended = true;
       continue;
     }
-    if (argument == "--help" || argument == "-h") return Only(Action::Help);
-    if (argument == "--version") return Only(Action::Version);
     if (argument == "--lp") {
       command.lp = true;
       continue;

@@ -9,11 +9,8 @@
 
 namespace tools::mikprint {
 
-enum class Action { Help, Version, Print };
-
 // One run of mikprint as its command line asks for it.
 struct Command {
-  Action action = Action::Print;
   std::string input;   // empty: standard input
   std::string output;  // empty: none (then --lp)
   bool lp = false;
@@ -30,6 +27,7 @@ struct ParsedArguments {
 // Parses the arguments after the program name.
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
+// The usage text of --help, before the common options (--help, --version).
 extern const char* const UsageText;
 
 }  // namespace tools::mikprint

@@ -61,7 +61,8 @@ std::string ConfigurationSettings(const std::string& name, InterpreterSettings& 
   std::vector<fs::path> folders;
   const char* path = std::getenv("PATH");
   std::error_code error;
-  if (auto home = pages::EditorHomeFolder(path ? path : "", fs::current_path(error))) {
+  if (auto home = pages::EditorHomeFolder(path ? path : "", fs::current_path(error),
+                                          pages::RunningProgramFolder())) {
     folders.push_back(*home);
   }
   const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
