@@ -130,6 +130,13 @@ TEST(MikprintInterpreterTest, SheetsGiveEveryPageThePapersSize) {
   ASSERT_EQ(r.pages.size(), 1u);
   EXPECT_EQ(r.pages[0].size(), 11u * 72);
   EXPECT_EQ(r.pages[0][0].size(), 1020u) << "8.5 inches at 120 dots";
+  EXPECT_FALSE(r.skipped.wider_than_sheet);
+  // A line reaching past 8.5 inches is cut at the sheet's edge, and that is said.
+  const Rendered wide =
+      Render(Bytes{Esc, '$', 0xFD, 0x01, Esc, 'L', 3, 0, 0x80, 0x80, 0x80}, settings);
+  EXPECT_TRUE(wide.skipped.wider_than_sheet);
+  ASSERT_EQ(wide.pages.size(), 1u);
+  EXPECT_EQ(wide.pages[0][0].back(), '#') << "the column within the sheet";
 }
 
 TEST(MikprintInterpreterTest, LaserRasterRowsLieOnTheDevicesThreeHundredDotGrid) {

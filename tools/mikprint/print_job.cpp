@@ -91,6 +91,9 @@ void Warn(const SkippedInput& skipped, std::ostream& err) {
   if (skipped.cut) {
     err << "mikprint: warning: dots beyond " << MaxPageInches << " inches across were dropped\n";
   }
+  if (skipped.wider_than_sheet) {
+    err << "mikprint: warning: lines wider than the paper are cut at its edge\n";
+  }
   if (skipped.too_many_pages) {
     err << "mikprint: warning: the stream was read up to its " << MaxPages << "th page\n";
   }

@@ -258,7 +258,11 @@ class Interpreter {
     }
     data = data.first(kept_bytes);
     const std::int64_t end = x_ + static_cast<std::int64_t>(columns) * pitch;
-    if (!settings_.sheet) result_.paper.width = std::max(result_.paper.width, end);
+    if (!settings_.sheet) {
+      result_.paper.width = std::max(result_.paper.width, end);
+    } else if (end > result_.paper.width && data.size() > 0) {
+      result_.skipped.wider_than_sheet = true;
+    }
     const bool inked = std::any_of(data.begin(), data.end(), [](std::uint8_t b) { return b; });
     if (inked) {
       const int pins = layout == DotLayout::RasterRow      ? 1

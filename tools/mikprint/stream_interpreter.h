@@ -37,9 +37,10 @@ struct InterpreterSettings {
 struct SkippedInput {
   int unknown_sequences = 0;  // escape sequences and text bytes that print nothing here
   std::size_t first_offset = 0;
-  std::string first;            // the first of them, for people: "ESC 'x'"
-  bool too_many_pages = false;  // pages past MaxPages were dropped
-  bool cut = false;             // dots beyond MaxPageInches were dropped
+  std::string first;              // the first of them, for people: "ESC 'x'"
+  bool too_many_pages = false;    // pages past MaxPages were dropped
+  bool cut = false;               // dots beyond MaxPageInches were dropped
+  bool wider_than_sheet = false;  // dots beyond the sheet's right edge
 };
 
 struct InterpretedStream {
