@@ -46,7 +46,15 @@ KeyWord Keyboard::TakeFromBuffer() {
   std::uint16_t slot = head.load();
   KeyWord key = memory.Read16(mm::BiosData + slot);
   head.store(NextSlot(slot));
+  LandKeyTypedAhead();
   return key;
+}
+
+void Keyboard::LandKeyTypedAhead() {
+  std::optional<ScriptStep> step = machine_.PeekScriptStep();
+  if (!step || step->kind != ScriptStep::Kind::KeyAhead) return;
+  machine_.NextScriptStep();
+  KeyTyped(step->key);
 }
 
 void Keyboard::KeyTyped(KeyWord key) {
@@ -122,6 +130,7 @@ void Keyboard::TypeNextScriptStep() {
       MouseButton(step->button, false);
       return;
     case ScriptStep::Kind::Key:
+    case ScriptStep::Kind::KeyAhead:  // asked for before the key before it was read
       KeyTyped(step->key);
       return;
   }

@@ -23,8 +23,8 @@ class Keyboard : public InputSink {
   // BIOS key status: the next key without taking it; nullopt when none is waiting. Looks at
   // what the user typed meanwhile but never waits.
   std::optional<KeyWord> BiosKeyWaiting();
-  // Empties the type-ahead buffer (keys of a key script are typed only when asked for, so they
-  // are never thrown away).
+  // Empties the type-ahead buffer (of a key script's keys only those typed ahead can be in it:
+  // the others are typed only when asked for).
   void FlushTypeAhead();
   // Takes a waiting Ctrl-C out of the buffer, if the next key is one (DOS's check for Ctrl-C).
   bool TakeWaitingCtrlC();
@@ -47,7 +47,9 @@ class Keyboard : public InputSink {
  private:
   bool BufferEmpty() const;
   std::optional<KeyWord> PeekBuffer() const;
+  // Takes the next key; a key the script typed ahead after it lands at once.
   KeyWord TakeFromBuffer();
+  void LandKeyTypedAhead();
   // Waits until the buffer holds a key, taking it from whichever source this program has.
   void WaitForKey();
   void TypeNextScriptStep();

@@ -1,7 +1,9 @@
 #include "platform/program_start.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +16,9 @@
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/print_screen_signal.h"
 #include "platform/program_segment.h"
+#include "platform/pty_shell.h"
 
 extern char** environ;
 
@@ -68,7 +72,9 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
 }
 
 [[noreturn]] void RunChild(Machine& machine, const std::string& path,
-                           const std::vector<std::string>& words, std::uint16_t psp_segment) {
+                           const std::vector<std::string>& words, std::uint16_t psp_segment,
+                           PtyShell* terminal) {
+  if (terminal != nullptr) terminal->BecomeTerminalOfThisProcess();
   // The PSP is this process's from now on: the started program recognises it by this mark.
   machine.memory().Write32(psp_segment * 16u + psp::HostProcess,
                            static_cast<std::uint32_t>(getpid()));
@@ -87,10 +93,41 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
   _exit(127);
 }
 
+// Sleeps until the child ends (its pidfd turns readable) or a Print Screen request comes. The
+// request's pipe is polled with the child, so a request that came after the last look at it
+// ends the sleep at once. Without a pidfd (an old kernel) the sleep is bounded instead.
+void SleepUntilChildEndsOrRequest(int child_end) {
+  pollfd watched[2] = {{child_end, POLLIN, 0}, {PrintScreenSignalDescriptor(), POLLIN, 0}};
+  poll(watched, 2, child_end >= 0 ? -1 : ChildPollMs);
+}
+
+// Waits for the child to end, running the Print Screen requests of other programs of the
+// machine as they come and, when this program shows the window, keeping it alive.
+int WaitForChild(Machine& machine, pid_t child) {
+  const int child_end = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  int status = 0;
+  while (true) {
+    pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) break;
+    machine.RunPendingSignals();
+    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
+    if (display != nullptr) {
+      // The child draws into the same video memory and reads the keys this window takes.
+      machine.PresentScreen();
+      display->WaitForInput(machine.keyboard(), ChildPollMs);
+    } else {
+      SleepUntilChildEndsOrRequest(child_end);
+    }
+  }
+  if (child_end >= 0) close(child_end);
+  return status;
+}
+
 }  // namespace
 
 ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
-                          std::span<const std::uint8_t> command_tail) {
+                          std::span<const std::uint8_t> command_tail, ProgramKind kind) {
   std::optional<std::string> path = FindHostProgram(machine.files(), dos_program_name);
   if (!path) return {DosError::FileNotFound, 0};
 
@@ -105,26 +142,21 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
   machine.FlushPrinter();
   std::fflush(nullptr);
   bool was_in_console = machine.InConsole();
+  // Without a terminal the shell would run in the one the program was started from, where
+  // nobody may be looking (a program started from a desktop has none).
+  std::unique_ptr<PtyShell> terminal =
+      kind == ProgramKind::Shell && !was_in_console ? PtyShell::Open() : nullptr;
   pid_t child = fork();
   if (child < 0) {
     machine.arena().FreeAllOwnedBy(program.psp_segment);
     return {DosError::InsufficientMemory, 0};
   }
-  if (child == 0) RunChild(machine, *path, TailWords(command_tail), program.psp_segment);
-
-  int status = 0;
-  while (true) {
-    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
-    pid_t done = waitpid(child, &status, display != nullptr ? WNOHANG : 0);
-    if (done == child) break;
-    if (done < 0 && errno != EINTR) break;
-    machine.RunPendingSignals();
-    if (display != nullptr) {
-      // The child draws into the same video memory and reads the keys this window takes.
-      machine.PresentScreen();
-      display->WaitForInput(machine.keyboard(), ChildPollMs);
-    }
+  if (child == 0) {
+    RunChild(machine, *path, TailWords(command_tail), program.psp_segment, terminal.get());
   }
+
+  const int status =
+      terminal ? terminal->ShowUntilEnd(machine, child) : WaitForChild(machine, child);
   // DOS frees a program's memory when it ends.
   machine.arena().FreeAllOwnedBy(program.psp_segment);
   machine.ProgramEnded(was_in_console);

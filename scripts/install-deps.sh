@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config
   libsdl2-dev libpng-dev
+  libvterm-dev                       # the DOS shell's terminal shown in the window
+  xvfb xdotool x11-apps              # the window tests: an X server, keys typed, xwd dumps
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark

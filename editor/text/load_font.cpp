@@ -11,6 +11,7 @@
 #include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
 #include "editor/ui/field_editor.h"
+#include "editor/ui/list_window.h"
 #include "editor/ui/status_line.h"
 #include "editor/ui/whole_file.h"
 #include "platform/machine.h"
@@ -52,6 +53,8 @@ FontResult LoadFont(Editor& editor) {
   ui::FieldRequest request = files::FileNameField(Prompt, FontPattern);
   request.prefix = ui::ListPrefix::HomeDirectory;
   request.start_text = offered;
+  // F1's list of fonts shows the highlighted one's samples.
+  const ui::ListPreview preview(editor);
   const ui::FieldResult entered = ui::EditField(editor, request);
   if (!entered.accepted) return FontResult::Abandoned;
   RememberTypedName(text, TrimmedRight(entered.text));

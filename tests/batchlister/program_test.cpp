@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -208,6 +209,28 @@ TEST_F(ListerProgramTest, StartedFromAShellItDumpsTheLastPageShown) {
   std::copy(page.begin(), page.end(), expected.video.begin());
   const platform::MonoBitmap want = platform::RenderScreenMono(expected);
   EXPECT_EQ(read.picture.bits, want.bits);
+}
+
+// A run that shows nothing (the first panel missing, no panel named) still leaves its dump:
+// the blank screen.
+TEST_F(ListerProgramTest, StartedFromAShellItDumpsABlankScreenWhenItShowsNothing) {
+  directory.WriteChain(2);
+  for (const std::string& panel : {directory.Name("NOPANEL.PNL"), std::string()}) {
+    SCOPED_TRACE(panel);
+    const std::string dump = directory.Name("screen.png");
+    std::filesystem::remove(dump);
+    const std::string command =
+        BinDirectory() + "/miklote --headless --dump-screen " + dump + " " + panel;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    platform::ImageReadResult read = platform::ReadImageFile(dump);
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    EXPECT_EQ(read.picture.width, 640);
+    EXPECT_EQ(read.picture.height, 200);
+    EXPECT_EQ(std::count(read.picture.bits.begin(), read.picture.bits.end(), 0),
+              static_cast<std::ptrdiff_t>(read.picture.bits.size()));
+  }
 }
 
 }  // namespace

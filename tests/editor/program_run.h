@@ -14,20 +14,30 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "platform/dos_console.h"
 #include "platform/image_file.h"
+#include "platform/machine.h"
+#include "platform/screen_picture.h"
+#include "platform/video_bios.h"
 
 // The whole program under test: mik2d run headless from a temporary directory. A test target
 // that includes this defines MIK2D_PROGRAM as the built program's path.
 namespace editor::testing {
 
-// Runs mik2d in `dir` with its home directory on PATH, typing `script` (kept in keys.txt) and
-// given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. Its exit status,
-// or -1 when it did not exit.
+// The environment setting that gives a run in `dir` a state folder of its own (dir/state), so
+// that nothing a run leaves there reaches another run: put in front of the program's command.
+inline std::string OwnStateHome(const TempDirectory& dir) {
+  return "XDG_STATE_HOME='" + (dir.root() / "state").string() + "' ";
+}
+
+// Runs mik2d in `dir` with its home directory on PATH and a state folder of its own, typing
+// `script` (kept in keys.txt) and given `dumps` ("--dump-panel panel.png"); what it prints goes
+// to output.txt. Its exit status, or -1 when it did not exit.
 inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
-                              program.parent_path().string() + ":/usr/bin:/bin' '" +
+  const std::string command = "cd '" + dir.root().string() + "' && " + OwnStateHome(dir) +
+                              "PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt " +
                               std::string(dumps) + " >output.txt 2>&1";
   const int status = std::system(command.c_str());
@@ -49,6 +59,24 @@ inline std::set<std::pair<int, int>> InkOf(const platform::MonoBitmap& picture) 
     }
   }
   return ink;
+}
+
+// True when the status line's text columns (0..76 of text row 24) of `screen`, a 640 x 200
+// dump, show `text` from column 0 and nothing after it.
+inline bool StatusLineShows(const platform::MonoBitmap& screen, std::string_view text) {
+  auto reference = platform::Machine::ForTest();
+  reference->video().SetMode(6);
+  reference->video().SetCursor(24, 0);
+  reference->console().PrintString(text);
+  const platform::MonoBitmap expected = platform::RenderScreenMono(reference->CurrentScreen());
+  constexpr int StatusTop = 192;
+  constexpr int TextColumnsPx = 77 * 8;
+  for (int y = StatusTop; y < StatusTop + 8; ++y) {
+    for (int x = 0; x < TextColumnsPx; ++x) {
+      if (screen.Get(x, y) != expected.Get(x, y)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace editor::testing

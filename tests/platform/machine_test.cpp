@@ -216,6 +216,28 @@ TEST(Keyboard, FlushDropsTypedKeysButNotScriptKeys) {
   EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc);
 }
 
+TEST(Keyboard, AKeyTypedAheadWaitsOnceTheKeyBeforeItIsRead) {
+  using K = ScriptStep::Kind;
+  auto machine = Machine::ForTest(
+      {{K::Key, keys::Enter}, {K::KeyAhead, keys::Esc}, {K::KeyAhead, keys::Up}, {K::Key, keys::F2},
+       {K::KeyAhead, keys::Down}, {K::Key, keys::F3}});
+  Keyboard& keyboard = machine->keyboard();
+  // Script keys are typed only when the program waits; one typed ahead lands as the key before
+  // it is taken, and the next one typed ahead as that one is taken.
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), std::nullopt);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::Enter);
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), keys::Esc);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::Esc);
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), keys::Up);
+  // A flush throws it away; the next key is typed when asked for.
+  keyboard.FlushTypeAhead();
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), std::nullopt);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::F2);
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), keys::Down);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::Down);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::F3);
+}
+
 TEST(Keyboard, FullBufferDropsTheKeyWithABeep) {
   auto machine = Machine::ForTest();
   for (int i = 0; i < 16; ++i) machine->keyboard().KeyTyped(KeyForCharacter('a' + i));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "Ler fontes" reads from the home directory, here a directory of the test's own.
+// "Ler fontes" reads from the home directory, here a directory of the test's own: named after
+// the process, since the tests of this file run side by side.
 class FontLoadTest : public tools::testing::ToolTest {
  protected:
   void SetUp() override {
-    home_ = fs::path(::testing::TempDir()) / "font_load_test";
+    home_ = fs::path(::testing::TempDir()) / ("font_load_test_" + std::to_string(getpid()));
     fs::create_directories(home_);
     testing::TestAlphabet alphabet{6, 9, {}};
     alphabet.glyphs['A'] = {0x1FF};
