@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -241,35 +242,55 @@ TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
   const int width_px = formats::GeometryOf(c.format).width_px;
   const double width_in = (sideways ? formats::PanelRows : width_px) * mx / double(facts.hp);
   const double height_in = (sideways ? width_px : formats::PanelRows) * my / double(facts.vp);
-  // A3 within its 10 mm margins, either way round.
-  if (std::min(width_in, height_in) > 10.9 || std::max(width_in, height_in) > 15.7) {
-    GTEST_SKIP() << "larger than A3: scaled down, not dot for dot";
-  }
+  // A3 within its 10 mm margins, either way round; a larger picture is tiled at true size, and
+  // the first sheet shows its top-left part.
+  const bool tiled = std::min(width_in, height_in) > 10.9 || std::max(width_in, height_in) > 15.7;
   folder_.Write("P.PNL", PanelFile(c.format, c.configuration, c.mx, c.my, c.side));
-  ASSERT_EQ(folder_.Run("mikpanel export P.PNL p.pdf --paper a3 2>err.txt"), 0);
+  ASSERT_EQ(folder_.Run(std::string("mikpanel export P.PNL p.pdf --paper a3") +
+                        (tiled ? " --tile" : "") + " 2>err.txt"),
+            0);
   // The corner: the 10 mm margin rounded up to whole panel pixels.
   const auto corner = [](int dots_per_inch, int magnification) {
     return static_cast<int>(std::ceil(10 / 25.4 * dots_per_inch / magnification - 1e-9)) *
            magnification;
   };
+  const int left_dots = corner(facts.hp, mx);
+  const int top_dots = corner(facts.vp, my);
+  int shown_x_px = sideways ? formats::PanelRows : width_px;
+  int shown_y_px = sideways ? width_px : formats::PanelRows;
+  if (tiled) {
+    // What surely shows on the first sheet: its size less the margins and a pixel.
+    ASSERT_EQ(folder_.Run("pdfinfo -f 1 -l 1 p.pdf >info.txt"), 0);
+    const std::string info = folder_.Text("info.txt");
+    double sheet_w = 0;
+    double sheet_h = 0;
+    ASSERT_EQ(std::sscanf(info.c_str() + info.find("Page    1 size:"), "Page    1 size: %lf x %lf",
+                          &sheet_w, &sheet_h),
+              2);
+    const auto fits = [](double sheet_pt, int dots_per_inch, int magnification) {
+      return static_cast<int>((sheet_pt / 72 - 2 * 10 / 25.4) * dots_per_inch / magnification) - 1;
+    };
+    shown_x_px = std::min(shown_x_px, fits(sheet_w, facts.hp, mx));
+    shown_y_px = std::min(shown_y_px, fits(sheet_h, facts.vp, my));
+  }
+  // Only the picture's part of the sheet is read back: from its corner, what shows of it.
   PagePlan plan;
-  plan.columns_px = sideways ? formats::PanelRows : width_px;
-  plan.left_dots = corner(facts.hp, mx);
-  plan.top_dots = corner(facts.vp, my);
-  // Only the picture's part of the sheet, and a dot around it, is read back.
-  const int width_dots = plan.left_dots + plan.columns_px * mx + 1;
-  const int height_dots = plan.top_dots + (sideways ? width_px : formats::PanelRows) * my + 1;
+  plan.columns_px = shown_x_px;
   ASSERT_EQ(
-      folder_.Run("pdftoppm -mono -rx " + std::to_string(ReadBackScale * facts.hp) + " -ry " +
-                  std::to_string(ReadBackScale * facts.vp) + " -W " +
-                  std::to_string(ReadBackScale * width_dots) + " -H " +
-                  std::to_string(ReadBackScale * height_dots) + " p.pdf page >/dev/null 2>&1"),
+      folder_.Run("pdftoppm -f 1 -l 1 -mono -rx " + std::to_string(ReadBackScale * facts.hp) +
+                  " -ry " + std::to_string(ReadBackScale * facts.vp) + " -x " +
+                  std::to_string(ReadBackScale * left_dots) + " -y " +
+                  std::to_string(ReadBackScale * top_dots) + " -W " +
+                  std::to_string(ReadBackScale * shown_x_px * mx) + " -H " +
+                  std::to_string(ReadBackScale * shown_y_px * my) + " p.pdf page >/dev/null 2>&1"),
       0);
   ASSERT_TRUE(fs::exists(folder_.Path("page-1.pbm")));
-  EXPECT_FALSE(fs::exists(folder_.Path("page-2.pbm")));
   const MonoBitmap page = folder_.Picture("page-1.pbm");
+  EXPECT_EQ(page.width, ReadBackScale * shown_x_px * mx);
   const MonoBitmap panel = TestPicture(width_px, formats::PanelRows);
   EXPECT_EQ(Differences(page, panel, plan, mx, my, ReadBackScale, ReadBackScale, sideways), 0);
+  ASSERT_EQ(folder_.Run("pdfinfo p.pdf >info.txt"), 0);
+  EXPECT_EQ(folder_.Text("info.txt").find("Pages:           1\n") != std::string::npos, !tiled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
