@@ -324,7 +324,9 @@ class Interpreter {
       return RasterRow(TakeData(p.value));
     } else if (is('*', 'b', 'Y')) {
       if (!raster_active_) StartRaster();
-      return Feed(std::max<std::int64_t>(0, p.value) * (Units() / raster_resolution_));
+      // More rows than the longest page holds only cut pages, up to the last there can be.
+      const std::int64_t rows = std::clamp<std::int64_t>(p.value, 0, MaxPageInches * 600);
+      return Feed(rows * (Units() / raster_resolution_));
     }
     UnknownSpan(start, at_);
     if (p.parameter == 'W') TakeData(p.value);  // the data of a command not known here
