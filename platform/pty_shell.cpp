@@ -172,6 +172,7 @@ std::optional<ScriptStep> PtyShell::TypeScriptStep(Machine& machine) {
       machine.keyboard().MouseButton(step->button, false);
       break;
     case ScriptStep::Kind::Key:
+    case ScriptStep::Kind::KeyAhead:  // a shell has no "is a key waiting": it is typed in turn
       Type(machine, step->key);
       break;
   }
