@@ -250,6 +250,7 @@ void BatchPrintCommand(Editor& editor) {
   // A printer given up already at the page length prints nothing and keeps the drawing.
   if (edited && ReadyToPrint(editor) && (laser || SendPageLength(editor))) {
     PrintChain(editor);
+    EndPrintJob(editor);
     // After a batch the editor holds an empty panel.
     ClearDrawing(editor);
   }

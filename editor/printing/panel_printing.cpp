@@ -109,6 +109,12 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode) {
   return PrintResult::Cancelled;
 }
 
+void EndPrintJob(Editor& editor) {
+  // Closing the device makes each print command one job: a print command device ("|mikprint
+  // --lp") runs to its end now rather than when the editor ends; the next print opens it again.
+  editor.machine.printer().Close();
+}
+
 bool SendPageLength(Editor& editor) {
   const std::optional<std::uint16_t> length =
       ui::ReadFieldNumber(BoxValueText(editor.printing.panel_box, LinPag));
@@ -146,6 +152,7 @@ void PanelPrintCommand(Editor& editor) {
   if (files::ActiveIsLaser(editor) || SendPageLength(editor)) {
     PrintPanel(editor, PrintMode::SinglePanel);
   }
+  EndPrintJob(editor);
   SetBoxValue(editor, box, Negrito, "N", false);
   SetBoxValue(editor, editor.printing.lote_box, LoteNegrito, "N", false);
   surface::LoadScreen(editor);

@@ -19,6 +19,10 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode);
 // False when the printer failed and the user gave it up: then nothing is to be printed.
 bool SendPageLength(Editor& editor);
 
+// Ends a print command's job: the printer device is closed, so a print command device finishes
+// its job; the next byte opens the device again.
+void EndPrintJob(Editor& editor);
+
 // IMPRIMIR "Painel": the PAINEL box, the ready question, then the print.
 void PanelPrintCommand(Editor& editor);
 

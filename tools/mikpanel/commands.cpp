@@ -10,6 +10,7 @@
 #include "formats/panel_picture.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
+#include "tools/mikpanel/pdf_export.h"
 
 namespace tools::mikpanel {
 
@@ -132,9 +133,16 @@ int Info(const Command& command, std::ostream& out, std::ostream& err) {
   return ExitDone;
 }
 
+bool IsPdfName(const std::string& name) {
+  const std::string ending = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+  return ending == ".pdf" || ending == ".PDF";
+}
+
 int Export(const Command& command, std::ostream& err) {
-  if (!platform::ImageFileKindOf(command.output)) {
-    return Fail(err, command.output + ": unknown picture type (the name must end in .png or .pbm)");
+  const bool pdf = IsPdfName(command.output);
+  if (!pdf && !platform::ImageFileKindOf(command.output)) {
+    return Fail(
+        err, command.output + ": unknown picture type (the name must end in .png, .pbm or .pdf)");
   }
   if (OutputBlocked(command, err)) {
     return ExitFailed;
@@ -147,6 +155,10 @@ int Export(const Command& command, std::ostream& err) {
     err << "mikpanel: warning: " << command.input << ": "
         << (panel.read.end == PanelReadEnd::BadCount ? "a bad record count" : "the file ends")
         << " after " << panel.read.rows_read << " rows; the rows below are blank\n";
+  }
+  if (pdf) {
+    const std::string error = ExportPdf(command, panel.memory.Blocks(), panel.read, err);
+    return error.empty() ? ExitDone : Fail(err, error);
   }
   const int width_px = formats::GeometryOf(*panel.read.format).width_px;
   const platform::MonoBitmap picture = formats::PanelToBitmap(panel.memory.Blocks(), width_px);
