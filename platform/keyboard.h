@@ -32,6 +32,14 @@ class Keyboard : public InputSink {
   // What happens when the user closes the window: a program that installs a handler answers it
   // (the editor asks its exit question); without one the program ends.
   void SetCloseHandler(std::function<void()> handler);
+  // What happens when SIGTERM, SIGHUP or SIGINT arrives: the handler runs the next time the
+  // program waits for the user, and is expected to end the program (the editor keeps its
+  // drawing first). Installing one starts the signal watch.
+  void SetTerminationHandler(std::function<void()> handler);
+  // Work a program does while it waits for the user, before the wait: the hook returns how
+  // many milliseconds later it wants to run again, or a negative number for not before the
+  // user does something.
+  void SetIdleHook(std::function<int()> hook);
 
   // InputSink: where the display back end delivers the user's input.
   void KeyTyped(KeyWord key) override;
@@ -54,11 +62,15 @@ class Keyboard : public InputSink {
   void WaitForKey();
   void TypeNextScriptStep();
   void WaitForTerminalKey();
-  void WaitForKeyFromDisplayOwner();
+  // Waits for the program that shows the window, looking again at least every `idle_ms`.
+  void WaitForKeyFromDisplayOwner(int idle_ms);
   void AnswerCloseRequest();
+  int RunIdleHook();
 
   Machine& machine_;
   std::function<void()> close_handler_;
+  std::function<void()> termination_handler_;
+  std::function<int()> idle_hook_;
 };
 
 }  // namespace platform

@@ -172,7 +172,10 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   if (inherited_psp) arena_.Resize(*inherited_psp, psp::ParagraphsOfPsp);
   std::string name = program_args.empty() ? "PROGRAM" : program_args[0];
   name = std::filesystem::path(name).filename().string();
-  std::vector<std::uint8_t> environment = psp::BuildEnvironment(HostEnvironment(), name);
+  std::vector<std::uint8_t> environment =
+      psp::BuildEnvironment(HostEnvironment(), name, [this](const std::string& folder) {
+        return files_->DosFolderName(folder);
+      });
   std::vector<std::string> words(program_args.begin() + (program_args.empty() ? 0 : 1),
                                  program_args.end());
   std::vector<std::uint8_t> tail = psp::TailFromWords(words);

@@ -9,16 +9,16 @@ namespace platform {
 
 class DosFiles;
 
-// The DOS form of an absolute host directory, with a closing backslash: "/usr/lib/mik2d" gives
-// "\usr\lib\mik2d\", a name without a drive that names that host directory itself.
-std::string DosFormOfHostDirectory(const std::filesystem::path& directory);
+// The DOS name of a host directory, with a closing backslash: its name on the drive that holds
+// it, else on a drive letter of its own (DosFiles::DosFolderName); empty when it has none.
+std::string DosFormOfHostDirectory(DosFiles& files, const std::filesystem::path& directory);
 
 // The directory the running program's file lies in, links followed, in DOS form; empty when
 // the host does not say.
-std::string RunningProgramDirectory();
+std::string RunningProgramDirectory(DosFiles& files);
 
 // When `dos_name` names a host symbolic link, the directory of the file it finally leads to,
 // in DOS form; nullopt for any other file or none.
-std::optional<std::string> LinkTargetDirectory(const DosFiles& files, std::string_view dos_name);
+std::optional<std::string> LinkTargetDirectory(DosFiles& files, std::string_view dos_name);
 
 }  // namespace platform

@@ -14,6 +14,8 @@
 
 #include "platform/display_backend.h"
 #include "platform/dos_files.h"
+#include "platform/dos_names.h"
+#include "platform/host_paths.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/print_screen_signal.h"
@@ -40,11 +42,29 @@ bool EndsWithProgramExtension(std::string_view name) {
   return ending == ".EXE" || ending == ".COM";
 }
 
+// The host path of a program named by its host path, its file name found without regard to
+// case ("/opt/mik/MIK21.OVL" finds /opt/mik/mik21.ovl).
+std::optional<std::string> HostProgramPath(std::string_view host_name) {
+  const std::size_t slash = host_name.rfind('/');
+  const std::string folder(slash == 0 ? "/" : host_name.substr(0, slash));
+  int error = 0;
+  std::optional<std::vector<std::string>> entries = ListHostDirectory(folder, error);
+  if (!entries) return std::nullopt;
+  std::optional<std::string> entry = PickEntry(*entries, host_name.substr(slash + 1));
+  if (!entry) return std::nullopt;
+  return (folder == "/" ? folder : folder + "/") + *entry;
+}
+
+// A program named as DOS names it, or by its host path ("/bin/bash", the shell a setting
+// names; tests): starting a program writes no file, so its name need not stay on a drive.
+std::optional<std::string> ProgramPath(DosFiles& files, std::string_view name) {
+  return name.starts_with('/') ? HostProgramPath(name) : files.HostPath(name);
+}
+
 std::optional<std::string> FindHostProgram(DosFiles& files, std::string_view dos_name) {
-  // A host program named as the shell knows it ("/bin/bash") is taken as it stands.
-  if (auto path = files.HostPath(dos_name); path && IsExecutableFile(*path)) return path;
+  if (auto path = ProgramPath(files, dos_name); path && IsExecutableFile(*path)) return path;
   if (EndsWithProgramExtension(dos_name)) {
-    if (auto path = files.HostPath(dos_name.substr(0, dos_name.size() - 4));
+    if (auto path = ProgramPath(files, dos_name.substr(0, dos_name.size() - 4));
         path && IsExecutableFile(*path)) {
       return path;
     }
@@ -81,6 +101,12 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
   setenv("MIK_MACHINE_FD", std::to_string(machine.memory().Descriptor()).c_str(), 1);
   setenv("MIK_PSP", std::to_string(psp_segment).c_str(), 1);
   setenv("MIK_PSP_PROGRAM", path.c_str(), 1);
+  // The started program sees the same drives, host folders given letters of their own included.
+  const DriveMap& drives = machine.files().Drives();
+  for (std::size_t drive = 0; drive < drives.roots.size(); ++drive) {
+    const std::string name = std::string("MIK_DRIVE_") + static_cast<char>('A' + drive);
+    if (!drives.roots[drive].empty()) setenv(name.c_str(), drives.roots[drive].c_str(), 1);
+  }
   if (machine.options().headless) setenv("MIK_HEADLESS", "1", 1);
   if (!machine.options().keys_path.empty())
     setenv("MIK_KEYS", machine.options().keys_path.c_str(), 1);
@@ -133,8 +159,10 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
 
   std::vector<std::string> host_environment;
   for (char** entry = environ; *entry != nullptr; ++entry) host_environment.emplace_back(*entry);
-  std::vector<std::uint8_t> environment =
-      psp::BuildEnvironment(host_environment, std::string(dos_program_name));
+  DosFiles& files = machine.files();
+  std::vector<std::uint8_t> environment = psp::BuildEnvironment(
+      host_environment, std::string(dos_program_name),
+      [&files](const std::string& folder) { return files.DosFolderName(folder); });
   psp::ProgramMemory program = psp::CreateProgram(machine.memory(), machine.arena(),
                                                   machine.psp_segment(), environment, command_tail);
   if (program.error != DosError::None) return {program.error, 0};

@@ -64,7 +64,7 @@ void FindProgramFiles(Editor& editor) {
   std::span<const std::uint8_t> environment = EnvironmentStrings(machine);
   ui::ShellState& shell = editor.shell;
   shell.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
-                                           platform::RunningProgramDirectory());
+                                           platform::RunningProgramDirectory(files));
   shell.batch_lister = shell.home_directory + shell.batch_lister;
   shell.curve_generator = shell.home_directory + shell.curve_generator;
   if (auto comspec = ComspecValue(environment)) shell.shell_path = *comspec;
@@ -80,6 +80,7 @@ void LoadDefaultFont(Editor& editor) {
   // A font file longer than the font area is cut at its end.
   files::AreaRead read = files::ReadFileIntoArea(machine.files(), name, font_area);
   if (!read.opened()) Fail(machine, "Nao existe o arquivo CARTA3.LET");
+  if (!text::FontIsDrawable(font_area.first(read.bytes))) Fail(machine, "Arquivo CARTA3.LET invalido");
   editor.text.alphabet_count = text::AlphabetCountOf(font_area[0]);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/screen_picture.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_key_map.h"
+#include "platform/sdl/sdl_wake.h"
 #include "platform/typed_text.h"
 
 namespace platform::sdl {
@@ -51,10 +52,12 @@ class SdlDisplay final : public DisplayBackend {
         texture_(texture),
         frame_(static_cast<std::size_t>(ScreenWidthPx) * ScreenHeightPx) {
     SDL_StartTextInput();
+    InstallTerminationWaker();
     Redraw();
   }
 
   ~SdlDisplay() override {
+    RemoveTerminationWaker();
     texture_.reset();
     renderer_.reset();
     window_.reset();
@@ -235,7 +238,8 @@ class SdlDisplay final : public DisplayBackend {
         sink.CloseRequested();
         return true;
       default:
-        return false;
+        // A termination signal's wake: the program looks at the request as it waits again.
+        return event.type == WakeEventType();
     }
   }
 

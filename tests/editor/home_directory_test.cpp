@@ -56,11 +56,11 @@ class HomeDirectoryTest : public ::testing::Test {
     machine = platform::Machine::ForTest();
     machine->files().SetDiskTransferAddress({0x9000, 0x80});
   }
-  // The DOS form of a directory of the temporary tree, as PATH holds it.
+  // The DOS form of a directory of the temporary tree, drive C:, as PATH holds it.
   std::string DosDirectory(const std::string& relative) {
-    std::string host = (dir.root() / relative).string();
-    std::replace(host.begin(), host.end(), '/', '\\');
-    return host;
+    std::string dos = "C:\\" + relative;
+    std::replace(dos.begin(), dos.end(), '/', '\\');
+    return dos;
   }
   std::string Find(const std::string& path_list, const std::string& program_directory = "") {
     return program::FindHomeDirectory(machine->files(), path_list, program_directory);

@@ -24,20 +24,36 @@
 // that includes this defines MIK2D_PROGRAM as the built program's path.
 namespace editor::testing {
 
-// The environment setting that gives a run in `dir` a state folder of its own (dir/state), so
-// that nothing a run leaves there reaches another run: put in front of the program's command.
+// A state folder in `dir` that no run has used, so that the recovery copy one run leaves never
+// stops another at the recovery question.
+inline std::filesystem::path FreshStateFolder(const TempDirectory& dir) {
+  static int runs = 0;
+  return dir.root() / "state" / ("run-" + std::to_string(++runs));
+}
+
+// The environment setting that puts a run's recovery copies in `state`: put in front of the
+// program's command.
+inline std::string StateHomeSetting(const std::filesystem::path& state) {
+  return "XDG_STATE_HOME='" + state.string() + "' ";
+}
+
+// The same with a state folder of the run's own.
 inline std::string OwnStateHome(const TempDirectory& dir) {
-  return "XDG_STATE_HOME='" + (dir.root() / "state").string() + "' ";
+  return StateHomeSetting(FreshStateFolder(dir));
 }
 
 // Runs mik2d in `dir` with its home directory on PATH and a state folder of its own, typing
 // `script` (kept in keys.txt) and given `dumps` ("--dump-panel panel.png"); what it prints goes
-// to output.txt. Its exit status, or -1 when it did not exit.
-inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
+// to output.txt. `settings` go in front of the program's command ("MIK_PRINTER=/dev/full "); an
+// XDG_STATE_HOME among them gives runs that share their recovery copies one folder. Its exit
+// status, or -1 when it did not exit.
+inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps,
+                      std::string_view settings = {}) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
   const std::string command = "cd '" + dir.root().string() + "' && " + OwnStateHome(dir) +
-                              "PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" +
+                              std::string(settings) + "PATH='" +
+                              program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt " +
                               std::string(dumps) + " >output.txt 2>&1";
   const int status = std::system(command.c_str());

@@ -98,14 +98,31 @@ class BackgroundProgram {
     _exit(127);
   }
   ~BackgroundProgram() {
+    if (ended_) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
   BackgroundProgram(const BackgroundProgram&) = delete;
   BackgroundProgram& operator=(const BackgroundProgram&) = delete;
 
+  void Signal(int signal_number) const { kill(pid_, signal_number); }
+  // The program's wait status once it ends within `limit`; nullopt while it still runs.
+  std::optional<int> WaitForEnd(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    do {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        return status;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+  }
+
  private:
   pid_t pid_ = -1;
+  bool ended_ = false;
 };
 
 // A window's pixels as 0xRRGGBB, read from an X window dump (xwd's format: a big-endian header

@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the editor as a font file (.LET), placed in the font area as the
-// font loader reads it. Every alphabet the font claims is then selected and used as the text
-// tools use it: each glyph measured, and one glyph drawn into the panel at a magnification.
+// Feeds arbitrary bytes to the editor as a font file (.LET), checked and placed in the font
+// area as the font loader reads it. Every alphabet the font claims is then selected and used as
+// the text tools use it: each glyph measured, and one glyph drawn into the panel at a
+// magnification.
 // A measure must lie inside the glyph's cell, and a drawn glyph inside its box: W x MX columns
 // from the pen rightward, H x MY rows ending at the baseline.
 
@@ -30,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
   text::TextState& state = editor.text;
   const std::span<std::uint8_t> font = text::FontAreaOf(editor);
-  // The file from the area's start, cut at its end; the rest blank, so that no run sees the
-  // font of the one before.
+  // The file cut at the area's end, refused as the loader refuses it, else placed from the
+  // area's start; the rest blank, so that no run sees the font of the one before.
+  const std::span<const std::uint8_t> file(data, std::min(size, font.size()));
+  if (!text::FontIsDrawable(file)) return 0;
   std::fill(font.begin(), font.end(), std::uint8_t{0});
-  std::copy_n(data, std::min(size, font.size()), font.begin());
+  std::copy(file.begin(), file.end(), font.begin());
   state.alphabet_count = text::AlphabetCountOf(font[0]);
 
   for (char alphabet = '1'; alphabet <= state.alphabet_count; ++alphabet) {

@@ -49,8 +49,8 @@ struct Program {
 };
 
 const Program Programs[] = {
-    {"mik2d", true},  {"mik21.ovl", true}, {"miklote", true},
-    {"crvfix", true}, {"mikcop", true},    {"mikpanel", false},
+    {"mik2d", true},  {"mik21.ovl", true}, {"miklote", true},   {"crvfix", true},
+    {"mikcop", true}, {"mikpanel", false}, {"mikprint", false},
 };
 
 TEST(HelpAndVersionTest, EveryProgramAnswersBothAtOnceOnStandardOutput) {

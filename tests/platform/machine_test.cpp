@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -299,6 +300,22 @@ TEST(Printer, DeviceReceivesEveryByteInOrder) {
   }
 }
 
+TEST(Printer, AHandlerThatFlushesWhileAskedIsAskedOnceForEachFailure) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  Printer printer("/dev/full");
+  int calls = 0;
+  printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
+    ++calls;
+    // The handler reads a key, and reading a key flushes the printer.
+    EXPECT_TRUE(printer.Flush());
+    return calls < 3 ? CriticalAnswer::Retry : CriticalAnswer::Fail;
+  });
+  ASSERT_TRUE(printer.OutputByte('P'));
+  EXPECT_FALSE(printer.Flush());
+  EXPECT_EQ(calls, 3) << "two retries, then the failure given up";
+  EXPECT_TRUE(printer.Flush()) << "nothing is left to send";
+}
+
 TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
   std::string directory = testing::TempDir() + "no_such_dir_for_printer";
   std::filesystem::remove_all(directory);
@@ -317,13 +334,21 @@ TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
 }
 
 TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {
-  auto block = psp::BuildEnvironment(
-      {"HOME=/root", "PATH=/usr/bin:/opt/mik", "SHELL=/bin/bash", "MIK_PSP=12"}, "MIK2D.EXE");
+  const std::map<std::string, std::string> folders = {
+      {"/usr/bin", "Z:\\"}, {"/opt/mik", "C:\\OPT\\MIK"}};
+  const psp::DosFolderNamer name_of = [&](const std::string& folder) -> std::optional<std::string> {
+    auto found = folders.find(folder);
+    if (found == folders.end()) return std::nullopt;
+    return found->second;
+  };
+  auto block = psp::BuildEnvironment({"HOME=/root", "PATH=/usr/bin:/missing:/opt/mik",
+                                      "SHELL=/bin/bash", "MIK_PSP=12"},
+                                     "MIK2D.EXE", name_of);
   std::string text(block.begin(), block.end());
   std::string expected =
-      "PATH=\\usr\\bin;\\opt\\mik\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
+      "PATH=Z:\\;C:\\OPT\\MIK\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
       "\x01\0MIK2D.EXE\0"s;
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(text, expected) << "a folder without a DOS name is left out";
 }
 
 }  // namespace
