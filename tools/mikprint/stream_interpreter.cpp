@@ -391,6 +391,8 @@ class Interpreter {
   }
 
   void CutPage(std::int64_t bottom) {
+    // The stream stopped at its last page: the end of the stream cuts no page past it.
+    if (Stopped()) return;
     std::vector<PageSpan>& pages = result_.paper.pages;
     pages.push_back(PageSpan{page_top_, std::max<std::int64_t>(1, bottom - page_top_)});
     page_top_ = pages.back().top + pages.back().length;
