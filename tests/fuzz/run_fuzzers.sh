@@ -51,9 +51,10 @@ run_target() {
   local corpus=$build/fuzz-corpus/$target
   rm -rf "$corpus"
   mkdir -p "$corpus"
-  "$build/fuzz/${target}_seeds" "$corpus"
+  # Run from run_and_record's "||", where errexit does not apply: each step says how it went.
+  "$build/fuzz/${target}_seeds" "$corpus" || return
   if [ -d "$root/tests/fuzz/regressions/$target" ]; then
-    cp "$root/tests/fuzz/regressions/$target"/* "$corpus"/
+    cp "$root/tests/fuzz/regressions/$target"/* "$corpus"/ || return
   fi
   "$build/fuzz/${target}_fuzzer" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus"
