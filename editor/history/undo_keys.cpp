@@ -1,0 +1,60 @@
+#include "editor/history/undo_keys.h"
+
+#include "editor/editor.h"
+#include "editor/history/drawing_snapshot.h"
+#include "editor/surface/screen_window.h"
+
+namespace editor::history {
+namespace {
+
+bool MacroRunning(const Editor& editor) {
+  return editor.key_reader.macro.state != ui::MacroState::Off;
+}
+
+bool MacroPlaying(const Editor& editor) {
+  const ui::MacroState state = editor.key_reader.macro.state;
+  return state == ui::MacroState::Playing || state == ui::MacroState::SilentPlaying;
+}
+
+}  // namespace
+
+bool IsUndoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(CtrlZ); }
+bool IsRedoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(CtrlY); }
+
+void NoteChange(Editor& editor) {
+  if (MacroPlaying(editor)) return;
+  DrawingHistory& history = editor.history.drawing;
+  DrawingSnapshot drawing = CaptureDrawing(editor);
+  if (!history.Empty() && SameDrawing(drawing, history.Current())) return;
+  history.Record(std::move(drawing));
+}
+
+bool ServeUndoKey(Editor& editor, platform::KeyWord key) {
+  const bool undo = IsUndoKey(key);
+  if (!undo && !IsRedoKey(key)) return false;
+  if (MacroRunning(editor)) return true;
+  NoteChange(editor);
+  DrawingHistory& history = editor.history.drawing;
+  if (undo ? !history.CanUndo() : !history.CanRedo()) return true;
+  RestoreDrawing(editor, undo ? history.Undo() : history.Redo());
+  // The drawing now differs from whatever file it was read from or saved to.
+  editor.shell.drawing_modified = true;
+  return true;
+}
+
+platform::KeyWord ReadKeyBetweenFigures(Editor& editor, ui::KeyMode mode) {
+  for (;;) {
+    NoteChange(editor);
+    const platform::KeyWord key = ui::ReadKey(editor, mode);
+    if (!ServeUndoKey(editor, key)) return key;
+  }
+}
+
+void RestoreLastDrawing(Editor& editor) {
+  const DrawingHistory& history = editor.history.drawing;
+  if (history.Empty()) return;
+  RestoreDrawing(editor, history.Current());
+  surface::StoreScreen(editor);
+}
+
+}  // namespace editor::history
