@@ -10,10 +10,10 @@
 
 namespace platform {
 
-// One step of a key script: a key typed, or the Print Screen key (which types nothing: it calls
-// the Print Screen interrupt).
+// One step of a key script: a key typed, the Print Screen key (which types nothing: it calls
+// the Print Screen interrupt), a mouse move or click, or the window's close request.
 struct ScriptStep {
-  enum class Kind { Key, PrintScreen, MouseMove, MouseClick };
+  enum class Kind { Key, PrintScreen, MouseMove, MouseClick, Close };
   Kind kind = Kind::Key;
   KeyWord key = 0;
   std::int16_t x = 0;  // MouseMove: the point of the 640 x 200 screen
@@ -27,12 +27,12 @@ struct KeyScriptError {
   std::string message;
 };
 
-// The script word of a step (a key as Key:XXXX, "PrtSc", "Mouse:X,Y", "Click:Left").
+// The script word of a step (a key as Key:XXXX, "PrtSc", "Mouse:X,Y", "Click:Left", "Close").
 std::string ScriptWord(const ScriptStep& step);
 
 // Parses a key script: key names separated by white space, "Mouse:X,Y" (the mouse moves to a
 // point of the 640 x 200 screen), "Click:Left", "Click:Right", "Click:Middle" (a button pressed
-// and released), double-quoted text that types each of its characters (\" and \\ type a quote and a
+// and released), "Close" (the window's close request), double-quoted text that types each of its characters (\" and \\ type a quote and a
 // backslash), and # comments to the end of a line. Returns the steps, or the first error with its
 // line number.
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text);

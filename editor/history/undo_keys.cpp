@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "editor/history/drawing_snapshot.h"
+#include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 
 namespace editor::history {
@@ -18,8 +19,8 @@ bool MacroPlaying(const Editor& editor) {
 
 }  // namespace
 
-bool IsUndoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(CtrlZ); }
-bool IsRedoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(CtrlY); }
+bool IsUndoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlZ); }
+bool IsRedoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlY); }
 
 void NoteChange(Editor& editor) {
   if (MacroPlaying(editor)) return;
@@ -54,7 +55,9 @@ void RestoreLastDrawing(Editor& editor) {
   const DrawingHistory& history = editor.history.drawing;
   if (history.Empty()) return;
   RestoreDrawing(editor, history.Current());
+  surface::DrawCursor(editor);  // the cursor is no figure
   surface::StoreScreen(editor);
+  surface::DrawCursor(editor);
 }
 
 }  // namespace editor::history

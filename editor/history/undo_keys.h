@@ -9,9 +9,6 @@ struct Editor;
 
 namespace editor::history {
 
-constexpr platform::KeyWord CtrlZ = platform::MakeKey(0x2C, 0x1A);
-constexpr platform::KeyWord CtrlY = platform::MakeKey(0x15, 0x19);
-
 // True for Ctrl+Z and Ctrl+Y as either key mode reads them (a flush read gives the character
 // alone).
 bool IsUndoKey(platform::KeyWord key);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/files/clear_panel.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/files/parameters_command.h"
@@ -198,6 +199,7 @@ void PainelMenu(Editor& editor) {
   const navigation::PanelModeEntry entry = navigation::EnterPanelMode(editor);
   for (;;) {
     navigation::ClipToReducedView(editor);
+    history::NoteChange(editor);  // each PAINEL operation is a step of its own
     const std::uint8_t choice = ShowMenu(editor, ui::menus::Painel, ui::hot_letters::Painel);
     switch (choice) {
       case ui::MenuEscChoice:
