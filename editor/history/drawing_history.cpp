@@ -33,6 +33,23 @@ void DrawingHistory::Record(DrawingSnapshot drawing) {
   KeepWithinBudget();
 }
 
+void DrawingHistory::Amend(DrawingSnapshot drawing) {
+  assert(started_);
+  std::vector<std::uint8_t> old_image = std::move(current_.image);
+  current_ = std::move(drawing);
+  if (!back_.empty()) Reroot(back_.back(), old_image);
+  if (!forward_.empty()) Reroot(forward_.back(), old_image);
+}
+
+void DrawingHistory::Reroot(Step& step, const std::vector<std::uint8_t>& old_image) {
+  std::vector<std::uint8_t> neighbour = old_image;
+  ApplyDifference(step.difference, neighbour);
+  step_bytes_ -= BytesOf(step);
+  step.difference = EncodeDifference(current_.image, neighbour);
+  step.difference.shrink_to_fit();
+  step_bytes_ += BytesOf(step);
+}
+
 DrawingHistory::Step DrawingHistory::Cross(Step step) {
   ApplyDifference(step.difference, current_.image);
   Step return_step = StepTo(current_, std::move(step.difference));

@@ -27,6 +27,10 @@ class DrawingHistory {
   // steps go when the history passes its budget.
   void Record(DrawingSnapshot drawing);
 
+  // The same drawing seen anew (the window moved, the screen was stored into the panel): `drawing`
+  // replaces the current one without a step, so going back to it later gives it as last seen.
+  void Amend(DrawingSnapshot drawing);
+
   bool CanUndo() const { return !back_.empty(); }
   bool CanRedo() const { return !forward_.empty(); }
   // Goes one step back (CanUndo) or forward (CanRedo); the drawing it arrives at.
@@ -53,6 +57,8 @@ class DrawingHistory {
   static std::size_t BytesOf(const Step& step);
   // Moves the current drawing across `step`; the step that leads back.
   Step Cross(Step step);
+  // Makes `step`, which led from the old current image `old_image`, lead from the current one.
+  void Reroot(Step& step, const std::vector<std::uint8_t>& old_image);
   void KeepWithinBudget();
 
   std::size_t budget_bytes_;

@@ -26,8 +26,11 @@ void NoteChange(Editor& editor) {
   if (MacroPlaying(editor)) return;
   DrawingHistory& history = editor.history.drawing;
   DrawingSnapshot drawing = CaptureDrawing(editor);
-  if (!history.Empty() && SameDrawing(drawing, history.Current())) return;
-  history.Record(std::move(drawing));
+  if (history.Empty() || !SameDrawing(drawing, history.Current())) {
+    history.Record(std::move(drawing));
+  } else if (drawing != history.Current()) {
+    history.Amend(std::move(drawing));
+  }
 }
 
 bool ServeUndoKey(Editor& editor, platform::KeyWord key) {

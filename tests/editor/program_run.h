@@ -22,11 +22,13 @@ namespace editor::testing {
 
 // Runs mik2d in `dir` with its home directory on PATH, typing `script` (kept in keys.txt) and
 // given `dumps` ("--dump-panel panel.png"); what it prints goes to output.txt. Its exit status,
-// or -1 when it did not exit.
+// or -1 when it did not exit. Its state folder (XDG_STATE_HOME) is the directory's own, so
+// nothing one run leaves there reaches another.
 inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
+  const std::string command = "cd '" + dir.root().string() + "' && XDG_STATE_HOME='" +
+                              (dir.root() / "state").string() + "' PATH='" +
                               program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() + "' --headless --keys keys.txt " +
                               std::string(dumps) + " >output.txt 2>&1";

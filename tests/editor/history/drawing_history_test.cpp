@@ -46,6 +46,20 @@ TEST(DrawingHistoryTest, ANewChangeDropsTheStepsForward) {
   EXPECT_EQ(history.Redo(), Drawing(9));
 }
 
+TEST(DrawingHistoryTest, AnAmendedDrawingIsTheOneBothNeighboursComeBackTo) {
+  DrawingHistory history;
+  for (std::uint8_t mark = 0; mark < 3; ++mark) history.Record(Drawing(mark));
+  history.Undo();  // at 1, with a step back to 0 and one forward to 2
+  DrawingSnapshot seen_anew = Drawing(1);
+  seen_anew.image[50'000] = 0xEE;
+  seen_anew.window = {3, 4};
+  history.Amend(seen_anew);
+  EXPECT_EQ(history.Undo(), Drawing(0));
+  EXPECT_EQ(history.Redo(), seen_anew);
+  EXPECT_EQ(history.Redo(), Drawing(2));
+  EXPECT_EQ(history.Undo(), seen_anew);
+}
+
 // A full panel changed everywhere at each step, the worst case for the differences.
 TEST(DrawingHistoryTest, AHundredStepsOfWholePanelChangesFitTheDefaultBudget) {
   std::mt19937 random(7);
