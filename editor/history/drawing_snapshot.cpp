@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor.h"
+#include "editor/files/panel_header_exchange.h"
 #include "editor/navigation/indicators.h"
 #include "editor/navigation/reduced_view.h"
 #include "editor/surface/cursor.h"
@@ -71,6 +72,7 @@ void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing) {
   surface::SetPanelFormat(editor, drawing.format);
   editor.surface.window = drawing.window;
   editor.files.panel_header = drawing.header;
+  files::HeaderToFormatting(editor);  // the FORMATAR values and the printer follow the header
   editor.shell.panel_name = drawing.panel_name;
   if (editor.surface.cursor.panel_mode) {
     // As entering panel mode would: the screen's figures into the panel, then the view of it.

@@ -53,8 +53,9 @@ struct DrawingSnapshot {
 // view) the snapshot's screen is the window as leaving panel mode will show it.
 DrawingSnapshot CaptureDrawing(Editor& editor);
 
-// Puts `drawing` back into the editor: panel, screen, window, format, header and name, with the
-// cursor drawn again where it stands. In panel mode the reduced view is drawn from the restored
+// Puts `drawing` back into the editor: panel, screen, window, format, header (and the FORMATAR
+// values and printer configuration it names) and name, with the cursor drawn again where it
+// stands. In panel mode the reduced view is drawn from the restored
 // panel instead of the screen. The status line is left as it is.
 void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing);
 
