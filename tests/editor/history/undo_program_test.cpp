@@ -34,9 +34,11 @@ struct Dumps {
   }
 };
 
-// Runs `prepare` (in a fresh directory, for the files a case reads), then `script`.
-Dumps RunDumps(const std::string& prepare, const std::string& script) {
+// Runs `prepare` (in a fresh directory holding NOTA.TXT with `note`, for the files a case
+// reads), then `script`.
+Dumps RunDumps(const std::string& prepare, const std::string& script, const std::string& note = "") {
   TempDirectory dir;
+  dir.Write("NOTA.TXT", note);
   if (!prepare.empty()) {
     EXPECT_EQ(RunProgram(dir, prepare, ""), 0);
   }
@@ -57,18 +59,26 @@ struct Case {
   std::string action;  // one thing the user did
   std::string after;   // where the run ends; Ctrl+C where the action moved the cursor
   std::string prepare = "";
+  std::string note = "";  // NOTA.TXT
 };
 
 void ExpectUndoAndRedo(const Case& c) {
   SCOPED_TRACE(c.what);
-  const Dumps without = RunDumps(c.prepare, c.before + c.after);
-  const Dumps with = RunDumps(c.prepare, c.before + c.action + c.after);
+  const Dumps without = RunDumps(c.prepare, c.before + c.after, c.note);
+  const Dumps with = RunDumps(c.prepare, c.before + c.action + c.after, c.note);
   ASSERT_NE(with, without) << "the action changed nothing";
-  EXPECT_EQ(RunDumps(c.prepare, c.before + c.action + " Ctrl+Z " + c.after), without) << "undo";
-  EXPECT_EQ(RunDumps(c.prepare, c.before + c.action + " Ctrl+Z Ctrl+Y " + c.after), with) << "redo";
+  EXPECT_EQ(RunDumps(c.prepare, c.before + c.action + " Ctrl+Z " + c.after, c.note), without)
+      << "undo";
+  EXPECT_EQ(RunDumps(c.prepare, c.before + c.action + " Ctrl+Z Ctrl+Y " + c.after, c.note), with)
+      << "redo";
 }
 
 TEST(UndoProgramTest, EachFigureIsOneStepInsideItsToolAndAtTheMainLoop) {
+  // An arc through three points defined, smoothed by the curve generator and stored as ARCO.
+  const std::string with_symbol =
+      std::string(Rectangle) +
+      "F4 d \"arco\" Enter Enter Right Right Right Down Down Enter Right Right Right Up Up Enter "
+      "F2 F3 Enter F4 Esc ";
   for (const Case& c : std::vector<Case>{
            {"a line, inside Linha", std::string(Rectangle) + "F2 l Enter Left Left Enter ",
             "Enter Up Up Enter Down Down", " Esc Esc"},
@@ -81,6 +91,7 @@ TEST(UndoProgramTest, EachFigureIsOneStepInsideItsToolAndAtTheMainLoop) {
            {"a trail", Rectangle, "F2 o Enter Right Right Down Esc Left Left Up Esc Esc", ""},
            {"a dimension label", Rectangle, "F2 e c Enter \"25\" Enter F3 Enter Esc Esc", ""},
            {"a text session", Rectangle, "F2 e e \"abc\" Esc Esc", " Ctrl+C"},
+           {"a symbol traced", with_symbol, "F4 t \"ARCO\" Enter Esc", ""},
        }) {
     ExpectUndoAndRedo(c);
   }
@@ -106,7 +117,7 @@ TEST(UndoProgramTest, EachFillEditAndBlockOperationIsOneStep) {
   }
 }
 
-TEST(UndoProgramTest, PanelReadsClearsPainelOperationsAndMacroPlaybacksAreOneStepEach) {
+TEST(UndoProgramTest, PanelReadsClearsImportsPainelOperationsAndPlaybacksAreOneStepEach) {
   const std::string saved = "Enter F2 l Enter Down Down Down Enter Esc Esc F5 p g \"CASA\" Enter";
   const std::string recorded =
       "Enter Alt+F5 Enter F2 l Enter Right Right Down Enter Esc Esc Alt+F5 \"DEMO\" Enter";
@@ -119,6 +130,9 @@ TEST(UndoProgramTest, PanelReadsClearsPainelOperationsAndMacroPlaybacksAreOneSte
            {"a PAINEL line, inside the tool", std::string(Rectangle) + "F3 l Enter Up Enter ",
             "Enter Left Left Enter Right Right", " Esc Esc"},
            {"a macro played", Rectangle, "Alt+F6 Esc \"DEMO\" Enter", " Ctrl+C", recorded},
+           {"a text imported", Rectangle,
+            "F7 t l \"NOTA\" Enter Left Left Up Up Enter Right Right Down Down Enter Esc", "",
+            "", "ABC\r\nDEF\r\n"},
        }) {
     ExpectUndoAndRedo(c);
   }
