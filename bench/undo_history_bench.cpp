@@ -22,7 +22,8 @@ namespace {
 // An editor on a format "1" panel holding `drawing`, its window loaded, the history started.
 struct DrawingEditor {
   explicit DrawingEditor(const formats::PanelMemory& drawing)
-      : machine(platform::Machine::ForTest({})), editor(std::make_unique<editor::Editor>(*machine)) {
+      : machine(platform::Machine::ForTest({})),
+        editor(std::make_unique<editor::Editor>(*machine)) {
     editor::program::ClaimMemory(*editor);
     machine->video().SetMode(6);
     editor::surface::SetPanelFormat(*editor, formats::PanelFormat::Columns132);

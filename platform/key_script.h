@@ -32,9 +32,9 @@ std::string ScriptWord(const ScriptStep& step);
 
 // Parses a key script: key names separated by white space, "Mouse:X,Y" (the mouse moves to a
 // point of the 640 x 200 screen), "Click:Left", "Click:Right", "Click:Middle" (a button pressed
-// and released), "Close" (the window's close request), double-quoted text that types each of its characters (\" and \\ type a quote and a
-// backslash), and # comments to the end of a line. Returns the steps, or the first error with its
-// line number.
+// and released), "Close" (the window's close request), double-quoted text that types each of its
+// characters (\" and \\ type a quote and a backslash), and # comments to the end of a line. Returns
+// the steps, or the first error with its line number.
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text);
 
 }  // namespace platform

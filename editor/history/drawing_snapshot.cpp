@@ -20,8 +20,8 @@ constexpr std::size_t DrawingBankBytes = surface::DrawingRows / 2 * surface::Scr
 template <typename Byte>
 formats::BasicPanelBlocks<Byte> BlocksOf(std::span<Byte, PanelImageBytes> panel) {
   auto block = [&panel](int k) {
-    return typename formats::BasicPanelBlocks<Byte>::Block(panel.data() + k * formats::PanelBlockBytes,
-                                                           formats::PanelBlockBytes);
+    return typename formats::BasicPanelBlocks<Byte>::Block(
+        panel.data() + k * formats::PanelBlockBytes, formats::PanelBlockBytes);
   };
   return {block(0), block(1), block(2), block(3)};
 }
@@ -91,10 +91,9 @@ std::vector<std::uint8_t> PanelWithScreen(const DrawingSnapshot& drawing) {
   std::vector<std::uint8_t> panel(drawing.image.begin(), drawing.image.begin() + PanelImageBytes);
   std::array<std::uint8_t, surface::ScreenBytes> screen;
   std::ranges::copy(drawing.Screen(), screen.begin());
-  surface::TransferScreen(screen,
-                          BlocksOf(std::span<std::uint8_t, PanelImageBytes>(panel.data(),
-                                                                            PanelImageBytes)),
-                          drawing.window, surface::TransferDirection::Store);
+  surface::TransferScreen(
+      screen, BlocksOf(std::span<std::uint8_t, PanelImageBytes>(panel.data(), PanelImageBytes)),
+      drawing.window, surface::TransferDirection::Store);
   return panel;
 }
 

@@ -19,8 +19,12 @@ bool MacroPlaying(const Editor& editor) {
 
 }  // namespace
 
-bool IsUndoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlZ); }
-bool IsRedoKey(platform::KeyWord key) { return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlY); }
+bool IsUndoKey(platform::KeyWord key) {
+  return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlZ);
+}
+bool IsRedoKey(platform::KeyWord key) {
+  return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlY);
+}
 
 void NoteChange(Editor& editor) {
   if (MacroPlaying(editor)) return;

@@ -80,7 +80,8 @@ void ApplyDifference(std::span<const std::uint8_t> difference, std::span<std::ui
     const std::size_t count = TakeCount(difference, in);
     if (skip > bytes.size() - at || count > bytes.size() - at - skip) return;
     at += skip;
-    for (std::size_t i = 0; i < count && in < difference.size(); ++i) bytes[at++] ^= difference[in++];
+    for (std::size_t i = 0; i < count && in < difference.size(); ++i)
+      bytes[at++] ^= difference[in++];
   }
 }
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/history/undo_keys.h"
 #include "editor/files/clear_panel.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/files/parameters_command.h"
 #include "editor/files/route_command.h"
 #include "editor/files/screen_file_commands.h"
+#include "editor/history/undo_keys.h"
 #include "editor/navigation/indicators.h"
 #include "editor/navigation/reduced_view.h"
 #include "editor/navigation/reduced_view_panel_mode.h"

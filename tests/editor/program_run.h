@@ -27,11 +27,10 @@ namespace editor::testing {
 inline int RunProgram(const TempDirectory& dir, std::string_view script, std::string_view dumps) {
   dir.Write("keys.txt", script);
   const std::filesystem::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && XDG_STATE_HOME='" +
-                              (dir.root() / "state").string() + "' PATH='" +
-                              program.parent_path().string() + ":/usr/bin:/bin' '" +
-                              program.string() + "' --headless --keys keys.txt " +
-                              std::string(dumps) + " >output.txt 2>&1";
+  const std::string command =
+      "cd '" + dir.root().string() + "' && XDG_STATE_HOME='" + (dir.root() / "state").string() +
+      "' PATH='" + program.parent_path().string() + ":/usr/bin:/bin' '" + program.string() +
+      "' --headless --keys keys.txt " + std::string(dumps) + " >output.txt 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

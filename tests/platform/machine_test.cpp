@@ -203,7 +203,8 @@ TEST(DosConsole, CtrlCSeenByAConsoleCallRunsTheHandler) {
 // the key wait, or without one the program ends.
 TEST(Keyboard, AScriptCloseRunsTheCloseHandlerAtTheKeyWait) {
   struct Leave {};
-  auto machine = Machine::ForTest({{ScriptStep::Kind::Close, 0}, {ScriptStep::Kind::Key, keys::Esc}});
+  auto machine =
+      Machine::ForTest({{ScriptStep::Kind::Close, 0}, {ScriptStep::Kind::Key, keys::Esc}});
   machine->keyboard().SetCloseHandler([] { throw Leave{}; });
   EXPECT_THROW(machine->keyboard().BiosReadKey(), Leave);
   EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc) << "the request is answered once";

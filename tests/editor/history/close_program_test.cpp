@@ -8,33 +8,16 @@
 #include <vector>
 
 #include "formats/panel_file.h"
-#include "platform/image_file.h"
-#include "program_run.h"
+#include "run_dumps.h"
 
 namespace editor {
 namespace {
 
+using editor::testing::Dumps;
 using editor::testing::FileBytes;
+using editor::testing::RunDumps;
 using editor::testing::RunProgram;
 using editor::testing::TempDirectory;
-
-struct Dumps {
-  std::vector<std::uint8_t> screen;
-  std::vector<std::uint8_t> panel;
-  friend bool operator==(const Dumps&, const Dumps&) = default;
-};
-
-Dumps RunDumps(const std::string& prepare, const std::string& script) {
-  TempDirectory dir;
-  if (!prepare.empty()) {
-    EXPECT_EQ(RunProgram(dir, prepare, ""), 0);
-  }
-  EXPECT_EQ(RunProgram(dir, script, "--dump-screen screen.pbm --dump-panel panel.pbm"), 0);
-  const platform::ImageReadResult screen = platform::ReadImageFile(dir.root() / "screen.pbm");
-  const platform::ImageReadResult panel = platform::ReadImageFile(dir.root() / "panel.pbm");
-  EXPECT_TRUE(screen.error.empty() && panel.error.empty()) << screen.error << panel.error;
-  return {screen.picture.bits, panel.picture.bits};
-}
 
 // A panel of format "1" (1600 pixels wide) with a line at its right, saved as LARGO.PNL.
 constexpr const char* WidePanel =

@@ -76,8 +76,10 @@ TEST_F(DrawingSnapshotTest, TheSnapshotsScreenHoldsNeitherCursorNorStatusLine) {
   surface::DrawCursor(editor());  // off
   const std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor());
   for (std::size_t bank : {std::size_t{0}, surface::OddBankOffset}) {
-    for (std::size_t i = 0; i < 96 * 80; ++i) ASSERT_EQ(drawing.Screen()[bank + i], video[bank + i]);
-    for (std::size_t i = 96 * 80; i < surface::OddBankOffset; ++i) ASSERT_EQ(drawing.Screen()[bank + i], 0);
+    for (std::size_t i = 0; i < 96 * 80; ++i)
+      ASSERT_EQ(drawing.Screen()[bank + i], video[bank + i]);
+    for (std::size_t i = 96 * 80; i < surface::OddBankOffset; ++i)
+      ASSERT_EQ(drawing.Screen()[bank + i], 0);
   }
 }
 

@@ -4,50 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/image_file.h"
-#include "program_run.h"
+#include "run_dumps.h"
 
 namespace editor {
 namespace {
 
-using editor::testing::RunProgram;
-using editor::testing::TempDirectory;
-
-// The screen and the panel a run leaves.
-struct Dumps {
-  std::vector<std::uint8_t> screen;
-  std::vector<std::uint8_t> panel;
-  friend bool operator==(const Dumps&, const Dumps&) = default;
-  // Where two runs differ, for the failure message.
-  friend void PrintTo(const Dumps& dumps, std::ostream* out) {
-    *out << "screen " << Ink(dumps.screen) << " ink pixels, panel " << Ink(dumps.panel);
-  }
-  static int Ink(const std::vector<std::uint8_t>& bits) {
-    int ink = 0;
-    for (std::uint8_t byte : bits) ink += std::popcount(byte);
-    return ink;
-  }
-};
-
-// Runs `prepare` (in a fresh directory holding NOTA.TXT with `note`, for the files a case
-// reads), then `script`.
-Dumps RunDumps(const std::string& prepare, const std::string& script, const std::string& note = "") {
-  TempDirectory dir;
-  dir.Write("NOTA.TXT", note);
-  if (!prepare.empty()) {
-    EXPECT_EQ(RunProgram(dir, prepare, ""), 0);
-  }
-  EXPECT_EQ(RunProgram(dir, script, "--dump-screen screen.pbm --dump-panel panel.pbm"), 0);
-  const platform::ImageReadResult screen = platform::ReadImageFile(dir.root() / "screen.pbm");
-  const platform::ImageReadResult panel = platform::ReadImageFile(dir.root() / "panel.pbm");
-  EXPECT_TRUE(screen.error.empty() && panel.error.empty()) << screen.error << panel.error;
-  return {screen.picture.bits, panel.picture.bits};
-}
+using editor::testing::Dumps;
+using editor::testing::RunDumps;
 
 // A rectangle from (320, 96) to (380, 116) through TELA, back at the main loop, the cursor at
 // (380, 116).
@@ -82,8 +48,7 @@ TEST(UndoProgramTest, EachFigureIsOneStepInsideItsToolAndAtTheMainLoop) {
   for (const Case& c : std::vector<Case>{
            {"a line, inside Linha", std::string(Rectangle) + "F2 l Enter Left Left Enter ",
             "Enter Up Up Enter Down Down", " Esc Esc"},
-           {"a line, at the main loop", Rectangle, "F2 l Enter Up Up Enter Down Down Esc Esc",
-            ""},
+           {"a line, at the main loop", Rectangle, "F2 l Enter Up Up Enter Down Down Esc Esc", ""},
            {"a rectangle, inside Retangulo", "Enter F2 r Enter Right Right Right Down Down Enter ",
             "Enter Left Left Down Down Enter Right Right Up Up", " Esc Esc"},
            {"a circle", Rectangle, "F2 u Enter Left Left Up Up Enter Right Right Down Down Esc Esc",
@@ -104,13 +69,14 @@ TEST(UndoProgramTest, EachFillEditAndBlockOperationIsOneStep) {
   for (const Case& c : std::vector<Case>{
            {"a fill", inside, "F2 p Enter Enter Esc Esc", ""},
            {"a hatch", inside, "F2 p Enter F2 Right Enter Enter Esc Esc", ""},
-           {"an erase", Rectangle,
-            "F2 a Enter Left Left Up Up Enter Right Right Down Down Esc Esc", ""},
+           {"an erase", Rectangle, "F2 a Enter Left Left Up Up Enter Right Right Down Down Esc Esc",
+            ""},
            {"an invert", Rectangle,
             "F2 i Enter Left Left Up Up Enter Right Right Down Down Esc Esc", ""},
            {"a paste", with_cut, "F2 c Enter Right Right Right Enter Left Left Left Esc Esc", ""},
            {"a move", Rectangle,
-            "F2 m Enter Left Left Left Up Up Enter Enter Right Right Enter Esc Right Down Down", ""},
+            "F2 m Enter Left Left Left Up Up Enter Enter Right Right Enter Esc Right Down Down",
+            ""},
            {"a zoom edit laid back", Rectangle, "F2 z Enter F1 Right F1 Enter Esc", " Ctrl+C"},
        }) {
     ExpectUndoAndRedo(c);
@@ -131,15 +97,16 @@ TEST(UndoProgramTest, PanelReadsClearsImportsPainelOperationsAndPlaybacksAreOneS
             "Enter Left Left Enter Right Right", " Esc Esc"},
            {"a macro played", Rectangle, "Alt+F6 Esc \"DEMO\" Enter", " Ctrl+C", recorded},
            {"a text imported", Rectangle,
-            "F7 t l \"NOTA\" Enter Left Left Up Up Enter Right Right Down Down Enter Esc", "",
-            "", "ABC\r\nDEF\r\n"},
+            "F7 t l \"NOTA\" Enter Left Left Up Up Enter Right Right Down Down Enter Esc", "", "",
+            "ABC\r\nDEF\r\n"},
        }) {
     ExpectUndoAndRedo(c);
   }
 }
 
 TEST(UndoProgramTest, RedoIsLostOnceANewChangeIsMade) {
-  const std::string two_lines = std::string(Rectangle) + "F2 l Enter Up Up Enter Down Down Esc Esc ";
+  const std::string two_lines =
+      std::string(Rectangle) + "F2 l Enter Up Up Enter Down Down Esc Esc ";
   const std::string third = "F2 l Enter Left Left Enter Right Right Esc Esc";
   // Ctrl+Z, a new line, then Ctrl+Y: the line taken back stays away.
   EXPECT_EQ(RunDumps("", two_lines + "Ctrl+Z " + third + " Ctrl+Y"),
@@ -149,7 +116,8 @@ TEST(UndoProgramTest, RedoIsLostOnceANewChangeIsMade) {
 TEST(UndoProgramTest, TheHistorySurvivesARestartAndGoesBackPastTheFirstDrawing) {
   // Ctrl+C in the middle of a line, then two steps back: the rectangle and nothing.
   const Dumps blank = RunDumps("", "Enter");
-  EXPECT_EQ(RunDumps("", std::string(Rectangle) + "F2 l Enter Up Ctrl+C Ctrl+Z Ctrl+Z Ctrl+Z"), blank);
+  EXPECT_EQ(RunDumps("", std::string(Rectangle) + "F2 l Enter Up Ctrl+C Ctrl+Z Ctrl+Z Ctrl+Z"),
+            blank);
 }
 
 }  // namespace
