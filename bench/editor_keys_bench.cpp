@@ -81,7 +81,9 @@ void BM_ThousandKeysWholeProgram(benchmark::State& state) {
   for (int i = 0; i < Rounds; ++i) script += Round("F2 l", "Esc Esc", 4);
   std::ofstream(dir / "keys.txt") << script;
   const fs::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.string() + "' && PATH='" +
+  // Each run starts without the recovery copy the run before it left.
+  const std::string command = "cd '" + dir.string() + "' && rm -rf state && XDG_STATE_HOME='" +
+                              (dir / "state").string() + "' PATH='" +
                               program.parent_path().string() + ":/usr/bin:/bin' '" +
                               program.string() +
                               "' --headless --keys keys.txt --dump-screen screen.png"

@@ -55,10 +55,11 @@ BENCHMARK(BM_FrameText);
 
 // Present only draws a changed screen, so the benchmark alternates two screens. SDL's dummy video
 // driver renders in memory with the software renderer (no refresh to wait for); its 1024 x 768
-// display gives a 640 x 400 window.
+// display gives a 640 x 480 window.
 void BM_FramePresent(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  std::unique_ptr<platform::DisplayBackend> display = platform::sdl::CreateSdlDisplay("bench");
+  std::unique_ptr<platform::DisplayBackend> display =
+      platform::sdl::CreateSdlDisplay("bench", platform::ScaleMode::Aspect);
   if (!display) {
     state.SkipWithError("no SDL video driver");
     return;

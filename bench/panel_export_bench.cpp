@@ -4,26 +4,20 @@
 // Without pnmtopng on PATH its benchmark is left out and a note says so.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_programs.h"
 #include "bench/panel_bench_drawing.h"
 #include "formats/panel_file.h"
 #include "formats/panel_picture.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
-
-extern char** environ;
 
 namespace {
 
@@ -62,39 +56,8 @@ Workspace& TheWorkspace() {
   return workspace;
 }
 
-// Runs `arguments` with standard output into `output` (when given); returns the exit status.
-int RunProgram(std::vector<std::string> arguments, const std::optional<fs::path>& output) {
-  std::vector<char*> argv;
-  for (auto& argument : arguments) {
-    argv.push_back(argument.data());
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (output) {
-    posix_spawn_file_actions_addopen(&actions, 1, output->c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-  }
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    waitpid(pid, &status, 0);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
-}
-
-std::optional<fs::path> FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::istringstream directories(path ? path : "");
-  for (std::string directory; std::getline(directories, directory, ':');) {
-    const fs::path candidate = fs::path(directory.empty() ? "." : directory) / program;
-    if (::access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-  }
-  return std::nullopt;
-}
+using bench::FindOnPath;
+using bench::RunProgram;
 
 void BM_ExportPngInProcess(benchmark::State& state) {
   const formats::PanelMemory panel = bench::DrawingPanel();

@@ -108,7 +108,7 @@ void RunMikcop(platform::Machine& machine) {
       machine.Exit(ExitDone);
     }
     // Whether the shell could be started or how it ended changes nothing: the prompt comes back.
-    platform::LoadAndExecute(machine, shell, EmptyTail);
+    platform::LoadAndExecute(machine, shell, EmptyTail, platform::ProgramKind::Shell);
   }
 }
 

@@ -1,8 +1,6 @@
 #include "curveconv/symbol_file_io.h"
 
 #include <cassert>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/host_file.h"
 
@@ -31,14 +29,7 @@ bool ReplaceSymbolFile(platform::DosFiles& files, std::string_view dos_name,
   }
   const auto host_path = files.HostPath(dos_name);
   if (!host_path) return false;
-  // A name that is a host symbolic link stands for the file it points to.
-  std::filesystem::path target = *host_path;
-  std::error_code error;
-  if (std::filesystem::is_symlink(target, error)) {
-    target = std::filesystem::canonical(target, error);
-    if (error) return false;
-  }
-  return platform::WriteHostFileAtomically(target, bytes, platform::IfExists::Replace).empty();
+  return platform::WriteHostFileAtomically(*host_path, bytes, platform::IfExists::Replace).empty();
 }
 
 }  // namespace curveconv

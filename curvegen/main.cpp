@@ -4,9 +4,11 @@
 
 #include "curvegen/command_tail.h"
 #include "curvegen/generate_symbol.h"
+#include "curvegen/help_text.h"
 #include "platform/machine.h"
 
 int main(int argc, char** argv) {
+  platform::AnswerHelpAndVersion(argc, argv, curvegen::Help);
   auto machine = platform::Machine::Boot(argc, argv);
   const curvegen::CurveAddresses addresses = curvegen::ParseCommandTail(machine->CommandTail());
   if (curvegen::GenerateSymbol(machine->memory(), machine->arena(), addresses) ==

@@ -1,6 +1,7 @@
 // Builds the editor's default font file CARTA3.LET from console fonts: one alphabet per font, in
-// the order given, each holding the font's own glyphs for 20h..7Eh at the font's cell size, with
-// the letters "Aa" of that alphabet as its preview sample.
+// the order given, each holding the font's own glyphs for 20h..7Eh at the font's cell size (the
+// accents and the comma redrawn from the font's accented letters, to compose accented letters),
+// with the letters "Aa" of that alphabet as its preview sample.
 //
 //   carta3_tool OUTPUT.LET FONT [FONT]...
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/accent_glyphs.h"
 #include "data/font_file_writer.h"
 #include "data/psf_font.h"
 
@@ -29,6 +31,13 @@ void AppendGlyph(const data::PsfFont& font, int glyph, std::vector<std::uint32_t
   for (int x = 0; x < font.width; ++x) columns.push_back(Column(font, glyph, x));
 }
 
+// The columns of `letter`; none when the font lacks it.
+std::vector<std::uint32_t> LetterColumns(const data::PsfFont& font, char32_t letter) {
+  std::vector<std::uint32_t> columns;
+  if (std::optional<int> glyph = font.GlyphOf(letter)) AppendGlyph(font, *glyph, columns);
+  return columns;
+}
+
 bool AddAlphabet(const std::string& path, std::vector<data::FontAlphabet>& alphabets,
                  std::vector<data::ColumnBitmap>& samples) {
   std::string error;
@@ -45,6 +54,14 @@ bool AddAlphabet(const std::string& path, std::vector<data::FontAlphabet>& alpha
       return false;
     }
     AppendGlyph(*font, *glyph, alphabet.columns);
+  }
+  const data::AccentedLetters accented{LetterColumns(*font, U'á'), LetterColumns(*font, U'à'),
+                                       LetterColumns(*font, U'ã'), LetterColumns(*font, U'â'),
+                                       LetterColumns(*font, U'ç')};
+  error = data::RedrawAccentsForComposing(alphabet, accented);
+  if (!error.empty()) {
+    std::cerr << "carta3_tool: " << path << ": " << error << "\n";
+    return false;
   }
   data::ColumnBitmap sample{2 * font->width, font->height, {}};
   for (char32_t letter : {U'A', U'a'}) AppendGlyph(*font, *font->GlyphOf(letter), sample.columns);

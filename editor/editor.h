@@ -4,6 +4,7 @@
 #include "editor/files/files_state.h"
 #include "editor/history/history_state.h"
 #include "editor/printing/printing_state.h"
+#include "editor/program/recovery_state.h"
 #include "editor/surface/surface_state.h"
 #include "editor/symbols/symbols_state.h"
 #include "editor/text/import_state.h"
@@ -49,6 +50,7 @@ struct Editor {
   files::DiskState disk;
   symbols::SymbolsState symbols;
   history::HistoryState history;
+  program::RecoveryState recovery;
 };
 
 }  // namespace editor

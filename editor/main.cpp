@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/help_text.h"
 #include "editor/program/install_hooks.h"
 #include "editor/program/main_loop.h"
+#include "editor/program/recovery.h"
 #include "editor/program/startup.h"
 #include "editor/surface/panel_dump.h"
 #include "editor/ui/machine_mouse.h"
@@ -17,6 +19,7 @@
 #include "platform/mouse_driver.h"
 
 int main(int argc, char** argv) {
+  platform::AnswerHelpAndVersion(argc, argv, editor::Help);
   std::vector<std::string> args;
   std::unique_ptr<platform::Machine> machine = platform::Machine::Boot(argc, argv, &args);
   std::string dump_panel_path;
@@ -32,15 +35,16 @@ int main(int argc, char** argv) {
   auto editor = std::make_unique<editor::Editor>(*machine);
   editor::ui::MachineMouse mouse(machine->mouse());
   editor->mouse.device = &mouse;
-  if (!dump_panel_path.empty()) {
-    machine->SetExitHook([&editor, &dump_panel_path] {
-      // A start-up that failed before the panel was claimed has no panel to show.
-      if (editor->shell.memory.panel_blocks[3] == 0) return;
-      std::string error = editor::surface::WritePanelDump(*editor, dump_panel_path);
-      if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
-    });
-  }
+  machine->SetExitHook([&editor, &dump_panel_path] {
+    // A start-up that failed before the panel was claimed has no panel to show or keep.
+    if (editor->shell.memory.panel_blocks[3] == 0) return;
+    editor::program::KeepRecoveryCopyAtExit(*editor);
+    if (dump_panel_path.empty()) return;
+    std::string error = editor::surface::WritePanelDump(*editor, dump_panel_path);
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+  });
   editor::program::InstallHooks(*editor);
   editor::program::StartUp(*editor);
+  editor::program::StartRecovery(*editor);
   editor::program::RunMainLoop(*editor);
 }

@@ -40,4 +40,23 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
   return std::nullopt;
 }
 
+std::string Cp437ToUtf8(std::string_view cp437_text) {
+  std::string out;
+  for (char c : cp437_text) {
+    // Every character of the code page lies below U+10000: at most three bytes.
+    const char32_t code_point = Cp437ToUnicode(static_cast<std::uint8_t>(c));
+    if (code_point < 0x80) {
+      out += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+      out += static_cast<char>(0xC0 | (code_point >> 6));
+      out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code_point >> 12));
+      out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The machine's text is code page 437; the host's is Unicode.
 namespace platform {
@@ -13,5 +15,8 @@ char32_t Cp437ToUnicode(std::uint8_t code);
 // The code-page-437 character that shows `code_point`, or nothing when the code page has none.
 // Code points below 80h are ASCII and give themselves.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
+
+// Code-page-437 text as UTF-8.
+std::string Cp437ToUtf8(std::string_view cp437_text);
 
 }  // namespace platform

@@ -7,13 +7,16 @@
 #include <array>
 #include <cassert>
 #include <cerrno>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/dos_names.h"
 #include "platform/dos_records.h"
 #include "platform/dos_search.h"
+#include "platform/file_replacement.h"
 #include "platform/host_errors.h"
 #include "platform/host_io.h"
 #include "platform/host_paths.h"
@@ -31,6 +34,8 @@ constexpr std::uint8_t FcbDone = 0x00;
 constexpr std::uint8_t FcbDiskFull = 0x01;
 constexpr std::uint8_t FcbSegmentWrap = 0x02;
 constexpr std::uint8_t FcbFailed = 0xFF;
+// Host folders get drive letters from Z: down to D:, never the floppy drives or C:.
+constexpr std::size_t FirstHostFolderDrive = 3;
 
 HostFailure Refused(DosError error) { return {error, std::nullopt}; }
 
@@ -41,6 +46,10 @@ bool Fits(SegOff address, std::size_t bytes) {
 struct OpenFile {
   int fd = -1;
   OpenMode mode = OpenMode::Read;
+  // Set for a handle of CreateReplacement: the new version that Close puts in place.
+  std::unique_ptr<FileReplacement> replacement;
+  // A write to the replacement failed or came short: it must never replace the old file.
+  bool spoiled = false;
 };
 
 struct Search {
@@ -63,9 +72,10 @@ struct DosFiles::Impl {
   Impl(RealMemory& memory_in, DriveMap drives_in)
       : memory(memory_in), drives(std::move(drives_in)), paths(drives) {}
 
+  // Replacements still open are abandoned by their own destructors.
   ~Impl() {
     for (OpenFile& file : handles) {
-      if (file.fd >= 0) close(file.fd);
+      if (file.fd >= 0 && !file.replacement) close(file.fd);
     }
     for (FcbFile& file : fcbs) {
       if (file.fd >= 0) close(file.fd);
@@ -177,7 +187,7 @@ DosResult<std::uint16_t> DosFiles::Open(std::string_view dos_name, OpenMode mode
     if (!path.ok()) return {path.failure};
     HostOutcome<int> fd = OpenHostFile(path.value, mode);
     if (!fd.ok()) return {fd.failure};
-    impl_->handles[*handle - FirstHandle] = {fd.value, mode};
+    impl_->handles[*handle - FirstHandle] = {fd.value, mode, nullptr, false};
     return {{}, *handle};
   });
 }
@@ -190,7 +200,23 @@ DosResult<std::uint16_t> DosFiles::Create(std::string_view dos_name, std::uint8_
     if (!path.ok()) return {path.failure};
     HostOutcome<int> fd = CreateHostFile(path.value, attributes);
     if (!fd.ok()) return {fd.failure};
-    impl_->handles[*handle - FirstHandle] = {fd.value, OpenMode::ReadWrite};
+    impl_->handles[*handle - FirstHandle] = {fd.value, OpenMode::ReadWrite, nullptr, false};
+    return {{}, *handle};
+  });
+}
+
+DosResult<std::uint16_t> DosFiles::CreateReplacement(std::string_view dos_name,
+                                                     std::uint8_t attributes) {
+  return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
+    std::optional<std::uint16_t> handle = impl_->FreeHandle();
+    if (!handle) return {Refused(DosError::TooManyOpenFiles)};
+    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    if (!path.ok()) return {path.failure};
+    HostOutcome<std::unique_ptr<FileReplacement>> created =
+        CreateHostReplacement(path.value, attributes);
+    if (!created.ok()) return {created.failure};
+    const int fd = created.value->fd();
+    impl_->handles[*handle - FirstHandle] = {fd, OpenMode::ReadWrite, std::move(created.value), false};
     return {{}, *handle};
   });
 }
@@ -213,19 +239,42 @@ DosResult<std::uint16_t> DosFiles::Write(std::uint16_t handle,
   if (file->mode == OpenMode::Read) return {DosError::AccessDenied, 0};
   std::span<const std::uint8_t> wanted = bytes.first(std::min(bytes.size(), MaxTransfer));
   std::size_t done = 0;
-  return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
-    return {WriteToHost(file->fd, wanted, std::nullopt, done), static_cast<std::uint16_t>(done)};
-  });
+  DosResult<std::uint16_t> written =
+      impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
+        return {WriteToHost(file->fd, wanted, std::nullopt, done),
+                static_cast<std::uint16_t>(done)};
+      });
+  if (!written.ok() || written.value < wanted.size()) file->spoiled = true;
+  return written;
 }
 
 DosError DosFiles::Close(std::uint16_t handle) {
   OpenFile* file = impl_->FileOf(handle);
   if (file == nullptr) return DosError::InvalidHandle;
+  if (file->replacement) {
+    std::unique_ptr<FileReplacement> replacement = std::move(file->replacement);
+    file->fd = -1;
+    if (std::exchange(file->spoiled, false)) return DosError::WriteFault;
+    const int error = replacement->Commit(true);
+    return error == 0 ? DosError::None : FailureForErrno(error, Transfer::Write).error;
+  }
   int fd = std::exchange(file->fd, -1);
   // Linux releases the descriptor even when close reports an error, so there is nothing to
   // retry; EINTR leaves the data written.
   if (close(fd) != 0 && errno != EINTR) return FailureForErrno(errno, Transfer::Write).error;
   return DosError::None;
+}
+
+void DosFiles::Abandon(std::uint16_t handle) {
+  OpenFile* file = impl_->FileOf(handle);
+  if (file == nullptr) return;
+  if (!file->replacement) {
+    Close(handle);
+    return;
+  }
+  file->replacement.reset();
+  file->fd = -1;
+  file->spoiled = false;
 }
 
 DosError DosFiles::Delete(std::string_view dos_name) {
@@ -403,6 +452,37 @@ DosResult<std::string> DosFiles::CurrentDirectory(std::uint8_t drive) const {
   if (!directory) return {DosError::InvalidDrive, {}};
   return {DosError::None, std::move(*directory)};
 }
+
+std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folder) {
+  std::error_code error;
+  const std::string folder = std::filesystem::canonical(host_folder, error).string();
+  if (error || !std::filesystem::is_directory(folder, error)) return std::nullopt;
+  std::array<std::string, 26>& roots = impl_->drives.roots;
+  // The drive whose directory holds the folder most closely, so each folder keeps one name.
+  std::optional<std::string> best;
+  std::size_t best_depth = 0;
+  for (std::size_t drive = 0; drive < roots.size(); ++drive) {
+    if (roots[drive].empty()) continue;
+    const std::string root = std::filesystem::canonical(roots[drive], error).string();
+    if (error) continue;
+    std::optional<std::vector<std::string>> parts = PartsBelow(root, folder);
+    if (!parts || !std::all_of(parts->begin(), parts->end(), IsDosComponent)) continue;
+    if (best && root.size() <= best_depth) continue;
+    std::string name = std::string(1, static_cast<char>('A' + drive)) + ":";
+    for (const std::string& part : *parts) name += "\\" + part;
+    best = parts->empty() ? name + "\\" : name;
+    best_depth = root.size();
+  }
+  if (best) return best;
+  for (std::size_t drive = roots.size() - 1; drive >= FirstHostFolderDrive; --drive) {
+    if (!roots[drive].empty()) continue;
+    roots[drive] = folder;
+    return std::string(1, static_cast<char>('A' + drive)) + ":\\";
+  }
+  return std::nullopt;
+}
+
+const DriveMap& DosFiles::Drives() const { return impl_->drives; }
 
 std::optional<std::string> DosFiles::HostPath(std::string_view dos_name) const {
   HostLookup lookup = impl_->paths.Resolve(ParseDosPath(dos_name));

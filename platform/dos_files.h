@@ -36,8 +36,8 @@ constexpr std::uint8_t Archive = 0x20;
 // The DOS file services of one program: handles, FCBs, directory search, names.
 //
 // DOS names map to host paths: "\" and "/" both separate; a drive letter selects its mapped
-// directory; a name without a drive is a host path relative to the current directory (absolute
-// when it starts with a separator). Each path component is looked up case-insensitively, so
+// directory, a name without one C:'s; ".." never climbs above that directory, and a name that
+// starts with a separator starts there (see HostPaths). Each path component is looked up case-insensitively, so
 // PLANTA.PNL finds planta.pnl (an exact match wins; among entries that differ only in case the
 // first in byte order); a new file takes the name as given. A name ends at its first NUL and
 // its trailing blanks are dropped.
@@ -69,12 +69,22 @@ class DosFiles {
   // makes the file read-only (the new handle may still write). AccessDenied for an existing
   // read-only file or directory.
   DosResult<std::uint16_t> Create(std::string_view dos_name, std::uint8_t attributes);
+  // Opens a new version of a regular file for reading and writing, refused as Create refuses
+  // and for a FIFO or a device (AccessDenied): the bytes go to a temporary file beside it and
+  // nothing at the name changes until Close flushes them to the disk and renames them over the
+  // old file. A write that fails or comes short
+  // (a full disk) spoils the new version: Close then drops it and returns WriteFault. Abandon,
+  // and the end of the program with the handle open, drop it too.
+  DosResult<std::uint16_t> CreateReplacement(std::string_view dos_name, std::uint8_t attributes);
   // Reads up to 65,535 bytes into the buffer and returns how many came: 0 at end of file.
   DosResult<std::uint16_t> Read(std::uint16_t handle, std::span<std::uint8_t> buffer);
   // Writes up to 65,535 bytes and returns how many went: fewer than asked when the disk is full.
   DosResult<std::uint16_t> Write(std::uint16_t handle, std::span<const std::uint8_t> bytes);
-  // Closes a handle: InvalidHandle when it is not open.
+  // Closes a handle: InvalidHandle when it is not open. A replacement is put in place now; its
+  // failure (the flush, the rename) is returned and leaves the old file.
   DosError Close(std::uint16_t handle);
+  // Closes a handle; a replacement's new version is dropped and the old file kept.
+  void Abandon(std::uint16_t handle);
   // Removes a file: FileNotFound, PathNotFound, AccessDenied (directory or read-only file).
   DosError Delete(std::string_view dos_name);
 
@@ -118,6 +128,15 @@ class DosFiles {
   // when it lies outside the drive's directory, is given as ".." components up to the host
   // root followed by the host path, so "C:\" followed by it still names it.
   DosResult<std::string> CurrentDirectory(std::uint8_t drive) const;
+
+  // The DOS name of a host folder the program names itself (a folder on PATH, the shell's,
+  // never a typed name): "C:\SUB" when it lies inside a drive's directory and its components
+  // are DOS names, else a drive letter of its own, "Z:\" and down to "D:\", taken from the
+  // letters without a directory. Nullopt for a folder that does not exist or when no letter is
+  // left.
+  std::optional<std::string> DosFolderName(const std::string& host_folder);
+  // Every drive letter and the host directory behind it, those DosFolderName gave included.
+  const DriveMap& Drives() const;
 
   // The host path a DOS name names, found case-insensitively; nullopt when a directory on the
   // way does not exist or the drive is not mapped. The last component need not exist.

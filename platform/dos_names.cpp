@@ -77,6 +77,14 @@ DosPath ParseDosPath(std::string_view name) {
   return path;
 }
 
+bool IsDosComponent(std::string_view component) {
+  constexpr std::string_view Refused = "*?<>|\"+,;=[]:";
+  return !component.empty() && std::none_of(component.begin(), component.end(), [&](char c) {
+    return static_cast<unsigned char>(c) <= ' ' || c == 0x7F ||
+           Refused.find(c) != std::string_view::npos;
+  });
+}
+
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
   std::transform(upper.begin(), upper.end(), upper.begin(), UpperChar);

@@ -23,6 +23,10 @@ struct DosPath {
 // them; "\" and "/" both separate; empty components (doubled separators) vanish.
 DosPath ParseDosPath(std::string_view name);
 
+// Whether one component of a DOS path is a name DOS accepts: not empty, no control characters,
+// no blanks and none of * ? < > | " + , ; = [ ] :; "." and ".." are accepted.
+bool IsDosComponent(std::string_view component);
+
 // ASCII upper case; bytes outside a..z are kept.
 std::string UpperAscii(std::string_view text);
 

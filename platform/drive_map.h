@@ -7,8 +7,9 @@
 namespace platform {
 
 // Drive letters and the host directories behind them. C: is the directory the machine was
-// started in unless a setting says otherwise; a letter without a directory is a drive that is
-// not ready.
+// started in unless a setting says otherwise; host folders the programs name themselves (those
+// on PATH) take free letters from Z: down (DosFiles::DosFolderName); a letter without a
+// directory is a drive that is not ready.
 struct DriveMap {
   std::array<std::string, 26> roots;  // host directory of A: .. Z:, empty when unmapped
 };

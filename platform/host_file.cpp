@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
+
+#include "platform/file_replacement.h"
 
 namespace platform {
 
@@ -33,57 +34,20 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return 0;
 }
 
-// Creates a new, empty file with a hidden unique name beside `path`; the mode follows the
-// umask as for any new file. Returns the descriptor or -1 with errno set.
-int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary) {
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-    temporary = path;
-    std::string name = ".";  // built by appends: GCC 12 misreads "." + string as overlapping
-    name += path.filename().string();
-    name += suffix;
-    name += ".tmp";
-    temporary.replace_filename(name);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd;
-    }
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// Renames `from` to `to` unless `to` exists; returns 0 or an errno (EEXIST when it exists).
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return 0;
-  }
-  if (errno != EINVAL && errno != ENOSYS) {
-    return errno;
-  }
-  // A file system without the atomic form: check, then rename.
-  struct stat existing;
-  if (::lstat(to.c_str(), &existing) == 0) {
-    return EEXIST;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 }  // namespace
 
 std::string ReadHostFile(const std::filesystem::path& path, std::size_t max_bytes,
                          std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO does not hold the open; only regular files are read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     return Failure(path, "cannot open", errno);
   }
   struct stat status;
-  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return path.string() + ": is a directory";
+    return path.string() + (S_ISDIR(status.st_mode) ? ": is a directory" : ": not a regular file");
   }
   constexpr std::size_t Chunk = 64 * 1024;
   while (bytes.size() < max_bytes) {
@@ -114,33 +78,18 @@ std::string WriteHostFileAtomically(const std::filesystem::path& path,
   if (!path.has_filename()) {
     return path.string() + ": not a file name";
   }
-  std::filesystem::path temporary;
-  const int fd = CreateTemporaryBeside(path, temporary);
-  if (fd < 0) {
-    return Failure(path, "cannot create", errno);
+  FileReplacement replacement(path);
+  if (!replacement.ok()) {
+    return Failure(path, "cannot create", replacement.error());
   }
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) {
-    error = errno;
-  }
-  if (::close(fd) != 0 && error == 0) {
-    error = errno;
-  }
-  if (error != 0) {
-    ::unlink(temporary.c_str());
+  if (const int error = WriteAll(replacement.fd(), bytes); error != 0) {
     return Failure(path, "cannot write", error);
   }
-  if (if_exists == IfExists::Replace) {
-    error = ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
-  } else {
-    error = RenameWithoutReplacing(temporary, path);
+  const int error = replacement.Commit(if_exists == IfExists::Replace);
+  if (error == EEXIST && if_exists == IfExists::Refuse) {
+    return path.string() + ": already exists";
   }
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return error == EEXIST && if_exists == IfExists::Refuse ? path.string() + ": already exists"
-                                                            : Failure(path, "cannot write", error);
-  }
-  return {};
+  return error == 0 ? std::string{} : Failure(path, "cannot write", error);
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ namespace platform {
 
 enum class IfExists { Refuse, Replace };
 
-// Reads the first `max_bytes` of `path` (all of it when shorter) into `bytes`. Returns an empty
+// Reads the first `max_bytes` of `path` (all of it when shorter) into `bytes`; anything but a
+// regular file is refused without waiting on it. Returns an empty
 // string on success, otherwise a message that names the path.
 std::string ReadHostFile(const std::filesystem::path& path, std::size_t max_bytes,
                          std::vector<std::uint8_t>& bytes);

@@ -41,33 +41,66 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode) {
   }
   Transfer transfer = mode == OpenMode::Read ? Transfer::Read : Transfer::Write;
   struct stat info {};
-  if (mode != OpenMode::Read && stat(path.c_str(), &info) == 0 && IsReadOnlyFile(info)) {
-    return {Refused(DosError::AccessDenied)};
+  if (stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return {Refused(DosError::FileNotFound)};
+    if (mode != OpenMode::Read && IsReadOnlyFile(info)) return {Refused(DosError::AccessDenied)};
   }
-  int fd = open(path.c_str(), flags);
+  // A FIFO or a device would block the open or the reads; one put in the file's place since
+  // the stat is caught by fstat, and only a regular file's descriptor is made blocking again.
+  int fd = open(path.c_str(), flags | O_NONBLOCK);
   if (fd < 0) return {FailureForErrno(errno, transfer)};
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return {Refused(DosError::AccessDenied)};
+    return {Refused(S_ISDIR(info.st_mode) ? DosError::AccessDenied : DosError::FileNotFound)};
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return {{}, fd};
 }
 
-HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes) {
-  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) {
-    return {Refused(DosError::AccessDenied)};
-  }
+namespace {
+
+// Whether DOS refuses to create a file of these attributes over what `path` holds now: a
+// directory or a read-only file.
+bool RefusesCreate(const std::string& path, std::uint8_t attributes) {
+  if ((attributes & (attribute::Directory | VolumeLabel)) != 0) return true;
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info))) {
-    return {Refused(DosError::AccessDenied)};
+  return stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info));
+}
+
+// A replacement renames a new regular file over the old one: only a regular file can be
+// replaced, never a FIFO or a device (nor the folder beside a device be written).
+bool RefusesReplacement(const std::string& path, std::uint8_t attributes) {
+  struct stat info {};
+  return RefusesCreate(path, attributes) ||
+         (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
+}
+
+// A new file made with the read-only attribute loses its write permissions; its descriptor,
+// already open, may still write.
+void ApplyReadOnly(int fd, std::uint8_t attributes) {
+  struct stat info {};
+  if ((attributes & attribute::ReadOnly) != 0 && fstat(fd, &info) == 0) {
+    fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
   }
-  bool read_only = (attributes & attribute::ReadOnly) != 0;
-  // A new file made without write permission still gets a descriptor open for writing.
-  mode_t permissions = read_only ? 0444 : 0666;
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
+}
+
+}  // namespace
+
+HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes) {
+  if (RefusesCreate(path, attributes)) return {Refused(DosError::AccessDenied)};
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return {FailureForErrno(errno, Transfer::Write)};
-  if (read_only && fstat(fd, &info) == 0) fchmod(fd, info.st_mode & 07777 & ~AnyWrite);
+  ApplyReadOnly(fd, attributes);
   return {{}, fd};
+}
+
+HostOutcome<std::unique_ptr<FileReplacement>> CreateHostReplacement(const std::string& path,
+                                                                    std::uint8_t attributes) {
+  if (RefusesReplacement(path, attributes)) return {Refused(DosError::AccessDenied)};
+  auto replacement = std::make_unique<FileReplacement>(path);
+  if (!replacement->ok()) return {FailureForErrno(replacement->error(), Transfer::Write)};
+  ApplyReadOnly(replacement->fd(), attributes);
+  return {{}, std::move(replacement)};
 }
 
 HostFailure DeleteHostFile(const std::string& path) {

@@ -4,15 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/file_replacement.h"
 #include "platform/host_errors.h"
 
 // Host file operations with DOS's rules: a regular file without any write permission bit is
-// read-only, a directory is never opened as a file, and a full disk only shortens a write.
+// read-only, only regular files are opened (a directory is refused with AccessDenied, a FIFO or
+// a device is not found, and no open waits on one), and a full disk only shortens a write.
 namespace platform {
 
 // Opens an existing file; the descriptor is not inherited by started programs.
@@ -21,6 +24,10 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode);
 // Creates or empties a file, open for reading and writing. The read-only attribute takes the
 // write permissions away; a directory or volume-label attribute is refused.
 HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes);
+
+// Starts a new version of a file (see FileReplacement), refused as CreateHostFile refuses.
+HostOutcome<std::unique_ptr<FileReplacement>> CreateHostReplacement(const std::string& path,
+                                                                    std::uint8_t attributes);
 
 // Removes a file; directories and read-only files are refused.
 HostFailure DeleteHostFile(const std::string& path);

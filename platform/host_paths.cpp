@@ -21,49 +21,38 @@ struct FreeDeleter {
   void operator()(char* text) const { std::free(text); }
 };
 
-// A host path being built component by component. ".." is applied to the text, as DOS does,
-// so that an absolute path stays free of ".." components.
+// A host path being built component by component under a drive's directory. ".." is applied
+// to the text, as DOS does, and never climbs above the drive's directory.
 class PathBuilder {
  public:
-  static PathBuilder Absolute(const std::string& canonical) {
-    PathBuilder builder;
-    builder.absolute_ = true;
+  explicit PathBuilder(const std::string& canonical_root) {
     std::size_t start = 1;
-    while (start < canonical.size()) {
-      std::size_t end = canonical.find('/', start);
-      if (end == std::string::npos) end = canonical.size();
-      if (end > start) builder.parts_.push_back(canonical.substr(start, end - start));
+    while (start < canonical_root.size()) {
+      std::size_t end = canonical_root.find('/', start);
+      if (end == std::string::npos) end = canonical_root.size();
+      if (end > start) parts_.push_back(canonical_root.substr(start, end - start));
       start = end + 1;
     }
-    return builder;
+    floor_ = parts_.size();
   }
-  static PathBuilder Relative() { return PathBuilder{}; }
 
   void Down(const std::string& name) { parts_.push_back(name); }
   void Up() {
-    if (!parts_.empty() && parts_.back() != "..") {
-      parts_.pop_back();
-    } else if (!absolute_) {
-      parts_.push_back("..");
-    }
+    if (parts_.size() > floor_) parts_.pop_back();
   }
   std::string Text() const {
-    if (parts_.empty()) return absolute_ ? "/" : ".";
+    if (parts_.empty()) return "/";
     std::string text;
-    for (const std::string& part : parts_) {
-      if (absolute_ || !text.empty()) text += '/';
-      text += part;
-    }
+    for (const std::string& part : parts_) text += "/" + part;
     return text;
   }
   std::string Child(const std::string& name) const {
-    if (parts_.empty()) return absolute_ ? "/" + name : name;
-    return Text() + "/" + name;
+    return parts_.empty() ? "/" + name : Text() + "/" + name;
   }
 
  private:
-  bool absolute_ = false;
   std::vector<std::string> parts_;
+  std::size_t floor_ = 0;
 };
 
 std::optional<std::string> Canonical(const std::string& path) {
@@ -97,21 +86,21 @@ HostLookup HostPaths::Resolve(const DosPath& path) const { return Walk(path, tru
 HostLookup HostPaths::ResolveDirectory(const DosPath& path) const { return Walk(path, false); }
 
 HostLookup HostPaths::Walk(const DosPath& path, bool last_may_be_new) const {
-  PathBuilder builder = PathBuilder::Relative();
-  if (path.drive) {
-    const std::string& root = drives_.roots[*path.drive];
-    std::optional<std::string> canonical = root.empty() ? std::nullopt : Canonical(root);
-    if (!canonical) return {{DosError::DriveNotReady, CriticalKind::DriveNotReady}};
-    // The current drive's current directory is the host one; other drives stay at their root.
-    if (path.rooted || *path.drive != CurrentDriveIndex)
-      builder = PathBuilder::Absolute(*canonical);
-  } else if (path.rooted) {
-    builder = PathBuilder::Absolute("/");
+  const std::uint8_t drive = path.drive.value_or(CurrentDriveIndex);
+  std::optional<std::string> root = CanonicalRoot(drive);
+  if (!root) return {{DosError::DriveNotReady, CriticalKind::DriveNotReady}};
+  PathBuilder builder(*root);
+  // A name that is not rooted starts at the drive's current directory.
+  if (!path.rooted) {
+    for (const std::string& part : CurrentDirectoryParts(drive, *root)) builder.Down(part);
   }
 
   for (std::size_t i = 0; i < path.components.size(); ++i) {
     const std::string& component = path.components[i];
     bool last = i + 1 == path.components.size();
+    if (!IsDosComponent(component)) {
+      return Failed(last ? DosError::FileNotFound : DosError::PathNotFound);
+    }
     if (component == ".") continue;
     if (component == "..") {
       builder.Up();
@@ -150,31 +139,54 @@ HostLookup HostPaths::Walk(const DosPath& path, bool last_may_be_new) const {
   return {{}, builder.Text()};
 }
 
-std::optional<std::string> HostPaths::CurrentDirectory(std::uint8_t drive) const {
-  if (drive >= drives_.roots.size() || drives_.roots[drive].empty()) return std::nullopt;
-  std::optional<std::string> root = Canonical(drives_.roots[drive]);
-  if (!root) return std::nullopt;
-  if (drive != CurrentDriveIndex) return std::string{};
-
-  char buffer[PATH_MAX];
-  if (getcwd(buffer, sizeof buffer) == nullptr) return std::nullopt;
-  std::string host(buffer);
-  std::string inside = *root == "/" ? "/" : *root + "/";
-  std::string relative;
-  if (host == *root) {
-    return std::string{};
-  } else if (host.starts_with(inside)) {
-    relative = host.substr(inside.size());
-  } else {
-    std::size_t levels = std::count(root->begin(), root->end(), '/');
-    for (std::size_t i = 0; i < levels; ++i) relative += i == 0 ? ".." : "\\..";
-    if (host.size() > 1) {
-      if (levels > 0) relative += '\\';
-      relative.append(host, 1);
-    }
+std::optional<std::string> HostPaths::CanonicalRoot(std::uint8_t drive) const {
+  if (drive == CurrentDriveIndex) {
+    // The host current directory belongs to C:. Outside C:'s directory (a program started from
+    // a shell that went elsewhere), or with no C: mapped, it is the root of C: itself.
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return std::nullopt;
+    if (drives_.roots[drive].empty()) return std::string(buffer);
+    std::optional<std::string> root = Canonical(drives_.roots[drive]);
+    if (root && !PartsBelow(*root, buffer)) return std::string(buffer);
+    return root;
   }
-  std::replace(relative.begin(), relative.end(), '/', '\\');
-  return relative;
+  if (drive >= drives_.roots.size() || drives_.roots[drive].empty()) return std::nullopt;
+  return Canonical(drives_.roots[drive]);
+}
+
+std::vector<std::string> HostPaths::CurrentDirectoryParts(std::uint8_t drive,
+                                                          const std::string& root) const {
+  if (drive != CurrentDriveIndex) return {};
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return {};
+  return PartsBelow(root, buffer).value_or(std::vector<std::string>{});
+}
+
+std::optional<std::string> HostPaths::CurrentDirectory(std::uint8_t drive) const {
+  std::optional<std::string> root = CanonicalRoot(drive);
+  if (!root) return std::nullopt;
+  std::string text;
+  for (const std::string& part : CurrentDirectoryParts(drive, *root)) {
+    if (!text.empty()) text += '\\';
+    text += part;
+  }
+  return text;
+}
+
+std::optional<std::vector<std::string>> PartsBelow(const std::string& root,
+                                                   const std::string& path) {
+  if (path == root) return std::vector<std::string>{};
+  const std::string inside = root == "/" ? "/" : root + "/";
+  if (!path.starts_with(inside)) return std::nullopt;
+  std::vector<std::string> parts;
+  std::size_t start = inside.size();
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
 }
 
 }  // namespace platform

@@ -22,14 +22,19 @@ std::optional<std::vector<std::string>> ListHostDirectory(const std::string& dir
 // (critical) for a drive letter without a directory.
 using HostLookup = HostOutcome<std::string>;
 
-// The walk from a DOS path to a host path.
-//
-// A drive letter starts at its directory ("C:\X") or at the drive's current directory ("C:X"),
-// which is the host current directory for the current drive and the root for the others. A
-// path without a drive is a host path: relative to the host current directory, or absolute when
-// rooted. Each component is the directory entry PickEntry chooses; "." stays and ".." goes up
-// a level (above a drive's directory too, so the current directory of a drive can lie outside
-// it, see CurrentDirectory).
+// The components of `path` below the folder `root` (both canonical host paths): none for the
+// root itself, nullopt when `path` lies outside it.
+std::optional<std::vector<std::string>> PartsBelow(const std::string& root,
+                                                   const std::string& path);
+
+// The walk from a DOS path to a host path. Every name stays on its drive: a drive letter, or
+// C: for a name without one, starts at the drive's directory ("C:\X", "\X") or at its current
+// directory ("C:X", "X"): the host current directory for C:, the drive's directory for the
+// others. When the host current directory lies outside C:'s directory (a program started from
+// a shell that went elsewhere), or no directory is set for C:, it is C:'s root itself. Each component must be a name DOS accepts
+// (IsDosComponent): FileNotFound for the last one, PathNotFound for a directory on the way.
+// Each is the directory entry PickEntry chooses; "." stays and ".." goes up a level, but never
+// above the drive's directory.
 class HostPaths {
  public:
   explicit HostPaths(const DriveMap& drives) : drives_(drives) {}
@@ -42,14 +47,13 @@ class HostPaths {
 
   // The current directory of a drive (0 = A) as DOS gives it: no drive, no leading backslash,
   // backslash separators, "" for the drive's directory itself; nullopt for an unmapped drive
-  // or one whose directory is missing. For the current drive it is the host current directory,
-  // taken relative to the drive's directory; when the host current directory lies outside it, the
-  // text climbs out with ".." components and descends from the host root ("..\..\home\ana" for C:
-  // at /opt/mik and /home/ana), so "C:\" followed by it still names the host current directory.
+  // or one whose directory is missing.
   std::optional<std::string> CurrentDirectory(std::uint8_t drive) const;
 
  private:
   HostLookup Walk(const DosPath& path, bool last_may_be_new) const;
+  std::optional<std::string> CanonicalRoot(std::uint8_t drive) const;
+  std::vector<std::string> CurrentDirectoryParts(std::uint8_t drive, const std::string& root) const;
 
   const DriveMap& drives_;
 };

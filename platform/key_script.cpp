@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/typed_text.h"
+
 namespace platform {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 constexpr std::string_view ButtonNames[3] = {"Left", "Right", "Middle"};
+constexpr std::string_view AheadPrefix = "Ahead:";
 
 std::optional<int> SmallNumber(std::string_view text, int limit) {
   if (text.empty() || text.size() > 4) return std::nullopt;
@@ -43,6 +46,14 @@ std::optional<ScriptStep> MouseStep(std::string_view name) {
                     static_cast<std::int16_t>(*y), 0};
 }
 
+// "Ahead:" and a key name.
+std::optional<ScriptStep> AheadStep(std::string_view name) {
+  if (!name.starts_with(AheadPrefix)) return std::nullopt;
+  auto key = KeyForName(name.substr(AheadPrefix.size()));
+  if (!key) return std::nullopt;
+  return ScriptStep{ScriptStep::Kind::KeyAhead, *key};
+}
+
 }  // namespace
 
 std::string ScriptWord(const ScriptStep& step) {
@@ -56,11 +67,12 @@ std::string ScriptWord(const ScriptStep& step) {
     case ScriptStep::Kind::MouseClick:
       return "Click:" + std::string(ButtonNames[step.button % 3]);
     case ScriptStep::Kind::Key:
+    case ScriptStep::Kind::KeyAhead:
       break;
   }
   char word[16];
   std::snprintf(word, sizeof word, "Key:%04X", step.key);
-  return word;
+  return step.kind == ScriptStep::Kind::KeyAhead ? std::string(AheadPrefix) + word : word;
 }
 
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text) {
@@ -81,14 +93,26 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
       ++i;
       bool closed = false;
       while (i < text.size()) {
-        char t = text[i++];
-        if (t == '"') {
+        if (text[i] == '"') {
           closed = true;
+          ++i;
           break;
         }
-        if (t == '\n') break;
-        if (t == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) t = text[i++];
-        steps.push_back({ScriptStep::Kind::Key, KeyForCharacter(static_cast<std::uint8_t>(t))});
+        if (text[i] == '\n') break;
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+          ++i;
+        }
+        std::string_view rest = text.substr(i);
+        const std::optional<char32_t> code_point = TakeCodePoint(rest);
+        const std::size_t length = text.size() - i - rest.size();
+        const std::vector<KeyWord> keys =
+            code_point ? KeysTyping(*code_point) : std::vector<KeyWord>{};
+        if (keys.empty()) {
+          return KeyScriptError{line, "no key types \"" + std::string(text.substr(i, length)) +
+                                          "\" (quoted text is UTF-8)"};
+        }
+        for (KeyWord key : keys) steps.push_back({ScriptStep::Kind::Key, key});
+        i += length;
       }
       if (!closed) return KeyScriptError{start_line, "unterminated quoted text"};
     } else {
@@ -103,6 +127,8 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
         steps.push_back(*mouse);
       } else if (auto key = KeyForName(name)) {
         steps.push_back({ScriptStep::Kind::Key, *key});
+      } else if (auto ahead = AheadStep(name)) {
+        steps.push_back(*ahead);
       } else {
         return KeyScriptError{line, "unknown key name \"" + std::string(name) + "\""};
       }

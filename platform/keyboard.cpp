@@ -1,5 +1,6 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/dos_console.h"
@@ -7,6 +8,7 @@
 #include "platform/memory_map.h"
 #include "platform/shared_wait.h"
 #include "platform/terminal.h"
+#include "platform/termination_signals.h"
 
 namespace platform {
 namespace {
@@ -46,7 +48,15 @@ KeyWord Keyboard::TakeFromBuffer() {
   std::uint16_t slot = head.load();
   KeyWord key = memory.Read16(mm::BiosData + slot);
   head.store(NextSlot(slot));
+  LandKeyTypedAhead();
   return key;
+}
+
+void Keyboard::LandKeyTypedAhead() {
+  std::optional<ScriptStep> step = machine_.PeekScriptStep();
+  if (!step || step->kind != ScriptStep::Kind::KeyAhead) return;
+  machine_.NextScriptStep();
+  KeyTyped(step->key);
 }
 
 void Keyboard::KeyTyped(KeyWord key) {
@@ -95,6 +105,16 @@ void Keyboard::SetCloseHandler(std::function<void()> handler) {
   close_handler_ = std::move(handler);
 }
 
+void Keyboard::SetTerminationHandler(std::function<void()> handler) {
+  termination_handler_ = std::move(handler);
+  SetKeyWaitWord(machine_.memory().Bytes() + mm::ControlKeySequence);
+  WatchTerminationSignals();
+}
+
+void Keyboard::SetIdleHook(std::function<int()> hook) { idle_hook_ = std::move(hook); }
+
+int Keyboard::RunIdleHook() { return idle_hook_ ? idle_hook_() : -1; }
+
 void Keyboard::AnswerCloseRequest() {
   // Without a handler the program ends and leaves the request for the program that started
   // it, which answers it when it next waits for a key.
@@ -125,6 +145,7 @@ void Keyboard::TypeNextScriptStep() {
       MouseButton(step->button, false);
       return;
     case ScriptStep::Kind::Key:
+    case ScriptStep::Kind::KeyAhead:  // asked for before the key before it was read
       KeyTyped(step->key);
       return;
   }
@@ -141,27 +162,31 @@ void Keyboard::WaitForTerminalKey() {
   KeyTyped(*key);
 }
 
-void Keyboard::WaitForKeyFromDisplayOwner() {
+void Keyboard::WaitForKeyFromDisplayOwner(int idle_ms) {
   std::uint8_t* sequence = machine_.memory().Bytes() + mm::ControlKeySequence;
   std::uint32_t seen = LoadShared(sequence);
   if (!BufferEmpty() || machine_.ControlFlag(mm::FlagCloseRequested)) return;
-  WaitWhileUnchanged(sequence, seen, DisplayOwnerPollMs);
+  WaitWhileUnchanged(sequence, seen,
+                     idle_ms < 0 ? DisplayOwnerPollMs : std::min(idle_ms, DisplayOwnerPollMs));
   machine_.RunPendingSignals();
 }
 
 void Keyboard::WaitForActivity() {
   if (!BufferEmpty()) return;
+  if (termination_handler_ && TerminationRequested()) termination_handler_();
   if (machine_.ControlFlag(mm::FlagCloseRequested)) {
     AnswerCloseRequest();
   } else if (machine_.HasKeyScript()) {
+    RunIdleHook();
     TypeNextScriptStep();
   } else if (machine_.InConsole()) {
     WaitForTerminalKey();
   } else if (DisplayBackend* display = machine_.display()) {
+    const int idle_ms = RunIdleHook();
     machine_.PresentScreen();
-    display->WaitForInput(*this, -1);
+    display->WaitForInput(*this, idle_ms);
   } else {
-    WaitForKeyFromDisplayOwner();
+    WaitForKeyFromDisplayOwner(RunIdleHook());
   }
 }
 

@@ -23,8 +23,8 @@ class Keyboard : public InputSink {
   // BIOS key status: the next key without taking it; nullopt when none is waiting. Looks at
   // what the user typed meanwhile but never waits.
   std::optional<KeyWord> BiosKeyWaiting();
-  // Empties the type-ahead buffer (keys of a key script are typed only when asked for, so they
-  // are never thrown away).
+  // Empties the type-ahead buffer (of a key script's keys only those typed ahead can be in it:
+  // the others are typed only when asked for).
   void FlushTypeAhead();
   // Takes a waiting Ctrl-C out of the buffer, if the next key is one (DOS's check for Ctrl-C).
   bool TakeWaitingCtrlC();
@@ -32,6 +32,14 @@ class Keyboard : public InputSink {
   // What happens when the user closes the window: a program that installs a handler answers it
   // (the editor asks its exit question); without one the program ends.
   void SetCloseHandler(std::function<void()> handler);
+  // What happens when SIGTERM, SIGHUP or SIGINT arrives: the handler runs the next time the
+  // program waits for the user, and is expected to end the program (the editor keeps its
+  // drawing first). Installing one starts the signal watch.
+  void SetTerminationHandler(std::function<void()> handler);
+  // Work a program does while it waits for the user, before the wait: the hook returns how
+  // many milliseconds later it wants to run again, or a negative number for not before the
+  // user does something.
+  void SetIdleHook(std::function<int()> hook);
 
   // InputSink: where the display back end delivers the user's input.
   void KeyTyped(KeyWord key) override;
@@ -47,16 +55,22 @@ class Keyboard : public InputSink {
  private:
   bool BufferEmpty() const;
   std::optional<KeyWord> PeekBuffer() const;
+  // Takes the next key; a key the script typed ahead after it lands at once.
   KeyWord TakeFromBuffer();
+  void LandKeyTypedAhead();
   // Waits until the buffer holds a key, taking it from whichever source this program has.
   void WaitForKey();
   void TypeNextScriptStep();
   void WaitForTerminalKey();
-  void WaitForKeyFromDisplayOwner();
+  // Waits for the program that shows the window, looking again at least every `idle_ms`.
+  void WaitForKeyFromDisplayOwner(int idle_ms);
   void AnswerCloseRequest();
+  int RunIdleHook();
 
   Machine& machine_;
   std::function<void()> close_handler_;
+  std::function<void()> termination_handler_;
+  std::function<int()> idle_hook_;
 };
 
 }  // namespace platform

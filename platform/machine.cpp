@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "platform/keyboard.h"
 #include "platform/memory_map.h"
 #include "platform/mouse_driver.h"
+#include "platform/print_screen_signal.h"
 #include "platform/printer.h"
 #include "platform/program_segment.h"
 #include "platform/sdl/sdl_display.h"
@@ -39,10 +39,6 @@ constexpr char Magic[8] = {'M', 'I', 'K', 'M', 'A', 'C', 'H', '1'};
 constexpr std::uint32_t DefaultBusyWaitNs = 2000;
 // How long a program pressing Print Screen waits for another program's handler to finish.
 constexpr int PrintScreenWaitMs = 2000;
-
-volatile std::sig_atomic_t print_screen_requested = 0;
-
-void OnPrintScreenSignal(int) { print_screen_requested = 1; }
 
 [[noreturn]] void Refuse(const std::string& program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
@@ -115,6 +111,9 @@ MachineSettings MachineSettings::FromEnvironment() {
   if (const char* mouse = std::getenv("MIK_MOUSE"); mouse != nullptr && *mouse == '0') {
     settings.mouse = false;
   }
+  if (const char* scale = std::getenv("MIK_SCALE"); scale != nullptr) {
+    settings.scale = ScaleModeFromSetting(scale);
+  }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string name = std::string("MIK_DRIVE_") + letter;
     if (const char* root = std::getenv(name.c_str()); root != nullptr && *root != '\0') {
@@ -173,7 +172,10 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   if (inherited_psp) arena_.Resize(*inherited_psp, psp::ParagraphsOfPsp);
   std::string name = program_args.empty() ? "PROGRAM" : program_args[0];
   name = std::filesystem::path(name).filename().string();
-  std::vector<std::uint8_t> environment = psp::BuildEnvironment(HostEnvironment(), name);
+  std::vector<std::uint8_t> environment =
+      psp::BuildEnvironment(HostEnvironment(), name, [this](const std::string& folder) {
+        return files_->DosFolderName(folder);
+      });
   std::vector<std::string> words(program_args.begin() + (program_args.empty() ? 0 : 1),
                                  program_args.end());
   std::vector<std::uint8_t> tail = psp::TailFromWords(words);
@@ -181,11 +183,12 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   psp::ProgramMemory program = psp::CreateProgram(memory_, arena_, parent, environment, tail);
   if (program.error != DosError::None) {
     std::fprintf(stderr, "%s: not enough memory left in the machine to start\n", name.c_str());
-    std::exit(1);
+    Exit(1);
   }
   psp_segment_ = program.psp_segment;
   memory_.Write32(psp_segment_ * 16u + psp::HostProcess, static_cast<std::uint32_t>(getpid()));
   owns_psp_ = inherited_psp.has_value();
+  started_in_console_ = InConsole();
   // DOS starts every program with its disk transfer address at PSP:80h.
   files_->SetDiskTransferAddress({psp_segment_, psp::CommandTail});
 }
@@ -261,11 +264,7 @@ std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
   if (machine->options_.headless) machine->settings_.busy_wait_ns = 0;
   machine->CreateServices();
   machine->AdoptOrCreatePsp(inherited_psp, args);
-  // Without SA_RESTART, so that a wait for a child or a key returns and runs the handler.
-  struct sigaction action {};
-  action.sa_handler = OnPrintScreenSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGUSR1, &action, nullptr);
+  InstallPrintScreenSignal();
   if (program_args != nullptr) *program_args = std::move(args);
   return machine;
 }
@@ -317,6 +316,9 @@ void Machine::InstallInterruptHandler(std::uint8_t vector, SegOff stub,
                                       std::function<void()> handler) {
   // Only the Print Screen key reaches programs' handlers on this machine.
   if (vector != interrupt::PrintScreen) return;
+  // Requests made of an earlier handler are not this one's to answer.
+  StoreShared(memory_.Bytes() + mm::ControlPrintScreenDone,
+              LoadShared(memory_.Bytes() + mm::ControlPrintScreenRequests));
   interrupt::WriteStubHeader(memory_, stub);
   interrupt::SetVector(memory_, vector, stub);
   print_screen_handler_ = std::move(handler);
@@ -343,8 +345,9 @@ void Machine::BusyWait(std::uint32_t iterations) {
 
 void Machine::WriteScreenDump() {
   if (options_.dump_screen_path.empty()) return;
+  // A program that never showed a screen (it ended at once, or wrote only to the terminal)
+  // still leaves its dump: the blank text screen the machine starts with.
   ScreenState screen = CurrentScreen();
-  if (InConsole()) return;  // the program never showed a screen
   if (ScreenIsBlank(screen) && screen_before_mode_set_) screen = *screen_before_mode_set_;
   std::string error =
       WriteImageFile(options_.dump_screen_path, RenderScreenMono(screen), IfExists::Replace);
@@ -355,7 +358,12 @@ void Machine::Exit(std::uint8_t code) {
   if (exit_hook_) std::exchange(exit_hook_, nullptr)();
   printer_->Close();
   WriteScreenDump();
-  if (owns_psp_) arena_.FreeAllOwnedBy(psp_segment_);
+  if (owns_psp_) {
+    arena_.FreeAllOwnedBy(psp_segment_);
+    // The host shell that started this program never sees it end: give the terminal back here,
+    // as the machine program that started the shell does for its own children.
+    ProgramEnded(started_in_console_);
+  }
   if (in_test_) throw ProgramExit{code};
   display_.reset();
   std::fflush(nullptr);
@@ -383,9 +391,11 @@ DisplayBackend* Machine::display() {
   if (options_.headless) return nullptr;
   auto owner = static_cast<pid_t>(memory_.Read32(mm::ControlDisplayOwner));
   if (owner != 0 && owner != getpid() && kill(owner, 0) == 0) return nullptr;
-  display_ = sdl::CreateSdlDisplay("MIK2D");
+  display_ = sdl::CreateSdlDisplay("MIK2D", settings_.scale);
   if (!display_) {
-    std::fprintf(stderr, "no window can be opened; run the program with --headless\n");
+    std::fprintf(stderr,
+                 "Sem janela o programa nao pode continuar; use --headless para rodar "
+                 "sem janela.\n");
     Exit(1);
   }
   memory_.Write32(mm::ControlDisplayOwner, static_cast<std::uint32_t>(getpid()));
@@ -441,12 +451,14 @@ void Machine::PrintScreen() {
   }
   if (owner != 0 && kill(owner, 0) == 0) {
     // The handler belongs to a program waiting further up the chain (the capture utility under
-    // its shell): ask it to run, and wait until it is done, as an interrupt would.
+    // its shell): ask it to run, and wait until it has run for this press, as an interrupt would.
     std::uint8_t* done = memory_.Bytes() + mm::ControlPrintScreenDone;
-    std::uint32_t seen = LoadShared(done);
+    const std::uint32_t ticket = BumpAndWake(memory_.Bytes() + mm::ControlPrintScreenRequests);
     kill(owner, SIGUSR1);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PrintScreenWaitMs);
-    while (LoadShared(done) == seen && std::chrono::steady_clock::now() < deadline) {
+    for (std::uint32_t seen = LoadShared(done); static_cast<std::int32_t>(seen - ticket) < 0 &&
+                                                std::chrono::steady_clock::now() < deadline;
+         seen = LoadShared(done)) {
       WaitWhileUnchanged(done, seen, 50);
     }
     return;
@@ -468,10 +480,14 @@ void Machine::PrintScreen() {
 }
 
 void Machine::RunPendingSignals() {
-  if (print_screen_requested == 0) return;
-  print_screen_requested = 0;
-  if (print_screen_handler_) print_screen_handler_();
-  BumpAndWake(memory_.Bytes() + mm::ControlPrintScreenDone);
+  if (!TakePrintScreenSignal()) return;
+  // One run for every press, also for presses whose signals came together.
+  std::uint8_t* requests = memory_.Bytes() + mm::ControlPrintScreenRequests;
+  std::uint8_t* done = memory_.Bytes() + mm::ControlPrintScreenDone;
+  while (LoadShared(done) != LoadShared(requests)) {
+    if (print_screen_handler_) print_screen_handler_();
+    BumpAndWake(done);
+  }
 }
 
 void Machine::FlushPrinter() { printer_->Flush(); }
@@ -479,10 +495,15 @@ void Machine::FlushPrinter() { printer_->Flush(); }
 bool Machine::HasKeyScript() const { return options_.headless || options_.keys.has_value(); }
 
 std::optional<ScriptStep> Machine::NextScriptStep() {
+  std::optional<ScriptStep> step = PeekScriptStep();
+  if (step) memory_.Write32(mm::ControlScriptCursor, memory_.Read32(mm::ControlScriptCursor) + 1);
+  return step;
+}
+
+std::optional<ScriptStep> Machine::PeekScriptStep() const {
   if (!options_.keys) return std::nullopt;
   std::uint32_t cursor = memory_.Read32(mm::ControlScriptCursor);
   if (cursor >= options_.keys->size()) return std::nullopt;
-  memory_.Write32(mm::ControlScriptCursor, cursor + 1);
   return (*options_.keys)[cursor];
 }
 

@@ -13,6 +13,7 @@
 #include "platform/dos_arena.h"
 #include "platform/key_script.h"
 #include "platform/mono_bitmap.h"
+#include "platform/presenter_geometry.h"
 #include "platform/real_memory.h"
 #include "platform/screen_picture.h"
 
@@ -41,12 +42,15 @@ struct MachineOptions {
 //                    (default: the file PRINTER.PRN in the current directory)
 //   MIK_DRIVE_A..Z   host directory behind a drive letter (C: defaults to the start directory)
 //   MIK_MOUSE        0: the machine has no mouse driver (default: it has one)
+//   MIK_SCALE        integer: the window scales the screen by whole numbers both ways
+//                    (default: the 4:3 shape, whole numbers across)
 struct MachineSettings {
   std::uint16_t memory_kb = 640;
   std::optional<std::uint32_t> busy_wait_ns;
   std::string printer = "PRINTER.PRN";
   std::vector<std::pair<char, std::string>> drives;
   bool mouse = true;
+  ScaleMode scale = ScaleMode::Aspect;
 
   static MachineSettings FromEnvironment();
 };
@@ -143,6 +147,8 @@ class Machine {
   bool HasKeyScript() const;
   // The key script's next step, shared by all programs of the machine; nullopt at its end.
   std::optional<ScriptStep> NextScriptStep();
+  // The step NextScriptStep would give, left in the script.
+  std::optional<ScriptStep> PeekScriptStep() const;
 
   bool ControlFlag(std::uint8_t flag) const;
   void SetControlFlag(std::uint8_t flag, bool on);
@@ -162,6 +168,8 @@ class Machine {
   std::uint16_t psp_segment_ = 0;
   // A PSP this program made for itself (started through a host shell), freed at exit.
   bool owns_psp_ = false;
+  // Whether DOS output went to the terminal when this program started.
+  bool started_in_console_ = false;
   bool in_test_ = false;
   std::unique_ptr<DisplayBackend> display_;
   bool pointer_hidden_ = false;

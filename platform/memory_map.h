@@ -47,7 +47,7 @@ constexpr std::uint32_t ControlScriptCursor = Control + 0x14;  // dword: next ke
 constexpr std::uint32_t ControlBellCount = Control + 0x18;     // dword
 constexpr std::uint32_t ControlDisplayOwner = Control + 0x1C;  // dword: pid showing the screen
 constexpr std::uint32_t ControlFlags = Control + 0x20;         // byte, ControlFlag bits
-// dword, futex word: bumped when a Print Screen handler of another program has run
+// dword, futex word: bumped each time a Print Screen handler has run for another program
 constexpr std::uint32_t ControlPrintScreenDone = Control + 0x24;
 // The mouse as the window last saw it: position in the 640 x 200 screen, buttons held (bit 0
 // left, bit 1 right, bit 2 middle) and presses counted per button since they were last asked for.
@@ -55,6 +55,9 @@ constexpr std::uint32_t ControlMouseX = Control + 0x28;        // word
 constexpr std::uint32_t ControlMouseY = Control + 0x2A;        // word
 constexpr std::uint32_t ControlMouseButtons = Control + 0x2C;  // byte
 constexpr std::uint32_t ControlMousePresses = Control + 0x30;  // three words
+// dword: bumped by each program that asks another program's Print Screen handler to run; the
+// handler's program runs once for each, until the done count has caught up
+constexpr std::uint32_t ControlPrintScreenRequests = Control + 0x38;
 
 enum ControlFlag : std::uint8_t {
   // Set until a program of this machine selects a video mode: DOS console output goes to the

@@ -10,11 +10,11 @@ namespace {
 
 // Height-to-width ratio of one CGA pixel: 640 x 200 filled a 4:3 screen, (3 / 200) / (4 / 640).
 constexpr double PixelAspect = 2.4;
-// Scales whose ratio lies within this factor of the true aspect count as undistorted, so a larger
-// picture 4 % too tall (2 x 5) wins over a smaller exact one.
+// Whole-number scales whose ratio lies within this factor of the true aspect count as
+// undistorted, so a larger picture 4 % too tall (2 x 5) wins over a smaller exact one.
 constexpr double AspectTolerance = 1.1;
-constexpr int DefaultWidthPx = 2 * ScreenWidthPx;
-constexpr int DefaultHeightPx = 5 * ScreenHeightPx;
+// The 4:3 picture at one window pixel per screen pixel across.
+constexpr int AspectUnitHeightPx = ScreenWidthPx * 3 / 4;
 
 double AspectError(int horizontal, int vertical) {
   return std::abs(std::log(static_cast<double>(vertical) / horizontal / PixelAspect));
@@ -25,20 +25,24 @@ PresenterRect Centred(int width_px, int height_px, int picture_width, int pictur
           picture_height};
 }
 
-}  // namespace
+// The largest 4:3 picture that fits, whatever its scale.
+PresenterRect FourByThree(int width_px, int height_px) {
+  if (static_cast<long>(width_px) * 3 <= static_cast<long>(height_px) * 4) {
+    return Centred(width_px, height_px, width_px, width_px * 3 / 4);
+  }
+  return Centred(width_px, height_px, height_px * 4 / 3, height_px);
+}
 
-PresenterRect PictureRect(int width_px, int height_px) {
-  if (width_px <= 0 || height_px <= 0) return {};
+PresenterRect AspectRect(int width_px, int height_px) {
+  const int across = std::min(width_px / ScreenWidthPx, height_px / AspectUnitHeightPx);
+  if (across < 1) return FourByThree(width_px, height_px);
+  return Centred(width_px, height_px, across * ScreenWidthPx, across * AspectUnitHeightPx);
+}
+
+PresenterRect IntegerRect(int width_px, int height_px) {
   const int max_horizontal = width_px / ScreenWidthPx;
   const int max_vertical = height_px / ScreenHeightPx;
-
-  if (max_horizontal < 1 || max_vertical < 2) {
-    // Too small for sharp pixels: keep the 4:3 shape at the largest size that fits.
-    if (static_cast<long>(width_px) * 3 <= static_cast<long>(height_px) * 4) {
-      return Centred(width_px, height_px, width_px, width_px * 3 / 4);
-    }
-    return Centred(width_px, height_px, height_px * 4 / 3, height_px);
-  }
+  if (max_horizontal < 1 || max_vertical < 2) return FourByThree(width_px, height_px);
 
   double best_error = AspectError(1, 2);
   for (int h = 1; h <= max_horizontal; ++h) {
@@ -64,11 +68,32 @@ PresenterRect PictureRect(int width_px, int height_px) {
   return Centred(width_px, height_px, best_h * ScreenWidthPx, best_v * ScreenHeightPx);
 }
 
-WindowSize DefaultWindowSize(int usable_width_px, int usable_height_px) {
-  if (usable_width_px >= DefaultWidthPx && usable_height_px >= DefaultHeightPx) {
-    return {DefaultWidthPx, DefaultHeightPx};
-  }
-  const PresenterRect picture = PictureRect(usable_width_px, usable_height_px);
+}  // namespace
+
+ScaleMode ScaleModeFromSetting(std::string_view value) {
+  return value == "integer" ? ScaleMode::Integer : ScaleMode::Aspect;
+}
+
+PresenterRect PictureRect(int width_px, int height_px, ScaleMode mode) {
+  if (width_px <= 0 || height_px <= 0) return {};
+  return mode == ScaleMode::Integer ? IntegerRect(width_px, height_px)
+                                    : AspectRect(width_px, height_px);
+}
+
+int ScreenRowTop(const PresenterRect& picture, int row) {
+  return picture.y + static_cast<int>(static_cast<long>(row) * picture.height / ScreenHeightPx);
+}
+
+int ScreenRowAt(const PresenterRect& picture, int y_px) {
+  if (picture.height <= 0) return 0;
+  // The last row whose top lies at or above y_px: row * height / 200 <= y, that is
+  // row < (y + 1) * 200 / height.
+  const long y = std::clamp(y_px - picture.y, 0, picture.height - 1);
+  return static_cast<int>(((y + 1) * ScreenHeightPx - 1) / picture.height);
+}
+
+WindowSize DefaultWindowSize(int usable_width_px, int usable_height_px, ScaleMode mode) {
+  const PresenterRect picture = PictureRect(usable_width_px, usable_height_px, mode);
   return {picture.width, picture.height};
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace platform {
 
 // A rectangle in pixels of a window's drawable area.
@@ -20,16 +23,38 @@ struct WindowSize {
   friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 
-// Where the 640 x 200 picture goes in a drawable area of `width_px` x `height_px`, centred with
-// black borders. The CGA showed 640 x 200 on a 4:3 tube, so a pixel is 2.4 times as tall as wide.
-// Whole-number horizontal and vertical scales are used whenever 1 x 2 fits: among the scales
-// whose height-to-width ratio lies within 10 % of 2.4 (or, when none does, those closest to it),
-// the largest picture. Smaller areas get the largest picture of the true 4:3 shape that fits.
-PresenterRect PictureRect(int width_px, int height_px);
+// How the 640 x 200 picture is scaled up (the MIK_SCALE setting).
+enum class ScaleMode {
+  // The 4:3 shape of the CGA's screen: a whole number of window pixels per screen pixel across,
+  // and the 200 rows filling exactly three quarters of the picture's width with rows of two
+  // neighbouring heights (4 and 5 pixels, one in five of 4, at 1280 x 960).
+  Aspect,
+  // Every screen pixel the same whole number of pixels across and down, the shape as close to
+  // 4:3 as such scales allow.
+  Integer,
+};
+
+// The scale mode a MIK_SCALE value names: "integer" is Integer, anything else Aspect.
+ScaleMode ScaleModeFromSetting(std::string_view value);
+
+// The colour of the bars around the picture, 0xRRGGBB: a dark grey, so the edge of the black
+// paper shows.
+constexpr std::uint32_t LetterboxColour = 0x303030;
+
+// Where the 640 x 200 picture goes in a drawable area of `width_px` x `height_px`, centred.
+// Areas too small for one window pixel per screen pixel across (or, with Integer, for 1 x 2)
+// get the largest picture of the 4:3 shape that fits.
+PresenterRect PictureRect(int width_px, int height_px, ScaleMode mode);
+
+// The first window row of screen row `row` (0..200; 200 gives the picture's bottom edge) in a
+// picture placed at `picture`: rows are spread evenly, so their heights differ by at most one.
+int ScreenRowTop(const PresenterRect& picture, int row);
+
+// The screen row (0..199) shown at window row `y_px`, clamped to the picture.
+int ScreenRowAt(const PresenterRect& picture, int y_px);
 
 // The size a new window opens with on a desktop whose usable area is `usable_width_px` x
-// `usable_height_px`: 1280 x 1000 (scales 2 x 5) where that fits, otherwise the picture that
-// PictureRect places in the usable area.
-WindowSize DefaultWindowSize(int usable_width_px, int usable_height_px);
+// `usable_height_px`: the largest picture PictureRect places there.
+WindowSize DefaultWindowSize(int usable_width_px, int usable_height_px, ScaleMode mode);
 
 }  // namespace platform

@@ -51,15 +51,26 @@ bool Printer::WriteAll() {
 }
 
 bool Printer::Flush() {
-  if (pending_.empty()) return true;
+  if (pending_.empty() || asking_handler_) return true;
   while (!WriteAll()) {
-    if (!handler_ ||
-        handler_(CriticalKind::DriveNotReady, CriticalDevice::Printer) == CriticalAnswer::Fail) {
+    if (!handler_ || AskHandler() == CriticalAnswer::Fail) {
       pending_.clear();  // the program was told these bytes failed
       return false;
     }
   }
   return true;
+}
+
+CriticalAnswer Printer::AskHandler() {
+  // The mark is taken down however the handler ends: it may unwind the program's stack.
+  struct Asking {
+    explicit Asking(bool& mark) : mark_(mark) { mark_ = true; }
+    ~Asking() { mark_ = false; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+    bool& mark_;
+  } asking(asking_handler_);
+  return handler_(CriticalKind::DriveNotReady, CriticalDevice::Printer);
 }
 
 bool Printer::OutputByte(std::uint8_t byte) {

@@ -12,7 +12,9 @@ namespace platform {
 // The printer port: BIOS printer output and DOS printer output append bytes, in order, to the
 // printer device - a file (appended to), or a command that receives the stream on its standard
 // input ("|command"). Bytes are passed on in pieces; a device that fails goes through the
-// critical-error handler, and on Retry the same bytes are sent again, so none is lost.
+// critical-error handler, and on Retry the same bytes are sent again, so none is lost. While the
+// handler is being asked (it reads a key, and reading a key flushes the printer) a flush waits
+// for its answer instead of failing again.
 class Printer {
  public:
   explicit Printer(std::string device);
@@ -32,12 +34,14 @@ class Printer {
  private:
   bool OpenDevice();
   bool WriteAll();
+  CriticalAnswer AskHandler();
 
   std::string device_;
   CriticalErrorHandler handler_;
   std::vector<std::uint8_t> pending_;
   std::FILE* stream_ = nullptr;
   bool is_command_ = false;
+  bool asking_handler_ = false;
 };
 
 }  // namespace platform

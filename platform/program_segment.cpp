@@ -19,20 +19,30 @@ void Append(std::vector<std::uint8_t>& block, std::string_view text) {
 
 }  // namespace
 
-std::string DosPathList(std::string_view host_path) {
-  std::string dos(host_path);
-  std::replace(dos.begin(), dos.end(), ':', ';');
-  std::replace(dos.begin(), dos.end(), '/', '\\');
+std::string DosPathList(std::string_view host_path, const DosFolderNamer& name_of) {
+  std::string dos;
+  std::size_t start = 0;
+  while (start <= host_path.size()) {
+    std::size_t end = host_path.find(':', start);
+    if (end == std::string_view::npos) end = host_path.size();
+    const std::string folder(host_path.substr(start, end - start));
+    if (std::optional<std::string> name = name_of(folder.empty() ? "." : folder)) {
+      if (!dos.empty()) dos += ';';
+      dos += *name;
+    }
+    start = end + 1;
+  }
   return dos;
 }
 
 std::vector<std::uint8_t> BuildEnvironment(const std::vector<std::string>& host_environment,
-                                           std::string_view program_dos_name) {
+                                           std::string_view program_dos_name,
+                                           const DosFolderNamer& name_of) {
   std::vector<std::uint8_t> block;
   std::string comspec;
   std::string shell;
   for (const std::string& entry : host_environment) {
-    if (HasName(entry, "PATH")) Append(block, "PATH=" + DosPathList(entry.substr(5)));
+    if (HasName(entry, "PATH")) Append(block, "PATH=" + DosPathList(entry.substr(5), name_of));
     if (HasName(entry, "COMSPEC")) comspec = entry.substr(8);
     if (HasName(entry, "SHELL")) shell = entry.substr(6);
   }

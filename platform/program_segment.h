@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,15 +24,21 @@ constexpr std::uint16_t CommandTail = 0x80;  // length byte, text, CR
 constexpr std::uint16_t CommandTailBytes = 128;
 constexpr std::uint16_t ParagraphsOfPsp = 16;  // the 256 bytes of the PSP
 
-// DOS form of a host PATH: ":" separators become ";" and "/" becomes "\".
-std::string DosPathList(std::string_view host_path);
+// The DOS name a host folder goes by (DosFiles::DosFolderName); nullopt when it has none.
+using DosFolderNamer = std::function<std::optional<std::string>(const std::string&)>;
+
+// DOS form of a host PATH: each folder by its DOS name, separated by ";"; folders without one
+// (missing ones) are left out. An empty element is the current directory, as on the host.
+std::string DosPathList(std::string_view host_path, const DosFolderNamer& name_of);
 
 // The environment block built from host "NAME=value" strings: PATH first (in DOS form), then
-// COMSPEC (the host's COMSPEC, else its SHELL), then every other variable except the machine's
-// own MIK_ ones; a NUL ends each string, another NUL the list, then the word 1 and the program's
-// DOS name. Programs look for PATH and COMSPEC in the first 512 bytes, so they come first.
+// COMSPEC (the host's COMSPEC, else its SHELL, as the host names it: program names are taken
+// as they stand), then every other variable except the machine's own MIK_ ones; a NUL ends each
+// string, another NUL the list, then the word 1 and the program's DOS name. Programs look for
+// PATH and COMSPEC in the first 512 bytes, so they come first.
 std::vector<std::uint8_t> BuildEnvironment(const std::vector<std::string>& host_environment,
-                                           std::string_view program_dos_name);
+                                           std::string_view program_dos_name,
+                                           const DosFolderNamer& name_of);
 
 // The command tail DOS builds from the words typed after a program's name: a blank, the words
 // separated by blanks, cut to 126 characters, CR; the length byte counts the text without CR.

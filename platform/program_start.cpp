@@ -1,7 +1,9 @@
 #include "platform/program_start.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +14,13 @@
 
 #include "platform/display_backend.h"
 #include "platform/dos_files.h"
+#include "platform/dos_names.h"
+#include "platform/host_paths.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/print_screen_signal.h"
 #include "platform/program_segment.h"
+#include "platform/pty_shell.h"
 
 extern char** environ;
 
@@ -36,11 +42,29 @@ bool EndsWithProgramExtension(std::string_view name) {
   return ending == ".EXE" || ending == ".COM";
 }
 
+// The host path of a program named by its host path, its file name found without regard to
+// case ("/opt/mik/MIK21.OVL" finds /opt/mik/mik21.ovl).
+std::optional<std::string> HostProgramPath(std::string_view host_name) {
+  const std::size_t slash = host_name.rfind('/');
+  const std::string folder(slash == 0 ? "/" : host_name.substr(0, slash));
+  int error = 0;
+  std::optional<std::vector<std::string>> entries = ListHostDirectory(folder, error);
+  if (!entries) return std::nullopt;
+  std::optional<std::string> entry = PickEntry(*entries, host_name.substr(slash + 1));
+  if (!entry) return std::nullopt;
+  return (folder == "/" ? folder : folder + "/") + *entry;
+}
+
+// A program named as DOS names it, or by its host path ("/bin/bash", the shell a setting
+// names; tests): starting a program writes no file, so its name need not stay on a drive.
+std::optional<std::string> ProgramPath(DosFiles& files, std::string_view name) {
+  return name.starts_with('/') ? HostProgramPath(name) : files.HostPath(name);
+}
+
 std::optional<std::string> FindHostProgram(DosFiles& files, std::string_view dos_name) {
-  // A host program named as the shell knows it ("/bin/bash") is taken as it stands.
-  if (auto path = files.HostPath(dos_name); path && IsExecutableFile(*path)) return path;
+  if (auto path = ProgramPath(files, dos_name); path && IsExecutableFile(*path)) return path;
   if (EndsWithProgramExtension(dos_name)) {
-    if (auto path = files.HostPath(dos_name.substr(0, dos_name.size() - 4));
+    if (auto path = ProgramPath(files, dos_name.substr(0, dos_name.size() - 4));
         path && IsExecutableFile(*path)) {
       return path;
     }
@@ -68,13 +92,21 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
 }
 
 [[noreturn]] void RunChild(Machine& machine, const std::string& path,
-                           const std::vector<std::string>& words, std::uint16_t psp_segment) {
+                           const std::vector<std::string>& words, std::uint16_t psp_segment,
+                           PtyShell* terminal) {
+  if (terminal != nullptr) terminal->BecomeTerminalOfThisProcess();
   // The PSP is this process's from now on: the started program recognises it by this mark.
   machine.memory().Write32(psp_segment * 16u + psp::HostProcess,
                            static_cast<std::uint32_t>(getpid()));
   setenv("MIK_MACHINE_FD", std::to_string(machine.memory().Descriptor()).c_str(), 1);
   setenv("MIK_PSP", std::to_string(psp_segment).c_str(), 1);
   setenv("MIK_PSP_PROGRAM", path.c_str(), 1);
+  // The started program sees the same drives, host folders given letters of their own included.
+  const DriveMap& drives = machine.files().Drives();
+  for (std::size_t drive = 0; drive < drives.roots.size(); ++drive) {
+    const std::string name = std::string("MIK_DRIVE_") + static_cast<char>('A' + drive);
+    if (!drives.roots[drive].empty()) setenv(name.c_str(), drives.roots[drive].c_str(), 1);
+  }
   if (machine.options().headless) setenv("MIK_HEADLESS", "1", 1);
   if (!machine.options().keys_path.empty())
     setenv("MIK_KEYS", machine.options().keys_path.c_str(), 1);
@@ -87,17 +119,50 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
   _exit(127);
 }
 
+// Sleeps until the child ends (its pidfd turns readable) or a Print Screen request comes. The
+// request's pipe is polled with the child, so a request that came after the last look at it
+// ends the sleep at once. Without a pidfd (an old kernel) the sleep is bounded instead.
+void SleepUntilChildEndsOrRequest(int child_end) {
+  pollfd watched[2] = {{child_end, POLLIN, 0}, {PrintScreenSignalDescriptor(), POLLIN, 0}};
+  poll(watched, 2, child_end >= 0 ? -1 : ChildPollMs);
+}
+
+// Waits for the child to end, running the Print Screen requests of other programs of the
+// machine as they come and, when this program shows the window, keeping it alive.
+int WaitForChild(Machine& machine, pid_t child) {
+  const int child_end = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  int status = 0;
+  while (true) {
+    pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) break;
+    machine.RunPendingSignals();
+    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
+    if (display != nullptr) {
+      // The child draws into the same video memory and reads the keys this window takes.
+      machine.PresentScreen();
+      display->WaitForInput(machine.keyboard(), ChildPollMs);
+    } else {
+      SleepUntilChildEndsOrRequest(child_end);
+    }
+  }
+  if (child_end >= 0) close(child_end);
+  return status;
+}
+
 }  // namespace
 
 ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
-                          std::span<const std::uint8_t> command_tail) {
+                          std::span<const std::uint8_t> command_tail, ProgramKind kind) {
   std::optional<std::string> path = FindHostProgram(machine.files(), dos_program_name);
   if (!path) return {DosError::FileNotFound, 0};
 
   std::vector<std::string> host_environment;
   for (char** entry = environ; *entry != nullptr; ++entry) host_environment.emplace_back(*entry);
-  std::vector<std::uint8_t> environment =
-      psp::BuildEnvironment(host_environment, std::string(dos_program_name));
+  DosFiles& files = machine.files();
+  std::vector<std::uint8_t> environment = psp::BuildEnvironment(
+      host_environment, std::string(dos_program_name),
+      [&files](const std::string& folder) { return files.DosFolderName(folder); });
   psp::ProgramMemory program = psp::CreateProgram(machine.memory(), machine.arena(),
                                                   machine.psp_segment(), environment, command_tail);
   if (program.error != DosError::None) return {program.error, 0};
@@ -105,26 +170,21 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
   machine.FlushPrinter();
   std::fflush(nullptr);
   bool was_in_console = machine.InConsole();
+  // Without a terminal the shell would run in the one the program was started from, where
+  // nobody may be looking (a program started from a desktop has none).
+  std::unique_ptr<PtyShell> terminal =
+      kind == ProgramKind::Shell && !was_in_console ? PtyShell::Open() : nullptr;
   pid_t child = fork();
   if (child < 0) {
     machine.arena().FreeAllOwnedBy(program.psp_segment);
     return {DosError::InsufficientMemory, 0};
   }
-  if (child == 0) RunChild(machine, *path, TailWords(command_tail), program.psp_segment);
-
-  int status = 0;
-  while (true) {
-    DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
-    pid_t done = waitpid(child, &status, display != nullptr ? WNOHANG : 0);
-    if (done == child) break;
-    if (done < 0 && errno != EINTR) break;
-    machine.RunPendingSignals();
-    if (display != nullptr) {
-      // The child draws into the same video memory and reads the keys this window takes.
-      machine.PresentScreen();
-      display->WaitForInput(machine.keyboard(), ChildPollMs);
-    }
+  if (child == 0) {
+    RunChild(machine, *path, TailWords(command_tail), program.psp_segment, terminal.get());
   }
+
+  const int status =
+      terminal ? terminal->ShowUntilEnd(machine, child) : WaitForChild(machine, child);
   // DOS frees a program's memory when it ends.
   machine.arena().FreeAllOwnedBy(program.psp_segment);
   machine.ProgramEnded(was_in_console);

@@ -21,11 +21,14 @@ std::atomic_ref<std::uint32_t> AsAtomic(std::uint8_t* word) {
 
 std::uint32_t LoadShared(std::uint8_t* word) { return AsAtomic(word).load(); }
 
-void BumpAndWake(std::uint8_t* word) {
-  AsAtomic(word).fetch_add(1);
+void StoreShared(std::uint8_t* word, std::uint32_t value) { AsAtomic(word).store(value); }
+
+std::uint32_t BumpAndWake(std::uint8_t* word) {
+  const std::uint32_t bumped = AsAtomic(word).fetch_add(1) + 1;
   // Not FUTEX_PRIVATE: the waiters are other processes mapping the same memory.
   syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE, INT_MAX, nullptr, nullptr,
           0);
+  return bumped;
 }
 
 void WaitWhileUnchanged(std::uint8_t* word, std::uint32_t seen, int timeout_ms) {

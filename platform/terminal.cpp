@@ -13,19 +13,6 @@
 namespace platform::terminal {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 struct EscapeSequence {
   std::string_view bytes;
   KeyWord key;
@@ -102,11 +89,7 @@ bool WaitReadable(int timeout_ms, bool* interrupted) {
 }  // namespace
 
 void Write(std::string_view cp437_text) {
-  std::string out;
-  for (char c : cp437_text) {
-    auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(out, Cp437ToUnicode(byte));
-  }
+  const std::string out = Cp437ToUtf8(cp437_text);
   std::size_t done = 0;
   while (done < out.size()) {
     ssize_t written = ::write(STDOUT_FILENO, out.data() + done, out.size() - done);

@@ -5,9 +5,16 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config
   libsdl2-dev libpng-dev
+  libvterm-dev                       # the DOS shell's terminal shown in the window
+  xvfb xdotool x11-apps              # the window tests: an X server, keys typed, xwd dumps
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
+  libcairo2-dev                      # PDF writing of mikprint and mikpanel
+  poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
+  groff-base                         # renders the manual pages in their test
+  desktop-file-utils                 # checks the desktop entry in its test
+  dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies
 )
 
 missing=()

@@ -9,6 +9,7 @@ jobs=$(nproc)
 cmake --preset debug >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/test-install.sh build
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"

@@ -65,8 +65,8 @@ int ValueOf(std::span<const std::uint8_t> line) {
   int digits = 0;
   for (std::size_t i = equals + 1; i < line.size() && i <= equals + ValueWithin; ++i) {
     if (line[i] < '0' || line[i] > '9') continue;
-    value = value * 10 + (line[i] - '0');
-    ++digits;
+    // Digits past the third refuse the value: they are counted, not added, so no int overflows.
+    if (++digits <= MaxValueDigits) value = value * 10 + (line[i] - '0');
   }
   if (digits < 1 || digits > MaxValueDigits) return -1;
   return value;

@@ -7,7 +7,6 @@
 #include "editor/editor.h"
 #include "editor/files/configuration_file.h"
 #include "editor/ui/whole_file.h"
-#include "platform/dos_files.h"
 #include "platform/machine.h"
 
 namespace editor::files {
@@ -15,12 +14,12 @@ namespace editor::files {
 void SaveConfigurationFile(Editor& editor) {
   if (!editor.files.configuration_changed) return;
   const std::string name = editor.shell.home_directory + ConfigurationFileName;
-  editor.machine.files().Delete(name);
   editor.files.route.clear();
   // The last block carries zeros after the area, not whatever memory follows it.
   std::array<std::uint8_t, ConfigurationFileBytes> image{};
   std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());
-  ui::WriteBlockFile(editor, name, image, ConfigurationAreaBytes);
+  ui::WriteBlockFile(editor, name, image, ConfigurationAreaBytes, ui::WrittenLength::WholeBlocks,
+                     ui::ExistingFile::Replace);
 }
 
 }  // namespace editor::files

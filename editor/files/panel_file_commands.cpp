@@ -32,6 +32,8 @@ namespace {
 constexpr std::string_view SavePanelQuestion = "Salvar PAINEL (S/N)?\a";
 constexpr std::string_view ReadPrompt = "Ler painel [u:\\rota\\nome] : ";
 constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
+constexpr std::string_view IncompletePanelMessage =
+    "Arquivo de painel incompleto.  Tecle [ENTER].\a";
 constexpr std::string_view PanelPattern = "*.PNL";
 constexpr std::string_view PanelExtension = ".PNL";
 constexpr std::size_t PanelNameUsedChars = 24;
@@ -84,13 +86,13 @@ std::string CurrentPanelName(const Editor& editor) {
 
 }  // namespace
 
-bool ReadPanelFile(Editor& editor) {
+PanelFileRead ReadPanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   platform::DosResult<std::uint16_t> opened =
       files.Open(FullReadName(editor), platform::OpenMode::Read);
   if (!opened.ok()) {
     ui::ShowAndWait(editor, ui::OpenErrorMessage);
-    return false;
+    return PanelFileRead::NotOpened;
   }
   ui::FileHandle file(files, opened.value);
   ResetPanelHeader(editor);
@@ -103,27 +105,27 @@ bool ReadPanelFile(Editor& editor) {
   }
   // Also after 200-byte rows of the laser format: the used row width goes back to 150 bytes.
   surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
-  return true;
+  const bool cut_short =
+      result.end == formats::PanelReadEnd::FileEnded || result.end == formats::PanelReadEnd::NoHeader;
+  return cut_short ? PanelFileRead::EndsEarly : PanelFileRead::Whole;
 }
 
-bool WritePanelFile(Editor& editor) {
+ui::SaveOutcome WritePanelFile(Editor& editor) {
   platform::DosFiles& files = editor.machine.files();
   const std::string& name = FullWriteName(editor);
-  const std::optional<std::uint16_t> created = ui::CreateForWriting(editor, name);
-  if (!created) return false;
-  ui::FileHandle file(files, *created);
+  const ui::NewVersion created = ui::CreateForWriting(editor, name);
+  if (!created.handle) return created.outcome;
+  ui::ReplacementHandle file(files, *created.handle);
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
-  file.Close();
-  if (outcome == WriteOutcome::Error) {
-    ui::ShowAndWait(editor, ui::WriteErrorMessage);
-    return false;
+  if (outcome != WriteOutcome::Written) {
+    file.Abandon();
+    ui::ShowAndWait(editor, outcome == WriteOutcome::DiskFull ? ui::DiskFullMessage
+                                                              : ui::WriteErrorMessage);
+    return ui::SaveOutcome::Failed;
   }
-  if (outcome == WriteOutcome::DiskFull) {
-    ui::ShowAndWait(editor, ui::DiskFullMessage);
-    return false;
-  }
+  if (!ui::CommitOrShowError(editor, file)) return ui::SaveOutcome::Failed;
   editor.shell.drawing_modified = false;
-  return true;
+  return ui::SaveOutcome::Saved;
 }
 
 void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
@@ -139,12 +141,14 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
                                   surface::DrawingRows - 1);
   }
   TakeEnteredNameAsPanelName(editor);
-  ReadPanelFile(editor);
+  const PanelFileRead read = ReadPanelFile(editor);
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
+  // The rows the file held are shown first, then the warning that the rest is missing.
+  if (read == PanelFileRead::EndsEarly) ui::ShowAndWait(editor, IncompletePanelMessage);
 }
 
-bool PanelSaveCommand(Editor& editor) {
+ui::SaveOutcome PanelSaveCommand(Editor& editor) {
   // The cursor is drawn into the screen by XOR: it must not reach the panel.
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
@@ -152,9 +156,9 @@ bool PanelSaveCommand(Editor& editor) {
   ui::FieldRequest request = FileNameField(SavePrompt, PanelPattern);
   const std::string current = CurrentPanelName(editor);
   request.start_text = current;
-  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return false;
+  if (!AskFileName(editor, SavePrompt, request, PanelExtension)) return ui::SaveOutcome::Declined;
   TakeEnteredNameAsPanelName(editor);
-  const bool written = WritePanelFile(editor);
+  const ui::SaveOutcome written = WritePanelFile(editor);
   surface::SetPanelFormat(editor, editor.surface.format.format);
   return written;
 }

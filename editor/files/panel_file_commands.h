@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "editor/ui/whole_file.h"
+
 namespace editor {
 struct Editor;
 }
@@ -19,20 +21,27 @@ enum class PanelReadMode : std::uint8_t {
 // Reads the panel file named by the entered name (route in front unless it holds a ":") into
 // the drawing by exclusive or, and its header into the current header; the file's width code
 // sets the panel format. A file that cannot be opened shows "Erro na abertura do arquivo.
-// Tecle [ENTER]." and returns false; rows read before a bad record or an early end stay.
-bool ReadPanelFile(Editor& editor);
+// Tecle [ENTER]." and returns NotOpened; rows read before a bad record or an early end stay.
+enum class PanelFileRead : std::uint8_t {
+  NotOpened,
+  Whole,      // the file covered every row, or stopped at a bad record count
+  EndsEarly,  // the file ended before its last row: the panel is incomplete
+};
+PanelFileRead ReadPanelFile(Editor& editor);
 
 // Writes the drawing and the current header, its width code set from the panel format, under
-// the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. True when
-// written (the drawing-modified flag is then cleared); on failure a partial file stays.
-bool WritePanelFile(Editor& editor);
+// the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. Saved
+// clears the drawing-modified flag; on failure the old file under the name stays as it was.
+ui::SaveOutcome WritePanelFile(Editor& editor);
 
 // "Ler" for panels: offers to save a modified drawing, asks for the name with the "*.PNL" list
-// open at once, clears the drawing for Overlay, reads the file and shows the window again.
+// open at once, clears the drawing for Overlay, reads the file and shows the window again; a
+// file that ends before its last row then shows "Arquivo de painel incompleto.  Tecle
+// [ENTER]." and waits for a key.
 void PanelLoadCommand(Editor& editor, PanelReadMode mode);
 
 // "Gravar" for panels, also the exit path's save: stores the screen, asks for the name (the
-// current panel name to start with) and writes the file. True when the file was written.
-bool PanelSaveCommand(Editor& editor);
+// current panel name to start with) and writes the file.
+ui::SaveOutcome PanelSaveCommand(Editor& editor);
 
 }  // namespace editor::files

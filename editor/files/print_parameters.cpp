@@ -31,6 +31,18 @@ ReadNumbers ReadFieldNumbers(std::string_view value, std::uint8_t count) {
   return numbers;
 }
 
+std::uint8_t ReadMagnification(std::string_view text, std::uint8_t largest, std::uint8_t previous) {
+  int value = 0;
+  bool digits = false;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return previous;
+    value = value * 10 + (c - '0');
+    digits = true;
+  }
+  return digits && value >= 1 && value <= largest ? static_cast<std::uint8_t>(value) : previous;
+}
+
 bool ParseField(ConfigurationField field, std::string_view value, PrintParameters& parameters) {
   switch (field) {
     case ConfigurationField::Dh: {

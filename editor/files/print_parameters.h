@@ -26,6 +26,14 @@ struct PrintParameters {
   std::uint32_t vertical_scale = 2835;
 };
 
+// The largest magnifications a panel header can ask for.
+constexpr std::uint8_t LargestMx = 20;
+constexpr std::uint8_t LargestMy = 40;
+
+// A magnification's header characters: blanks skipped, digits only, within 1..largest;
+// anything else keeps `previous`.
+std::uint8_t ReadMagnification(std::string_view text, std::uint8_t largest, std::uint8_t previous);
+
 // Which of the six configuration fields a text belongs to, in record order.
 enum class ConfigurationField : std::uint8_t { Dh, Dv, Np, Nr, Hp, Vp };
 

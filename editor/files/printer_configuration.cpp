@@ -11,28 +11,13 @@ namespace {
 
 namespace header_field = formats::header_field;
 
-constexpr std::uint8_t LargestMx = 20;
-constexpr std::uint8_t LargestMy = 40;
+std::string_view HeaderMagnification(const formats::PanelHeader& header, std::size_t at) {
+  return {reinterpret_cast<const char*>(header.data()) + at, header_field::MagnificationBytes};
+}
 
 std::string_view HeaderConfigurationName(const formats::PanelHeader& header) {
   return {reinterpret_cast<const char*>(header.data()) + header_field::Configuration,
           ConfigurationNameChars};
-}
-
-// A magnification's two header characters: blanks skipped, digits only, within 1..largest;
-// anything else keeps `previous`.
-std::uint8_t Magnification(const formats::PanelHeader& header, std::size_t at, std::uint8_t largest,
-                           std::uint8_t previous) {
-  int value = 0;
-  bool digits = false;
-  for (std::size_t i = 0; i < header_field::MagnificationBytes; ++i) {
-    const std::uint8_t c = header[at + i];
-    if (c == ' ') continue;
-    if (c < '0' || c > '9') return previous;
-    value = value * 10 + (c - '0');
-    digits = true;
-  }
-  return digits && value >= 1 && value <= largest ? static_cast<std::uint8_t>(value) : previous;
 }
 
 }  // namespace
@@ -46,8 +31,10 @@ void ApplyPrinterConfiguration(Editor& editor) {
   std::copy(name.begin(), name.end(), editor.disk.formatting.configuration.begin());
 
   files::PrintParameters& parameters = editor.printing.parameters;
-  parameters.mx = Magnification(header, header_field::Mx, LargestMx, parameters.mx);
-  parameters.my = Magnification(header, header_field::My, LargestMy, parameters.my);
+  parameters.mx =
+      ReadMagnification(HeaderMagnification(header, header_field::Mx), LargestMx, parameters.mx);
+  parameters.my =
+      ReadMagnification(HeaderMagnification(header, header_field::My), LargestMy, parameters.my);
   const FieldTexts fields = RecordFields(area, number);
   for (std::size_t i = 0; i < FieldCount; ++i) {
     std::copy_n(fields[i].begin(), ui::MenuTextChars, editor.printing.field_menu.items[i].begin());

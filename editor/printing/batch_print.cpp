@@ -197,7 +197,7 @@ ChainName HeaderNextPanel(const Editor& editor) {
 bool PrintChainPanel(Editor& editor, const ChainName& name) {
   EnterName(editor, ChainFileName(name));
   ClearDrawing(editor);
-  if (!files::ReadPanelFile(editor)) return false;
+  if (files::ReadPanelFile(editor) == files::PanelFileRead::NotOpened) return false;
   navigation::DrawReducedView(editor);
   ui::ClearStatusLine(editor);
   ui::Print(editor, PrintingText);
@@ -245,11 +245,12 @@ void BatchPrintCommand(Editor& editor) {
   if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
   const bool edited = LoteBox(editor, box).Edit();
   surface::LoadScreen(editor);
-  if (edited && ReadyToPrint(editor)) {
-    if (!files::IsLaserConfiguration(std::string_view(editor.disk.formatting.configuration.data(),
-                                                      editor.disk.formatting.configuration.size())))
-      SendPageLength(editor);
+  const bool laser = files::IsLaserConfiguration(std::string_view(
+      editor.disk.formatting.configuration.data(), editor.disk.formatting.configuration.size()));
+  // A printer given up already at the page length prints nothing and keeps the drawing.
+  if (edited && ReadyToPrint(editor) && (laser || SendPageLength(editor))) {
     PrintChain(editor);
+    EndPrintJob(editor);
     // After a batch the editor holds an empty panel.
     ClearDrawing(editor);
   }

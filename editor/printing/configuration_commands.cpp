@@ -34,6 +34,12 @@ constexpr std::array<BoxValue, files::FieldCount> FieldValues = {{
     {6, 4, 3},
 }};
 
+// A message on a status line of its own, not after the name just typed; a key continues.
+void Tell(Editor& editor, std::string_view message) {
+  ui::ClearStatusLine(editor);
+  ui::Acknowledge(editor, message);
+}
+
 // The configuration name typed on the status line; nullopt after Esc or a blank entry. A
 // name holding a blank or "*" is asked again.
 std::optional<files::ConfigurationName> EnterName(Editor& editor) {
@@ -59,13 +65,13 @@ std::optional<int> EnterChangeableName(Editor& editor) {
     if (!name) return std::nullopt;
     const std::string_view text(name->data(), name->size());
     if (files::IsLaserConfiguration(text)) {
-      ui::Acknowledge(editor, NameProtected);
+      Tell(editor, NameProtected);
       continue;
     }
     if (const std::optional<int> number =
             files::FindConfiguration(editor.files.configurations, text))
       return number;
-    ui::Acknowledge(editor, NameMissing);
+    Tell(editor, NameMissing);
   }
 }
 
@@ -126,8 +132,7 @@ void EditConfigurationFields(Editor& editor) {
 void CreateConfiguration(Editor& editor) {
   files::ConfigurationArea& area = editor.files.configurations;
   if (files::ConfigurationCount(area) >= files::MaxConfigurations) {
-    ui::ClearStatusLine(editor);
-    ui::Acknowledge(editor, AreaFull);
+    Tell(editor, AreaFull);
     return;
   }
   std::optional<files::ConfigurationName> name;
@@ -135,7 +140,7 @@ void CreateConfiguration(Editor& editor) {
     name = EnterName(editor);
     if (!name) return;
     if (!files::FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
-    ui::Acknowledge(editor, NameExists);
+    Tell(editor, NameExists);
   }
   // The fields are edited before the record is added, so that a restart meanwhile leaves no
   // record without fields.

@@ -91,8 +91,13 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode) {
   job.row_bytes = editor.surface.format.row_bytes;
 
   platform::Printer& printer = editor.machine.printer();
-  const PrintIo io{[&printer](std::uint8_t byte) { printer.OutputByte(byte); },
-                   [&editor] { return CancelRequested(editor); },
+  // Once the printer has failed and the user gave it up (Esc at the error), nothing more is
+  // sent and the print ends at its next cancel check: the error is shown once.
+  bool printer_failed = false;
+  const PrintIo io{[&printer, &printer_failed](std::uint8_t byte) {
+                     if (!printer_failed && !printer.OutputByte(byte)) printer_failed = true;
+                   },
+                   [&editor, &printer_failed] { return printer_failed || CancelRequested(editor); },
                    [&editor] { return AskPrintRest(editor); },
                    [&editor] { ShowCancelHint(editor); }};
   const std::span<std::uint8_t, PrintLineBytes> line =
@@ -100,20 +105,25 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode) {
   const formats::ConstPanelBlocks panel = surface::PanelOf(editor);
   const PrintResult result = files::ActiveIsLaser(editor) ? PrintLaser(panel, job, line, io)
                                                           : PrintDotMatrix(panel, job, line, io);
-  printer.Flush();
-  return result;
+  if (!printer_failed && printer.Flush()) return result;
+  return PrintResult::Cancelled;
 }
 
-void SendPageLength(Editor& editor) {
+void EndPrintJob(Editor& editor) {
+  // Closing the device makes each print command one job: a print command device ("|mikprint
+  // --lp") runs to its end now rather than when the editor ends; the next print opens it again.
+  editor.machine.printer().Close();
+}
+
+bool SendPageLength(Editor& editor) {
   const std::optional<std::uint16_t> length =
       ui::ReadFieldNumber(BoxValueText(editor.printing.panel_box, LinPag));
-  if (!length || *length == editor.printing.page_length_sent) return;
-  editor.printing.page_length_sent = static_cast<std::uint8_t>(*length);
+  if (!length || *length == editor.printing.page_length_sent) return true;
   platform::Printer& printer = editor.machine.printer();
-  printer.OutputByte(EscChar);
-  printer.OutputByte('C');
-  printer.OutputByte(static_cast<std::uint8_t>(*length));
-  printer.Flush();
+  const bool sent = printer.OutputByte(EscChar) && printer.OutputByte('C') &&
+                    printer.OutputByte(static_cast<std::uint8_t>(*length)) && printer.Flush();
+  if (sent) editor.printing.page_length_sent = static_cast<std::uint8_t>(*length);
+  return sent;
 }
 
 void PanelPrintCommand(Editor& editor) {
@@ -139,8 +149,10 @@ void PanelPrintCommand(Editor& editor) {
   // The cursor is already off the screen; the whole panel shows at quarter size while it prints.
   surface::StoreScreen(editor);
   navigation::DrawReducedView(editor);
-  if (!files::ActiveIsLaser(editor)) SendPageLength(editor);
-  PrintPanel(editor, PrintMode::SinglePanel);
+  if (files::ActiveIsLaser(editor) || SendPageLength(editor)) {
+    PrintPanel(editor, PrintMode::SinglePanel);
+  }
+  EndPrintJob(editor);
   SetBoxValue(editor, box, Negrito, "N", false);
   SetBoxValue(editor, editor.printing.lote_box, LoteNegrito, "N", false);
   surface::LoadScreen(editor);

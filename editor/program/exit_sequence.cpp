@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "editor/files/configuration_save.h"
 #include "editor/files/panel_file_commands.h"
+#include "editor/program/recovery.h"
 #include "editor/symbols/symbol_file_commands.h"
 #include "editor/ui/status_line.h"
 #include "platform/machine.h"
@@ -18,9 +19,13 @@ void ExitSequence(Editor& editor) {
     symbols::SymbolFileWriteCommand(editor);
   }
   if (editor.shell.drawing_modified && ui::AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
-    files::PanelSaveCommand(editor);
+    // A save that fails asks for a name again, so the drawing can go elsewhere; only Esc at the
+    // name prompt (or N to "Sobrepor") leaves without it.
+    while (files::PanelSaveCommand(editor) == ui::SaveOutcome::Failed) {
+    }
   }
   files::SaveConfigurationFile(editor);
+  EndRecoveryCleanly(editor);
   editor.machine.video().SetMode(2);
   editor.machine.Exit(0);
 }

@@ -1,11 +1,14 @@
 #include "editor/program/home_directory.h"
 
 #include "platform/dos_files.h"
+#include "platform/program_location.h"
 
 namespace editor::program {
 namespace {
 
 constexpr std::string_view ProgramName = "MIK2D.EXE";
+// The host name of the program, which MIK2D.EXE stands for.
+constexpr std::string_view HostProgramName = "MIK2D";
 
 enum class AfterMismatch {
   NextByte,     // matching starts again at the byte after the one that failed
@@ -40,12 +43,19 @@ std::string ValueAt(std::span<const std::uint8_t> environment, std::size_t at,
   return value;
 }
 
-// The directory with its closing backslash when MIK2D.EXE lies in it.
+// The directory with its closing backslash when MIK2D.EXE lies in it. A host link to the program
+// (an installed bin/mik2d) stands for the program where it really lies, with its files beside
+// it: the home is then the directory of the link's target.
 std::optional<std::string> ProgramDirectory(platform::DosFiles& files, std::string directory) {
   if (directory.empty() || directory.back() != '\\') directory.push_back('\\');
   if (files.FindFirst(directory + std::string(ProgramName), platform::attribute::Archive) !=
       platform::DosError::None) {
     return std::nullopt;
+  }
+  for (std::string_view name : {ProgramName, HostProgramName}) {
+    std::optional<std::string> target =
+        platform::LinkTargetDirectory(files, directory + std::string(name));
+    if (target && target->size() <= HostPathMaxChars) return target;
   }
   return directory;
 }
@@ -64,7 +74,8 @@ std::optional<std::string> ComspecValue(std::span<const std::uint8_t> environmen
   return ValueAt(environment, *at, HostPathMaxChars);
 }
 
-std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_list) {
+std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_list,
+                              std::string_view running_program_directory) {
   std::size_t start = 0;
   while (start < path_list.size()) {
     std::size_t end = path_list.find(';', start);
@@ -74,10 +85,14 @@ std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_l
     start = end + 1;
   }
   platform::DosResult<std::string> current = files.CurrentDirectory(0);
-  if (!current.ok()) return {};
-  std::string directory = std::string(1, static_cast<char>('A' + files.CurrentDrive())) + ":\\";
-  directory += current.value;
-  return ProgramDirectory(files, directory).value_or("");
+  if (current.ok()) {
+    std::string directory =
+        std::string(1, static_cast<char>('A' + files.CurrentDrive())) + ":\\" + current.value;
+    if (auto found = ProgramDirectory(files, directory)) return *found;
+  }
+  // Started by its path ("build/bin/mik2d") from another directory.
+  if (running_program_directory.empty()) return {};
+  return ProgramDirectory(files, std::string(running_program_directory)).value_or("");
 }
 
 }  // namespace editor::program

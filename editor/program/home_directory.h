@@ -31,7 +31,10 @@ std::optional<std::string> ComspecValue(std::span<const std::uint8_t> environmen
 // The home directory prefix: the first element of `path_list` (";"-separated, each at most
 // HostPathMaxChars characters) where `files` finds MIK2D.EXE with the archive attribute, with
 // a closing backslash; else the current drive's current directory when MIK2D.EXE lies there;
-// else empty. The disk transfer address must point at room for a find result.
-std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_list);
+// else `running_program_directory` (DOS form, closing backslash) when it lies there; else
+// empty. Where the MIK2D.EXE found is a host link, the directory of its target is the prefix.
+// The disk transfer address must point at room for a find result.
+std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_list,
+                              std::string_view running_program_directory);
 
 }  // namespace editor::program

@@ -4,6 +4,7 @@
 #include "editor/printing/configuration_commands.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_preview.h"
+#include "editor/text/font_preview.h"
 
 namespace editor::program {
 
@@ -11,6 +12,7 @@ void InstallHooks(Editor& editor) {
   editor.list_hooks.pick_symbol_name = &symbols::PickSymbolName;
   editor.list_hooks.pick_configuration_name = &printing::PickConfigurationName;
   editor.list_hooks.draw_symbol_preview = &symbols::DrawSymbolPreview;
+  editor.list_hooks.draw_font_preview = &text::DrawFontPreview;
 }
 
 }  // namespace editor::program

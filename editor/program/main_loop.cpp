@@ -9,6 +9,7 @@
 #include "editor/program/exit_sequence.h"
 #include "editor/program/main_keys.h"
 #include "editor/program/menu_tree.h"
+#include "editor/program/recovery.h"
 #include "editor/program/state_reset.h"
 #include "editor/ui/help_pages.h"
 #include "editor/ui/help_window.h"
@@ -49,6 +50,17 @@ void ShowMainStatus(Editor& editor) {
 }
 
 enum class Continue { ShowStatus, ReadKey };
+
+// The main loop's key: while it is awaited the screen shows the drawing alone, which is when
+// the recovery copy is kept.
+platform::KeyWord ReadMainKey(Editor& editor) {
+  struct AtPrompt {
+    explicit AtPrompt(Editor& e) : editor(e) { editor.recovery.at_main_prompt = true; }
+    ~AtPrompt() { editor.recovery.at_main_prompt = false; }
+    Editor& editor;
+  } at_prompt(editor);
+  return ui::ReadKey(editor, ui::KeyMode::Normal);
+}
 
 // A recording and its playback start from the same state: the window at the panel's top-left
 // corner, the cursor in the middle and every setting reset (the main loop's outer entry).
@@ -126,7 +138,7 @@ void RunTurns(Editor& editor, bool leave_requested) {
     }
     editor.shell.mouse_key = platform::keys::AltF1;
     history::NoteChange(editor);
-    next = Dispatch(editor, ui::ReadKey(editor, ui::KeyMode::Normal));
+    next = Dispatch(editor, ReadMainKey(editor));
   }
 }
 
@@ -137,11 +149,13 @@ void RunMainLoop(Editor& editor) {
   bool leave_requested = false;
   for (;;) {
     try {
+      const bool first_turn = starting;
       if (starting) {
         starting = false;
         FinishStartUp(editor);
       }
       ResetState(editor);
+      if (first_turn) OfferRecovery(editor);
       RunTurns(editor, leave_requested);
     } catch (const ui::Restart& restart) {
       leave_requested = restart.leave_requested;

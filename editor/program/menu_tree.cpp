@@ -304,6 +304,7 @@ void DiscoMenu(Editor& editor) {
   }
 }
 
+// A panel print closes the menu; after a batch it stays, for the next batch.
 void ImprimirMenu(Editor& editor) {
   enum Item : std::uint8_t { Painel = 1, Lote };
   for (;;) {
@@ -313,9 +314,11 @@ void ImprimirMenu(Editor& editor) {
         return;
       case Lote:
         printing::BatchPrintCommand(editor);
+        break;
+      case ui::MenuEscChoice:
         return;
       default:
-        return;
+        break;
     }
   }
 }
@@ -442,7 +445,8 @@ void RunDosShell(Editor& editor) {
   ui::Print(editor, DosShellMessage);
   constexpr std::array<std::uint8_t, 2> EmptyTail = {0, '\r'};
   // A shell that cannot be started is not reported: the editor just comes back.
-  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail);
+  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail,
+                           platform::ProgramKind::Shell);
   machine.video().SetMode(GraphicsMode);
   surface::LoadScreen(editor);
   navigation::ShowMixingIndicator(editor);

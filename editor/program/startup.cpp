@@ -18,6 +18,7 @@
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/program_location.h"
 
 namespace editor::program {
 namespace {
@@ -29,11 +30,12 @@ constexpr std::size_t MaxEnvironmentBytes = 32768;
 // Where DOS puts the disk transfer address of a new program: the command tail's place.
 constexpr std::uint16_t DefaultTransferOffset = 0x80;
 
-// Start-up failures are printed on the text screen the program started from.
+// Start-up failures are printed on the text screen the program started from; the exit status
+// tells a script or a desktop that the editor did not start.
 [[noreturn]] void Fail(platform::Machine& machine, std::string_view message) {
   machine.console().PrintString(message);
   machine.console().PrintString("\r\n");
-  machine.Exit(0);
+  machine.Exit(1);
 }
 
 // The environment's strings up to and including the NUL that ends the list, within its DOS
@@ -61,7 +63,8 @@ void FindProgramFiles(Editor& editor) {
   }
   std::span<const std::uint8_t> environment = EnvironmentStrings(machine);
   ui::ShellState& shell = editor.shell;
-  shell.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""));
+  shell.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
+                                           platform::RunningProgramDirectory(files));
   shell.batch_lister = shell.home_directory + shell.batch_lister;
   shell.curve_generator = shell.home_directory + shell.curve_generator;
   if (auto comspec = ComspecValue(environment)) shell.shell_path = *comspec;
@@ -77,6 +80,7 @@ void LoadDefaultFont(Editor& editor) {
   // A font file longer than the font area is cut at its end.
   files::AreaRead read = files::ReadFileIntoArea(machine.files(), name, font_area);
   if (!read.opened()) Fail(machine, "Nao existe o arquivo CARTA3.LET");
+  if (!text::FontIsDrawable(font_area.first(read.bytes))) Fail(machine, "Arquivo CARTA3.LET invalido");
   editor.text.alphabet_count = text::AlphabetCountOf(font_area[0]);
 }
 

@@ -1,8 +1,10 @@
 #include "editor/symbols/definition_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -226,28 +228,52 @@ void Definition::Help() {
   std::copy_n(editor_.surface.scratch.begin(), video.size(), video.begin());
 }
 
+// What the test's run of the generator changes: the used count it raises and the header it
+// rewrites. Put back however the test ends, so a restart while the test copy is shown drops
+// the copy as a key does.
+class TestCopyDrop {
+ public:
+  TestCopyDrop(Editor& editor, std::span<std::uint8_t> record)
+      : editor_(editor), record_(record), used_(editor.symbols.used_count) {
+    std::copy_n(record_.begin(), header_.size(), header_.begin());
+  }
+  ~TestCopyDrop() {
+    editor_.symbols.used_count = used_;
+    std::copy(header_.begin(), header_.end(), record_.begin());
+  }
+  TestCopyDrop(const TestCopyDrop&) = delete;
+  TestCopyDrop& operator=(const TestCopyDrop&) = delete;
+
+  // The symbol's name up to its first blank.
+  std::string Name() const {
+    std::string name(header_.begin() + formats::SymbolNameOffset,
+                     header_.begin() + formats::SymbolNameOffset + formats::SymbolNameBytes);
+    name.erase(std::min(name.find(' '), name.size()));
+    return name;
+  }
+
+ private:
+  Editor& editor_;
+  std::span<std::uint8_t> record_;
+  std::uint16_t used_;
+  std::array<std::uint8_t, formats::SymbolHeaderBytes> header_{};
+};
+
 // The generator appends the smoothed symbol to the library; it is drawn where it was marked
 // over the drawing, then dropped again by putting the used count and the header back.
 void Definition::Test() {
-  const std::uint16_t used = editor_.symbols.used_count;
-  std::array<std::uint8_t, formats::SymbolHeaderBytes> header{};
-  std::copy_n(record_.begin(), header.size(), header.begin());
+  const TestCopyDrop drop(editor_, record_);
   if (Total() <= 1) return;
   if (RunCurveGenerator(editor_, static_cast<std::uint16_t>(Total())) == GeneratorResult::Stored) {
     surface::DrawCursor(editor_);
     std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor_);
     std::copy(video.begin(), video.end(), editor_.surface.scratch.begin());
     surface::LoadScreen(editor_);
-    std::string name(header.begin() + formats::SymbolNameOffset,
-                     header.begin() + formats::SymbolNameOffset + formats::SymbolNameBytes);
-    name.erase(std::min(name.find(' '), name.size()));
-    DrawSymbols(editor_, name, FitMode::Natural);
+    DrawSymbols(editor_, drop.Name(), FitMode::Natural);
     ui::ReadKey(editor_, ui::KeyMode::Normal);
     std::copy_n(editor_.surface.scratch.begin(), video.size(), video.begin());
     surface::DrawCursor(editor_);
   }
-  editor_.symbols.used_count = used;
-  std::copy(header.begin(), header.end(), record_.begin());
 }
 
 void Definition::Leave() {
@@ -344,6 +370,9 @@ void DefineSymbolCommand(Editor& editor) {
   const DefinitionSettings settings(editor);
   for (;;) {
     if (editor.symbols.used_count > LibraryLimit) {
+      // On the status line like every message: printed where the menu left the text cursor
+      // it would land in the drawing.
+      ui::ClearStatusLine(editor);
       ui::Print(editor, LimitMessage);
       // Read from the keyboard itself: a running macro does not answer this.
       editor.machine.keyboard().BiosReadKey();

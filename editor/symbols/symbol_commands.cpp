@@ -5,7 +5,6 @@
 
 #include "editor/editor.h"
 #include "editor/symbols/symbol_library.h"
-#include "editor/symbols/symbol_preview.h"
 #include "editor/ui/field_editor.h"
 #include "editor/ui/key_reader.h"
 #include "editor/ui/list_window.h"
@@ -49,7 +48,7 @@ std::optional<std::uint8_t> ShowSymbolList(Editor& editor, ui::ListMode mode) {
   list.kind = ui::ListKind::Symbols;
   list.page_count = ui::PageCountOf(list.count, list.names_per_page);
   if (list.page_count == 0) return std::nullopt;
-  const SymbolPreview preview(editor);
+  const ui::ListPreview preview(editor);
   return ui::ListWindow(editor, mode);
 }
 

@@ -24,10 +24,4 @@ void DrawSymbolPreview(Editor& editor, const ui::ListName& name) {
   drawing = saved;
 }
 
-SymbolPreview::SymbolPreview(Editor& editor) : list_(editor.list), saved_preview_(list_.preview) {
-  list_.preview = true;
-}
-
-SymbolPreview::~SymbolPreview() { list_.preview = saved_preview_; }
-
 }  // namespace editor::symbols

@@ -13,17 +13,4 @@ namespace editor::symbols {
 // into; a name the library does not hold draws nothing.
 void DrawSymbolPreview(Editor& editor, const ui::ListName& name);
 
-// Turns the list window's preview on for as long as it lives, and back to what it was.
-class SymbolPreview {
- public:
-  explicit SymbolPreview(Editor& editor);
-  ~SymbolPreview();
-  SymbolPreview(const SymbolPreview&) = delete;
-  SymbolPreview& operator=(const SymbolPreview&) = delete;
-
- private:
-  ui::ListState& list_;
-  bool saved_preview_;
-};
-
 }  // namespace editor::symbols

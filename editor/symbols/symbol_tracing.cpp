@@ -10,8 +10,8 @@
 #include "editor/symbols/symbol_box_loop.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_drawing.h"
-#include "editor/symbols/symbol_preview.h"
 #include "editor/ui/field_editor.h"
+#include "editor/ui/list_window.h"
 #include "editor/ui/status_line.h"
 
 namespace editor::symbols {
@@ -72,7 +72,7 @@ int AskTracingName(Editor& editor) {
     ui::FieldResult entry;
     {
       const ProportionalWhileAsked proportional(editor.symbols);
-      const SymbolPreview preview(editor);
+      const ui::ListPreview preview(editor);
       entry = ui::EditField(editor, request);
     }
     if (!entry.accepted) return 1;

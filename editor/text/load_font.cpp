@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/editor.h"
 #include "editor/files/area_reader.h"
@@ -11,6 +12,7 @@
 #include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
 #include "editor/ui/field_editor.h"
+#include "editor/ui/list_window.h"
 #include "editor/ui/status_line.h"
 #include "editor/ui/whole_file.h"
 #include "platform/machine.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr std::string_view Prompt = "Ler fontes [u:\\rota\\nome] : ";
 constexpr std::string_view FontPattern = "*.LET";
 constexpr std::string_view FontExtension = ".LET";
+constexpr std::string_view BadFontMessage = "Arquivo de fontes invalido.   Tecle [ENTER].\a";
 
 std::string_view TrimmedRight(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -52,6 +55,8 @@ FontResult LoadFont(Editor& editor) {
   ui::FieldRequest request = files::FileNameField(Prompt, FontPattern);
   request.prefix = ui::ListPrefix::HomeDirectory;
   request.start_text = offered;
+  // F1's list of fonts shows the highlighted one's samples.
+  const ui::ListPreview preview(editor);
   const ui::FieldResult entered = ui::EditField(editor, request);
   if (!entered.accepted) return FontResult::Abandoned;
   RememberTypedName(text, TrimmedRight(entered.text));
@@ -62,12 +67,20 @@ FontResult LoadFont(Editor& editor) {
 
   ui::ClearStatusLine(editor);
   std::span<std::uint8_t> font_area = FontAreaOf(editor);
-  // A file longer than the font area is cut at its end, as at start-up.
-  const files::AreaRead read = files::ReadFileIntoArea(editor.machine.files(), dos_name, font_area);
+  // Read aside first: a font that cannot be drawn must not replace the current one. A file
+  // longer than the font area is cut at its end, as at start-up.
+  std::vector<std::uint8_t> image(font_area.size());
+  const files::AreaRead read = files::ReadFileIntoArea(editor.machine.files(), dos_name, image);
   if (!read.opened()) {
     ui::Acknowledge(editor, ui::OpenErrorMessage);
     return FontResult::Abandoned;
   }
+  const std::span<const std::uint8_t> font = std::span(image).first(read.bytes);
+  if (!FontIsDrawable(font)) {
+    ui::Acknowledge(editor, BadFontMessage);
+    return FontResult::Abandoned;
+  }
+  std::copy(font.begin(), font.end(), font_area.begin());
   TakeFontName(text, name);
   text.alphabet_count = AlphabetCountOf(font_area[0]);
   return FontResult::Loaded;

@@ -90,9 +90,21 @@ void ShowPrompt(Editor& editor, std::string_view prompt) {
   ui::Print(editor, prompt);
 }
 
-// Moves the marker with Left and Right over the miniature until Enter (its x) or Esc (none).
-std::optional<int> PlaceMarker(Editor& editor, int marker) {
-  const int last = MiniatureLeft + static_cast<int>(editor.surface.format.row_bytes) - 1;
+int LastMark(const Editor& editor) {
+  return MiniatureLeft + static_cast<int>(editor.surface.format.row_bytes) - 1;
+}
+
+// Where the text cursor stands in the miniature: the mark of its panel x.
+int CursorMark(const Editor& editor) {
+  const int mark = MarkOf(editor.surface.window.column, editor.surface.cursor.target.x);
+  return std::clamp(mark, MiniatureLeft, LastMark(editor));
+}
+
+// Moves the marker with Left and Right over the miniature, from the text cursor's place, until
+// Enter (its x) or Esc (none).
+std::optional<int> PlaceMarker(Editor& editor) {
+  const int last = LastMark(editor);
+  int marker = CursorMark(editor);
   for (;;) {
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
@@ -107,12 +119,10 @@ std::optional<int> PlaceMarker(Editor& editor, int marker) {
 void PickLimits(Editor& editor) {
   ParagraphRange& range = editor.text.paragraph;
   ShowPrompt(editor, StartPrompt);
-  const std::optional<int> start =
-      PlaceMarker(editor, MarkOf(range.first_window_column, range.first_pixel_column));
+  const std::optional<int> start = PlaceMarker(editor);
   if (!start) return;
   ShowPrompt(editor, EndPrompt);
-  const std::optional<int> end =
-      PlaceMarker(editor, MarkOf(range.last_window_column, range.last_pixel_column));
+  const std::optional<int> end = PlaceMarker(editor);
   if (!end) return;
   DrawLimitMarks(editor);
   const ParagraphLimit left = LimitOfMarker(std::min(*start, *end));

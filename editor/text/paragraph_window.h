@@ -19,8 +19,9 @@ ParagraphLimit LimitOfMarker(int marker);
 
 // F4 of the text editor: the PARAGRAFO window over a miniature of the whole panel (one screen
 // column per panel byte column) with the current limits marked; F2 picks a new start and end
-// with a marker moved by the arrows (Enter fixes each, Esc abandons the pick), Esc or Enter
-// puts the screen, the cursor and its shape back and returns.
+// with a marker that starts, for each, at the text cursor's place in the miniature and is moved
+// by the arrows (Enter fixes each, Esc abandons the pick), Esc or Enter puts the screen, the
+// cursor and its shape back and returns.
 void ParagraphWindow(Editor& editor);
 
 }  // namespace editor::text

@@ -13,6 +13,7 @@
 #include "editor/ui/help_pages.h"
 #include "editor/ui/help_window.h"
 #include "editor/ui/key_reader.h"
+#include "editor/ui/mouse.h"
 #include "editor/ui/status_line.h"
 
 namespace editor::tools {
@@ -140,6 +141,7 @@ void SwapBlockCorner(Editor& editor) {
   }
   cursor.drawn = cursor.target;
   surface::DrawCursor(editor);
+  ui::MoveMouseToCursor(editor);
 }
 
 void ShowBlockSize(Editor& editor) {

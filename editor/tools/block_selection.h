@@ -30,7 +30,8 @@ BlockResult SelectBlock(Editor& editor, BandDrawer draw_band = DrawBlockOutline)
 
 // Tab: moves the cursor to the next corner of the block by exchanging one coordinate with the
 // anchor, so that repeated presses walk it round bottom-right, top-right, top-left,
-// bottom-left, with the anchor always at the opposite corner.
+// bottom-left, with the anchor always at the opposite corner. The mouse, when it is on, is
+// moved to the new corner.
 void SwapBlockCorner(Editor& editor);
 
 // Prints the block's size in millimetres of print at status column 61, "[wwww,hhhh]", and "mm"

@@ -61,16 +61,15 @@ void ToggleFrame(Editor& editor, int choice) {
 
 }  // namespace
 
-HatchSelection SelectHatch(Editor& editor) {
+int SelectHatch(Editor& editor, int choice) {
   if (!editor.key_reader.SilentPlayback()) DrawPalette(editor);
   ui::ClearStatusLine(editor);
   ui::Print(editor, SelectPrompt);
-  int choice = 0;
   for (;;) {
     ToggleFrame(editor, choice);
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     ToggleFrame(editor, choice);
-    if (platform::KeyChar(key) == 0x0D) return HatchSelectionOf(choice);
+    if (platform::KeyChar(key) == 0x0D) return choice;
     if (key == keys::Up && choice - ChoicesPerRow >= 0) choice -= ChoicesPerRow;
     if (key == keys::Down && choice + ChoicesPerRow < HatchChoiceCount) choice += ChoicesPerRow;
     if (key == keys::Left && choice - 1 >= 0) choice -= 1;

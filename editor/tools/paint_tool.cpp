@@ -62,11 +62,13 @@ bool FillAtStartPoint(Editor& editor) {
 }
 
 // Enter keeps the fill (or its hatch) and Esc takes it away; F2 replaces the solid fill by a
-// hatch chosen from the palette, laid over the drawing as it was before the fill.
+// hatch chosen from the palette, laid over the drawing as it was before the fill. The palette
+// opens on the choice the last F2 of this fill confirmed, so a hatch can be adjusted by a step.
 void ConfirmFill(Editor& editor) {
   std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
   surface::ScratchArea& snapshot = editor.surface.scratch;
   std::copy_n(video.begin(), SnapshotBytes, snapshot.begin());
+  int choice = 0;
   for (;;) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, ConfirmPrompt);
@@ -82,9 +84,9 @@ void ConfirmFill(Editor& editor) {
       return;
     }
     if (key == keys::F2) {
-      const HatchSelection selection = SelectHatch(editor);
+      choice = SelectHatch(editor, choice);
       surface::LoadScreen(editor);
-      ApplyHatch(surface::VideoOf(editor), snapshot, selection);
+      ApplyHatch(surface::VideoOf(editor), snapshot, HatchSelectionOf(choice));
     }
   }
 }

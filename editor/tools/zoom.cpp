@@ -250,9 +250,8 @@ void Zoom(Editor& editor) {
   ui::Print(editor, ChoosePrompt);
   cursor.target = ChoosingStart;
   cursor.drawn = ChoosingStart;
+  // The area moves by the step in force; F10 switches between 20 x 12 and a fine step of 1 x 1.
   const Steps steps{1, 1, 12};
-  cursor.step_x = 1;
-  cursor.step_y = 1;
   surface::DrawCursor(editor);
   ToggleAreaOutline(editor);
 

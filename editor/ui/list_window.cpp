@@ -33,16 +33,6 @@ constexpr std::size_t PreviewShadowColumn = 20;
 constexpr int PreviewShadowTop = 12;
 constexpr int PreviewShadowBottom = 49;
 constexpr std::uint8_t ShadowPattern = 0x55;
-constexpr int PreviewLeft = 150;
-constexpr int PreviewTop = 6;
-constexpr int PreviewRight = 280;
-constexpr int PreviewBottom = 38;
-constexpr int SampleLeft = 154;
-constexpr int SampleGap = 4;
-constexpr int SampleCellRows = 32;
-constexpr std::size_t FontHeadBytes = 512;
-constexpr std::size_t FontHeadLeast = 10;
-constexpr std::size_t PreviewEntryBytes = 4;
 
 constexpr std::string_view BrowsePrompt = "Diretorio [u:\\rota\\referencia] : ";
 constexpr std::uint8_t BrowseFieldColumn = 34;
@@ -150,33 +140,19 @@ void DrawPreviewBox(Editor& editor) {
   drawing.plot_mode = saved_mode;
 }
 
-void DrawFontPreview(Editor& editor, const ListName& name) {
-  std::string file_name(name.begin(), name.end());
-  file_name.erase(file_name.find_last_not_of(' ') + 1);
-  if (file_name.empty()) return;
-  platform::DosFiles& files = editor.machine.files();
-  platform::DosResult<std::uint16_t> opened =
-      files.Open(editor.shell.home_directory + file_name, platform::OpenMode::Read);
-  if (!opened.ok()) return;
-  std::array<std::uint8_t, FontHeadBytes> head{};
-  platform::DosResult<std::uint16_t> read = files.Read(opened.value, head);
-  files.Close(opened.value);
-  if (!read.ok()) return;
-  std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
-  for (const PreviewPixel& pixel : FontPreviewPixels(std::span(head).first(read.value))) {
-    video[surface::PixelAddress(pixel.x, pixel.y)] |= surface::PixelMask(pixel.x);
-  }
-}
-
-// The highlighted entry in the preview box, drawn afresh each time the bar moves.
+// The highlighted entry in the preview box, drawn afresh each time the bar moves: a symbol, or
+// from a directory (the font prompts are the only ones that ask for a preview of files) a font.
 void DrawPreview(Editor& editor, std::uint8_t bar) {
-  surface::ClearScreenRectangle(editor, PreviewLeft, PreviewTop, PreviewRight, PreviewBottom);
+  surface::ClearScreenRectangle(editor, PreviewArea.left, PreviewArea.top, PreviewArea.right,
+                                PreviewArea.bottom);
   const ListState& list = editor.list;
   const std::optional<ListName> name = ChosenName(list, bar);
-  if (name && list.kind == ListKind::Symbols && editor.list_hooks.draw_symbol_preview)
-    editor.list_hooks.draw_symbol_preview(editor, *name);
-  if (list.kind != ListKind::Directory) return;
-  if (name) DrawFontPreview(editor, *name);
+  if (!name) return;
+  const ListHooks& hooks = editor.list_hooks;
+  if (list.kind == ListKind::Symbols && hooks.draw_symbol_preview)
+    hooks.draw_symbol_preview(editor, *name);
+  if (list.kind == ListKind::Directory && hooks.draw_font_preview)
+    hooks.draw_font_preview(editor, *name);
 }
 
 void FillFromDirectory(Editor& editor, std::string_view search_name) {
@@ -200,33 +176,11 @@ void FillFromDirectory(Editor& editor, std::string_view search_name) {
 
 }  // namespace
 
-std::vector<PreviewPixel> FontPreviewPixels(std::span<const std::uint8_t> head) {
-  std::vector<PreviewPixel> pixels;
-  if (head.size() < FontHeadLeast) return pixels;
-  const std::size_t samples = head[0] & 0x0F;
-  int x = SampleLeft;
-  for (std::size_t k = 0; k < samples; ++k) {
-    const std::size_t entry = 1 + PreviewEntryBytes * k;
-    if (entry + PreviewEntryBytes > head.size()) break;
-    const int width = head[entry];
-    const int height = head[entry + 1];
-    const std::size_t offset = head[entry + 2] | (std::size_t{head[entry + 3]} << 8);
-    const std::size_t column_bytes =
-        height > 0 ? static_cast<std::size_t>((height - 1) / 8 + 1) : 0;
-    const int bottom = PreviewBottom - (SampleCellRows - height) / 2;
-    for (int c = 0; c < width; ++c, ++x) {
-      for (int bit = 0; bit < height; ++bit) {
-        const std::size_t at = offset + static_cast<std::size_t>(c) * column_bytes + bit / 8;
-        if (at >= head.size() || ((head[at] >> (bit % 8)) & 1) == 0) continue;
-        const int y = bottom - bit;
-        if (x > PreviewRight || y < PreviewTop || y > PreviewBottom) continue;
-        pixels.push_back({x, y});
-      }
-    }
-    x += SampleGap;
-  }
-  return pixels;
+ListPreview::ListPreview(Editor& editor) : list_(editor.list), saved_preview_(list_.preview) {
+  list_.preview = true;
 }
+
+ListPreview::~ListPreview() { list_.preview = saved_preview_; }
 
 void ResetListState(ListState& list) {
   list.names_per_page = DefaultNamesPerPage;

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
-#include <vector>
 
 #include "editor/ui/list_window_state.h"
 #include "platform/key_words.h"
@@ -47,21 +45,33 @@ struct ListStep {
 ListStep NextListStep(ListMode mode, std::uint8_t page, std::uint8_t page_count, std::uint8_t bar,
                       std::uint8_t items, platform::KeyWord key);
 
-struct PreviewPixel {
-  int x;
-  int y;
+// Where a preview draws inside the list window's preview box; cleared before each one.
+struct PreviewBounds {
+  int left;
+  int top;
+  int right;
+  int bottom;
 };
+inline constexpr PreviewBounds PreviewArea{150, 6, 280, 38};
 
-// The inked pixels of a font file's samples, drawn side by side into the list window's preview
-// box from its first 512 bytes: from x = 154, each sample's columns left to right with their
-// bits from the bottom up, the sample's bottom on row 38 - (32 - height) / 2, 4 pixels apart.
-// Nothing for fewer than 10 bytes; bits that lie outside the bytes or the box are left out.
-std::vector<PreviewPixel> FontPreviewPixels(std::span<const std::uint8_t> head);
+// Turns the list window's preview on for as long as it lives, and back to what it was: for
+// the prompts whose F1 lists show it (the font and symbol names).
+class ListPreview {
+ public:
+  explicit ListPreview(Editor& editor);
+  ~ListPreview();
+  ListPreview(const ListPreview&) = delete;
+  ListPreview& operator=(const ListPreview&) = delete;
+
+ private:
+  ListState& list_;
+  bool saved_preview_;
+};
 
 // Shows the name table (Editor::list) page by page over the screen until Enter or Esc, then
 // puts the screen back as it was, panel untouched, and the cursor where it was. With the
-// preview flag on a framed box beside the list shows the highlighted entry: a font file's
-// samples, read from the home directory, or the symbol drawn proportionally. Returns the
+// preview flag on a framed box beside the list shows the highlighted entry through the list
+// hooks: a font file's samples for a directory, the symbol for the symbol list. Returns the
 // position 1..18 of the highlighted name on its page after Enter in Select mode, 0 otherwise;
 // Editor::list.page tells which page it was on.
 std::uint8_t ListWindow(Editor& editor, ListMode mode);

@@ -67,7 +67,11 @@ void ActivateMouse(Editor& editor) {
 }
 
 void SyncMouse(Editor& editor) {
-  if (!editor.key_reader.mouse.active || editor.key_reader.mouse.no_resync) return;
+  if (!editor.key_reader.mouse.no_resync) MoveMouseToCursor(editor);
+}
+
+void MoveMouseToCursor(Editor& editor) {
+  if (!editor.key_reader.mouse.active) return;
   const surface::ScreenPoint target = editor.surface.cursor.target;
   editor.mouse.device->SetPosition(target.x, target.y);
 }

@@ -27,4 +27,9 @@ platform::KeyWord ReadMouseKey(Editor& editor);
 // where it is (the no-resynchronisation flag).
 void SyncMouse(Editor& editor);
 
+// Moves the mouse to the cursor target when the mouse is on, whatever the tool's flag: for a
+// jump the tool itself makes (Tab to another corner of a block), which the mouse must follow or
+// its next reading would drag the cursor back.
+void MoveMouseToCursor(Editor& editor);
+
 }  // namespace editor::ui

@@ -49,23 +49,28 @@ void ShowAndWait(Editor& editor, std::string_view message) {
   ui::Acknowledge(editor, message);
 }
 
-std::optional<std::uint16_t> CreateForWriting(Editor& editor, const std::string& name) {
+NewVersion CreateForWriting(Editor& editor, const std::string& name, ExistingFile existing) {
   platform::DosFiles& files = editor.machine.files();
-  platform::DosResult<std::uint16_t> existing = files.Open(name, platform::OpenMode::ReadWrite);
-  if (existing.ok()) {
-    files.Close(existing.value);
-    if (!ui::AskYesNo(editor, OverwriteQuestion)) return std::nullopt;
-    if (files.Delete(name) != platform::DosError::None) {
-      ShowAndWait(editor, WriteErrorMessage);
-      return std::nullopt;
+  if (existing == ExistingFile::Ask) {
+    platform::DosResult<std::uint16_t> old_file = files.Open(name, platform::OpenMode::ReadWrite);
+    if (old_file.ok()) {
+      files.Close(old_file.value);
+      if (!ui::AskYesNo(editor, OverwriteQuestion)) return {};
     }
   }
-  platform::DosResult<std::uint16_t> created = files.Create(name, platform::attribute::Archive);
+  platform::DosResult<std::uint16_t> created =
+      files.CreateReplacement(name, platform::attribute::Archive);
   if (!created.ok()) {
     ShowAndWait(editor, WriteErrorMessage);
-    return std::nullopt;
+    return {std::nullopt, SaveOutcome::Failed};
   }
-  return created.value;
+  return {created.value, SaveOutcome::Saved};
+}
+
+bool CommitOrShowError(Editor& editor, ReplacementHandle& file) {
+  if (file.Commit()) return true;
+  ShowAndWait(editor, WriteErrorMessage);
+  return false;
 }
 
 std::string WithDefaultExtension(std::string_view entered_name, std::string_view extension) {
@@ -111,15 +116,15 @@ LoadedFile LoadWholeFile(Editor& editor, std::string_view entered_name,
 
 bool WriteBlockFile(Editor& editor, std::string_view entered_name,
                     std::span<const std::uint8_t> memory, std::size_t length,
-                    WrittenLength written) {
+                    WrittenLength written, ExistingFile existing) {
   HiddenCursor cursor(editor, true);
   ui::ClearStatusLine(editor);
   platform::DosFiles& files = editor.machine.files();
   const std::string name = FullFileName(editor, entered_name);
 
-  const std::optional<std::uint16_t> created = CreateForWriting(editor, name);
-  if (!created) return false;
-  FileHandle file(files, *created);
+  const NewVersion created = CreateForWriting(editor, name, existing);
+  if (!created.handle) return false;
+  ReplacementHandle file(files, *created.handle);
 
   std::size_t total = length;
   if (written == WrittenLength::WholeBlocks)
@@ -129,21 +134,13 @@ bool WriteBlockFile(Editor& editor, std::string_view entered_name,
     const std::span<const std::uint8_t> block =
         memory.subspan(at, std::min(PieceBytes, total - at));
     platform::DosResult<std::uint16_t> wrote = files.Write(file.handle(), block);
-    if (!wrote.ok()) {
-      file.Close();
-      ShowAndWait(editor, WriteErrorMessage);
-      return false;
-    }
-    if (wrote.value < block.size()) {
-      // A partial file is worse than none: it would read back as a damaged one.
-      file.Close();
-      files.Delete(name);
-      ShowAndWait(editor, DiskFullMessage);
+    if (!wrote.ok() || wrote.value < block.size()) {
+      file.Abandon();
+      ShowAndWait(editor, wrote.ok() ? DiskFullMessage : WriteErrorMessage);
       return false;
     }
   }
-  file.Close();
-  return true;
+  return CommitOrShowError(editor, file);
 }
 
 }  // namespace editor::ui

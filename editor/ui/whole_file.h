@@ -16,6 +16,8 @@ struct Editor;
 // and macros.
 namespace editor::ui {
 
+class ReplacementHandle;
+
 constexpr std::string_view OpenErrorMessage = "Erro na abertura do arquivo.   Tecle [ENTER].\a";
 constexpr std::string_view OverwriteQuestion = "Arquivo ja existe. Sobrepor (S/N)?\a";
 constexpr std::string_view WriteErrorMessage = "Erro na gravacao do arquivo.  Tecle [ENTER].\a";
@@ -32,11 +34,33 @@ std::string WithDefaultExtension(std::string_view entered_name, std::string_view
 // indicator columns, and waits for a key.
 void ShowAndWait(Editor& editor, std::string_view message);
 
-// Creates the file `name` (a full DOS name) for writing: an existing file is replaced only
-// after "Arquivo ja existe. Sobrepor (S/N)?" is answered S, and a failed delete or create
-// shows "Erro na gravacao do arquivo.  Tecle [ENTER].". The new file's handle, or nothing when
-// it is not to be written.
-std::optional<std::uint16_t> CreateForWriting(Editor& editor, const std::string& name);
+enum class ExistingFile : std::uint8_t {
+  Ask,      // "Arquivo ja existe. Sobrepor (S/N)?" first
+  Replace,  // replaced without a question (the configuration file)
+};
+
+// How a save ended.
+enum class SaveOutcome : std::uint8_t {
+  Saved,
+  Declined,  // the name prompt left with Esc, or "Sobrepor" answered N: nothing shown
+  Failed,    // an error message was shown; an old file under the name is as it was
+};
+
+// The new version of a file: its handle when it is to be written, else why not.
+struct NewVersion {
+  std::optional<std::uint16_t> handle;
+  SaveOutcome outcome = SaveOutcome::Declined;
+};
+
+// Starts the new version of the file `name` (a full DOS name) with DosFiles::CreateReplacement:
+// an existing file is replaced only after "Arquivo ja existe. Sobrepor (S/N)?" is answered S
+// (when asked), and a failed create shows "Erro na gravacao do arquivo.  Tecle [ENTER].".
+NewVersion CreateForWriting(Editor& editor, const std::string& name,
+                            ExistingFile existing = ExistingFile::Ask);
+
+// Commits a replacement whose bytes are all written, or shows the message its failure calls for
+// ("Erro na gravacao do arquivo.  Tecle [ENTER]."); true when the new version is in place.
+bool CommitOrShowError(Editor& editor, ReplacementHandle& file);
 
 enum class Quietness : std::uint8_t {
   Normal,      // the cursor is hidden and shown again, the status line cleared, messages shown
@@ -66,12 +90,14 @@ enum class WrittenLength : std::uint8_t {
 
 // Writes `length` bytes from the start of `memory` to the file named by `entered_name` in
 // 512-byte blocks, never reading past the end of `memory`. An existing file is replaced only
-// after "Arquivo ja existe. Sobrepor (S/N)?" is answered S; a failed create or write shows
-// "Erro na gravacao do arquivo.  Tecle [ENTER]."; a full disk deletes the partial file and
-// shows "ATENCAO: Disco cheio.    [ENTER]-Continua.". True when the file was written. The
-// cursor is hidden meanwhile and the status line cleared.
+// after "Arquivo ja existe. Sobrepor (S/N)?" is answered S (when asked); a failed create or write
+// shows "Erro na gravacao do arquivo.  Tecle [ENTER]."; a full disk shows "ATENCAO: Disco
+// cheio.    [ENTER]-Continua.". The file is replaced as a whole or not at all: on any failure
+// the old file stays as it was. True when the file was written. The cursor is hidden meanwhile
+// and the status line cleared.
 bool WriteBlockFile(Editor& editor, std::string_view entered_name,
                     std::span<const std::uint8_t> memory, std::size_t length,
-                    WrittenLength written = WrittenLength::WholeBlocks);
+                    WrittenLength written = WrittenLength::WholeBlocks,
+                    ExistingFile existing = ExistingFile::Ask);
 
 }  // namespace editor::ui

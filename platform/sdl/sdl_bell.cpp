@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_bell.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,10 @@ constexpr int BeepHz = 800;
 constexpr int BeepMs = 100;
 constexpr std::int16_t Amplitude = 6000;  // about a fifth of full scale
 
+// ALSA reports a missing sound card with eight lines on stderr as SDL tries it; a bell that
+// cannot sound is no news to the user.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SdlBell::~SdlBell() {
@@ -23,6 +28,8 @@ SdlBell::~SdlBell() {
 }
 
 bool SdlBell::Open() {
+  // SDL loads the same libasound, so the handler reaches the messages of its ALSA driver.
+  snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = SampleRate;

@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/presenter_geometry.h"
 #include "platform/screen_picture.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_key_map.h"
+#include "platform/sdl/sdl_wake.h"
+#include "platform/typed_text.h"
 
 namespace platform::sdl {
 namespace {
@@ -41,16 +45,19 @@ SDL_Texture* CreateScreenTexture(SDL_Renderer* renderer) {
 class SdlDisplay final : public DisplayBackend {
  public:
   // Takes the video subsystem, which the caller has initialised, and quits it when destroyed.
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window),
+  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, ScaleMode scale)
+      : scale_(scale),
+        window_(window),
         renderer_(renderer),
         texture_(texture),
         frame_(static_cast<std::size_t>(ScreenWidthPx) * ScreenHeightPx) {
     SDL_StartTextInput();
+    InstallTerminationWaker();
     Redraw();
   }
 
   ~SdlDisplay() override {
+    RemoveTerminationWaker();
     texture_.reset();
     renderer_.reset();
     window_.reset();
@@ -102,10 +109,14 @@ class SdlDisplay final : public DisplayBackend {
   void HidePointer(bool hidden) override { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
 
   void WarpPointer(int x, int y) override {
-    const SDL_Rect place = WindowPlace();
-    if (place.w <= 0 || place.h <= 0) return;
-    SDL_WarpMouseInWindow(window_.get(), place.x + (2 * x + 1) * place.w / (2 * ScreenWidthPx),
-                          place.y + (2 * y + 1) * place.h / (2 * ScreenHeightPx));
+    const auto ratio = RendererPerWindow();
+    const PresenterRect place = PictureInRenderer();
+    if (!ratio || place.width <= 0 || place.height <= 0) return;
+    // The middle of the screen pixel.
+    const int renderer_x = place.x + (2 * x + 1) * place.width / (2 * ScreenWidthPx);
+    const int renderer_y = (ScreenRowTop(place, y) + ScreenRowTop(place, y + 1)) / 2;
+    SDL_WarpMouseInWindow(window_.get(), static_cast<int>(renderer_x / ratio->first),
+                          static_cast<int>(renderer_y / ratio->second));
   }
 
  private:
@@ -116,39 +127,52 @@ class SdlDisplay final : public DisplayBackend {
 
   void Redraw() {
     redraw_pending_ = false;
-    int width_px = 0;
-    int height_px = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width_px, &height_px);
-    const PresenterRect place = PictureRect(width_px, height_px);
-    const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    const PresenterRect place = PictureInRenderer();
+    SDL_SetRenderDrawColor(renderer_.get(), (LetterboxColour >> 16) & 0xFF,
+                           (LetterboxColour >> 8) & 0xFF, LetterboxColour & 0xFF, 255);
     SDL_RenderClear(renderer_.get());
-    if (shown_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    if (shown_) {
+      // Row by row, so each screen row gets exactly the window rows the geometry gives it.
+      for (int row = 0; row < ScreenHeightPx; ++row) {
+        const SDL_Rect source{0, row, ScreenWidthPx, 1};
+        const int top = ScreenRowTop(place, row);
+        const SDL_Rect target{place.x, top, place.width, ScreenRowTop(place, row + 1) - top};
+        SDL_RenderCopy(renderer_.get(), texture_.get(), &source, &target);
+      }
+    }
     SDL_RenderPresent(renderer_.get());
   }
 
-  // Where the picture lies in window coordinates, which mouse events use (they differ from the
-  // renderer's pixels on a high-density display).
-  SDL_Rect WindowPlace() {
+  // Where the picture lies in the renderer's pixels.
+  PresenterRect PictureInRenderer() {
+    int width_px = 0;
+    int height_px = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width_px, &height_px);
+    return PictureRect(width_px, height_px, scale_);
+  }
+
+  // The renderer's pixels per window coordinate, which mouse events use (they differ on a
+  // high-density display); nullopt while the window has no size.
+  std::optional<std::pair<double, double>> RendererPerWindow() {
     int out_w = 0;
     int out_h = 0;
     int window_w = 0;
     int window_h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &out_w, &out_h);
     SDL_GetWindowSize(window_.get(), &window_w, &window_h);
-    if (out_w <= 0 || out_h <= 0) return {0, 0, 0, 0};
-    const PresenterRect place = PictureRect(out_w, out_h);
-    return {place.x * window_w / out_w, place.y * window_h / out_h, place.width * window_w / out_w,
-            place.height * window_h / out_h};
+    if (out_w <= 0 || out_h <= 0 || window_w <= 0 || window_h <= 0) return std::nullopt;
+    return std::pair{static_cast<double>(out_w) / window_w, static_cast<double>(out_h) / window_h};
   }
 
   bool HandleMouseMotion(int window_x, int window_y, InputSink& sink) {
-    const SDL_Rect place = WindowPlace();
-    if (place.w <= 0 || place.h <= 0) return false;
-    const int x = std::clamp((window_x - place.x) * ScreenWidthPx / place.w, 0, ScreenWidthPx - 1);
-    const int y =
-        std::clamp((window_y - place.y) * ScreenHeightPx / place.h, 0, ScreenHeightPx - 1);
-    sink.MouseMoved(x, y);
+    const auto ratio = RendererPerWindow();
+    const PresenterRect place = PictureInRenderer();
+    if (!ratio || place.width <= 0 || place.height <= 0) return false;
+    const int renderer_x = static_cast<int>(window_x * ratio->first);
+    const int renderer_y = static_cast<int>(window_y * ratio->second);
+    const int x =
+        std::clamp((renderer_x - place.x) * ScreenWidthPx / place.width, 0, ScreenWidthPx - 1);
+    sink.MouseMoved(x, ScreenRowAt(place, renderer_y));
     return true;
   }
 
@@ -214,7 +238,8 @@ class SdlDisplay final : public DisplayBackend {
         sink.CloseRequested();
         return true;
       default:
-        return false;
+        // A termination signal's wake: the program looks at the request as it waits again.
+        return event.type == WakeEventType();
     }
   }
 
@@ -240,6 +265,7 @@ class SdlDisplay final : public DisplayBackend {
     Upload();
   }
 
+  ScaleMode scale_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
@@ -251,18 +277,33 @@ class SdlDisplay final : public DisplayBackend {
 };
 
 void Fail(const char* what) {
-  std::fprintf(stderr, "Cannot open the window: %s: %s\n", what, SDL_GetError());
+  std::fprintf(stderr, "Nao foi possivel abrir a janela: %s: %s\n", what, SDL_GetError());
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
 }
 
 }  // namespace
 
-std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title) {
+std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title, ScaleMode scale) {
   // Ctrl-C in the terminal keeps its usual meaning, and closing the window is one event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // An editor waits for keys most of the time: let the screen saver run.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Only a display server shows a window: without one SDL would fall back to drivers that show
+  // nothing, and the program would wait for keys nobody can type. SDL_VIDEODRIVER, when set,
+  // still chooses any driver.
+  const bool x11 = IsSet("DISPLAY");
+  const bool wayland = IsSet("WAYLAND_DISPLAY");
+  if (!IsSet("SDL_VIDEODRIVER") && !x11 && !wayland) {
+    std::fprintf(stderr, "Nao ha tela grafica: DISPLAY e WAYLAND_DISPLAY nao estao definidas.\n");
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail("SDL video");
     return nullptr;
@@ -270,8 +311,8 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title) {
 
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-    usable = {0, 0, 1280, 1000 + DecorationAllowancePx};
-  const WindowSize size = DefaultWindowSize(usable.w, usable.h - DecorationAllowancePx);
+    usable = {0, 0, 1280, 960 + DecorationAllowancePx};
+  const WindowSize size = DefaultWindowSize(usable.w, usable.h - DecorationAllowancePx, scale);
 
   const std::string window_title(title);
   SDL_Window* window =
@@ -299,7 +340,7 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::make_unique<SdlDisplay>(window, renderer, texture);
+  return std::make_unique<SdlDisplay>(window, renderer, texture, scale);
 }
 
 }  // namespace platform::sdl

@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "platform/cp437_text.h"
 
 namespace platform::sdl {
 namespace {
@@ -53,38 +52,6 @@ std::optional<KeyWord> Find(std::span<const CommandKey> table, SDL_Scancode scan
   return std::nullopt;
 }
 
-std::optional<std::uint8_t> Cp437ForCodePoint(char32_t code_point) {
-  // Control characters and Delete arrive as keys, never as typed text.
-  if (code_point < 0x20 || code_point == 0x7F) return std::nullopt;
-  return UnicodeToCp437(code_point);
-}
-
-// Decodes one UTF-8 sequence at the front of `text` and removes it; a malformed sequence
-// removes one byte and gives no character.
-std::optional<char32_t> TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x06 ? 2
-                             : (lead >> 4) == 0x0E ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-  if (length == 0 || length > text.size()) {
-    text.remove_prefix(1);
-    return std::nullopt;
-  }
-  char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      text.remove_prefix(1);
-      return std::nullopt;
-    }
-    code_point = (code_point << 6) | (next & 0x3F);
-  }
-  text.remove_prefix(length);
-  return code_point;
-}
-
 }  // namespace
 
 KeyPress MapKeyPress(SDL_Scancode scancode, std::uint16_t modifiers) {
@@ -119,18 +86,6 @@ KeyPress MapKeyPress(SDL_Scancode scancode, std::uint16_t modifiers) {
 
   if (left_alt || ctrl) return {Kind::Ignored, 0};
   return {Kind::Text, 0};
-}
-
-std::vector<KeyWord> KeysForText(std::string_view utf8) {
-  std::vector<KeyWord> typed;
-  while (!utf8.empty()) {
-    const std::optional<char32_t> code_point = TakeCodePoint(utf8);
-    if (!code_point) continue;
-    if (const std::optional<std::uint8_t> character = Cp437ForCodePoint(*code_point)) {
-      typed.push_back(KeyForCharacter(*character));
-    }
-  }
-  return typed;
 }
 
 }  // namespace platform::sdl

@@ -3,8 +3,6 @@
 #include <SDL_keycode.h>
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
 #include "platform/key_words.h"
 
@@ -30,9 +28,5 @@ struct KeyPress {
 // makes Alt+letter combinations, because the right one is AltGr on most layouts.
 KeyPress MapKeyPress(SDL_Scancode scancode, std::uint16_t modifiers);
 
-// The key words of text input (UTF-8): each character that code page 437 holds, with the scan
-// code a US keyboard gives it. Characters outside code page 437 (such as "ã") and control
-// characters give nothing.
-std::vector<KeyWord> KeysForText(std::string_view utf8);
 
 }  // namespace platform::sdl

@@ -45,14 +45,20 @@ TEST(PanelExtension, GoesWhereTheFirstEightCharactersEndWithoutADot) {
 
 class ChainListTest : public ::testing::Test {
  protected:
-  std::unique_ptr<platform::Machine> machine = platform::Machine::ForTest();
   test::PanelDirectory directory;
+  std::unique_ptr<platform::Machine> machine = platform::Machine::ForTest({}, DriveD());
 
-  // The list from `name` in the test's directory.
+  platform::MachineSettings DriveD() const {
+    platform::MachineSettings settings;
+    settings.drives.emplace_back('D', directory.path().string());
+    return settings;
+  }
+
+  // The list from `name` in the test's directory, drive D:.
   ChainList List(std::string_view name) {
     FirstPanel first;
     first.present = true;
-    first.directory_prefix = directory.path().string() + "/";
+    first.directory_prefix = "D:\\";
     std::copy(name.begin(), name.end(), first.name.begin());
     return BuildChainList(machine->files(), first);
   }

@@ -30,8 +30,11 @@ class PanelDirectory {
   PanelDirectory& operator=(const PanelDirectory&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // The host path of a file in the directory, as a name the lister is given.
+  // The host path of a file in the directory.
   std::string Name(std::string_view file) const { return (path_ / file).string(); }
+  // The DOS name of a file in the directory, as the lister is given it, with the directory as
+  // drive D:.
+  static std::string DosName(std::string_view file) { return "D:\\" + std::string(file); }
 
   // Writes `file` with a header naming `next` (blank for the end of the chain), the
   // configuration and the magnifications; `bytes` cuts the file short.

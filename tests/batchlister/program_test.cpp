@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,12 +74,16 @@ std::string PageField(const TextScreen& screen) { return RowText(screen, 0).subs
 
 class ListerProgramTest : public ::testing::Test {
  protected:
+  // The lister, a started program, takes its drives from the environment.
+  void SetUp() override { setenv("MIK_DRIVE_D", directory.path().c_str(), 1); }
+  void TearDown() override { unsetenv("MIK_DRIVE_D"); }
+
   test::PanelDirectory directory;
 };
 
 TEST_F(ListerProgramTest, ThirtyEightPanelsFitOnePageAndPageDownDoesNothing) {
   directory.WriteChain(38);
-  const ListerRun shown = RunLister(directory.Name("P001.PNL"), {});
+  const ListerRun shown = RunLister(directory.DosName("P001.PNL"), {});
   ASSERT_EQ(shown.result.error, platform::DosError::None);
   EXPECT_EQ(PageField(shown.screen), "Pag-01/01");
   EXPECT_EQ(RowText(shown.screen, 22).substr(40, 37),
@@ -89,13 +94,13 @@ TEST_F(ListerProgramTest, ThirtyEightPanelsFitOnePageAndPageDownDoesNothing) {
             "2 \xBA");
   EXPECT_EQ(shown.mode, 2);  // the editor's text mode, kept
 
-  const ListerRun paged = RunLister(directory.Name("P001.PNL"), {keys::PgDn, keys::PgUp});
+  const ListerRun paged = RunLister(directory.DosName("P001.PNL"), {keys::PgDn, keys::PgUp});
   EXPECT_EQ(paged.screen, shown.screen);
 }
 
 TEST_F(ListerProgramTest, ThirtyNinePanelsPutOneEntryOnASecondPage) {
   directory.WriteChain(39);
-  const std::string first = directory.Name("P001.PNL");
+  const std::string first = directory.DosName("P001.PNL");
   const ListerRun second = RunLister(first, {keys::PgDn, keys::PgDn, keys::Enter});
   EXPECT_EQ(PageField(second.screen), "Pag-02/02");
   EXPECT_EQ(RowText(second.screen, 4).substr(0, 17),
@@ -113,7 +118,7 @@ TEST_F(ListerProgramTest, ThirtyNinePanelsPutOneEntryOnASecondPage) {
 
 TEST_F(ListerProgramTest, EscEndsInColourTextModeWithExitCodeZero) {
   directory.WriteChain(2);
-  const ListerRun run = RunLister(directory.Name("P001.PNL"), {keys::Esc});
+  const ListerRun run = RunLister(directory.DosName("P001.PNL"), {keys::Esc});
   EXPECT_EQ(run.result.error, platform::DosError::None);
   EXPECT_EQ(run.result.exit_code, 0);
   EXPECT_EQ(run.mode, 3);
@@ -122,7 +127,7 @@ TEST_F(ListerProgramTest, EscEndsInColourTextModeWithExitCodeZero) {
 
 TEST_F(ListerProgramTest, AMissingFirstPanelShowsNothing) {
   directory.WriteChain(3);
-  const ListerRun run = RunLister(directory.Name("NOPANEL.PNL"), {keys::Esc});
+  const ListerRun run = RunLister(directory.DosName("NOPANEL.PNL"), {keys::Esc});
   EXPECT_EQ(run.result.error, platform::DosError::None);
   EXPECT_EQ(run.result.exit_code, 0);
   EXPECT_EQ(run.mode, 2);
@@ -136,7 +141,7 @@ TEST_F(ListerProgramTest, AMissingFirstPanelShowsNothing) {
 TEST_F(ListerProgramTest, ShortNamesLeaveTheirColumnsBlank) {
   directory.WritePanel("A.PNL", "B", "EPSON", "3 ", "7 ");
   directory.WritePanel("B.PNL", "", "");
-  const ListerRun run = RunLister(directory.Name("a"), {});
+  const ListerRun run = RunLister(directory.DosName("a"), {});
   // "a" typed without extension is listed with it.
   EXPECT_EQ(RowText(run.screen, 4).substr(0, 37),
             "\xBA"
@@ -163,9 +168,7 @@ TEST_F(ListerProgramTest, ChainPanelsAreLookedForInTheFirstPanelsDirectory) {
   directory.WritePanel("Obras/CASA.PNL", "garagem", "FX");
   directory.WritePanel("Obras/GARAGEM.PNL", "", "LQ");
   directory.WritePanel("GARAGEM.PNL", "", "WRONG");
-  setenv("MIK_DRIVE_D", directory.path().c_str(), 1);
   const ListerRun run = RunLister("D:\\OBRAS\\casa.pnl", {});
-  unsetenv("MIK_DRIVE_D");
   EXPECT_EQ(PageField(run.screen), "Pag-01/01");
   EXPECT_EQ(RowText(run.screen, 4).substr(5, 25),
             "casa.pnl    \xB3"
@@ -179,7 +182,7 @@ TEST_F(ListerProgramTest, ACircularChainIsListedUpToTwoHundredEntries) {
   directory.WritePanel("PA.PNL", "PB", "ONE");
   directory.WritePanel("PB.PNL", "PA", "TWO");
   const std::vector<platform::KeyWord> to_last(6, keys::PgDn);
-  const ListerRun run = RunLister(directory.Name("PA.PNL"), to_last);
+  const ListerRun run = RunLister(directory.DosName("PA.PNL"), to_last);
   EXPECT_EQ(PageField(run.screen), "Pag-06/06");
   EXPECT_EQ(RowText(run.screen, 13).substr(0, 17),
             "\xBA"
@@ -194,8 +197,9 @@ TEST_F(ListerProgramTest, StartedFromAShellItDumpsTheLastPageShown) {
   const std::string keys_path = directory.Name("keys.txt");
   std::ofstream(keys_path) << "PgDn Esc\n";
   const std::string dump = directory.Name("screen.pbm");
-  const std::string command = BinDirectory() + "/miklote --headless --keys " + keys_path +
-                              " --dump-screen " + dump + " " + directory.Name("P001.PNL");
+  const std::string command = "cd '" + directory.path().string() + "' && " + BinDirectory() +
+                              "/miklote --headless --keys " + keys_path + " --dump-screen " + dump +
+                              " P001.PNL";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -204,10 +208,32 @@ TEST_F(ListerProgramTest, StartedFromAShellItDumpsTheLastPageShown) {
   ASSERT_TRUE(read.error.empty()) << read.error;
   platform::ScreenState expected;
   expected.mode = 3;
-  const TextScreen page = RunLister(directory.Name("P001.PNL"), {keys::PgDn}).screen;
+  const TextScreen page = RunLister(directory.DosName("P001.PNL"), {keys::PgDn}).screen;
   std::copy(page.begin(), page.end(), expected.video.begin());
   const platform::MonoBitmap want = platform::RenderScreenMono(expected);
   EXPECT_EQ(read.picture.bits, want.bits);
+}
+
+// A run that shows nothing (the first panel missing, no panel named) still leaves its dump:
+// the blank screen.
+TEST_F(ListerProgramTest, StartedFromAShellItDumpsABlankScreenWhenItShowsNothing) {
+  directory.WriteChain(2);
+  for (const std::string& panel : {directory.Name("NOPANEL.PNL"), std::string()}) {
+    SCOPED_TRACE(panel);
+    const std::string dump = directory.Name("screen.png");
+    std::filesystem::remove(dump);
+    const std::string command =
+        BinDirectory() + "/miklote --headless --dump-screen " + dump + " " + panel;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    platform::ImageReadResult read = platform::ReadImageFile(dump);
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    EXPECT_EQ(read.picture.width, 640);
+    EXPECT_EQ(read.picture.height, 200);
+    EXPECT_EQ(std::count(read.picture.bits.begin(), read.picture.bits.end(), 0),
+              static_cast<std::ptrdiff_t>(read.picture.bits.size()));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // captures it writes from its prompt and from a program under its shell, and the vector it
 // leaves behind.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "capture/capture_file.h"
@@ -38,6 +41,32 @@ std::string FileText(const fs::path& path) {
   text << in.rdbuf();
   return text.str();
 }
+
+// Keeps every processor of the host busy while it lives, so that the programs of a test are
+// preempted at any point of their waits.
+class BusyProcessors {
+ public:
+  BusyProcessors() {
+    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < count; ++i) {
+      const pid_t child = fork();
+      if (child == 0) {
+        volatile unsigned long spins = 0;
+        while (true) spins = spins + 1;
+      }
+      if (child > 0) children_.push_back(child);
+    }
+  }
+  ~BusyProcessors() {
+    for (pid_t child : children_) kill(child, SIGKILL);
+    for (pid_t child : children_) waitpid(child, nullptr, 0);
+  }
+  BusyProcessors(const BusyProcessors&) = delete;
+  BusyProcessors& operator=(const BusyProcessors&) = delete;
+
+ private:
+  std::vector<pid_t> children_;
+};
 
 class MikcopProgramTest : public ::testing::Test {
  protected:
@@ -224,6 +253,37 @@ TEST_F(MikcopProgramTest, TheTwentySixthCaptureWritesMikcopAAgain) {
   EXPECT_EQ(static_cast<std::uint8_t>(again[0x2000 + 5]), 170);
   // The program under the shell read the Enter after its Print Screen.
   EXPECT_NE(printed.find("1C0D"), std::string::npos) << printed;
+}
+
+TEST_F(MikcopProgramTest, BackToBackPressesOnABusyMachineEachCaptureTheirOwnScreen) {
+  // Programs under the shell change the picture's first byte before each of 50 presses, so
+  // each capture shows which press wrote it: a press whose wake-up was lost would have its
+  // capture missing, or written later from a changed picture, and every later capture would
+  // take the wrong letter. The second 25 presses leave the last word in MIKCOP_A..Y.TEL.
+  constexpr int Presses = 50;
+  std::string keys = "F1 ";
+  for (int press = 0; press < Presses; ++press) keys += "PrtSc Enter ";
+  keys += "F2";
+  // Five presses to a program (a command tail holds no more).
+  std::string commands;
+  for (int press = 0; press < Presses; ++press) {
+    if (press % 5 == 0) commands += "\n\"" + std::string(MIK_TEST_CHILD) + "\"";
+    commands += " poke " + std::to_string(FirstByte) + " " + std::to_string(press) + " key";
+  }
+  UseShell(commands);
+  MakeMachine(keys, 6);
+  {
+    BusyProcessors busy;
+    Run(" A");
+  }
+  EXPECT_EQ(result.exit_code, 0);
+  for (int press = Presses - 25; press < Presses; ++press) {
+    const std::string name = std::string("MIKCOP_") + static_cast<char>('A' + press % 25) + ".TEL";
+    SCOPED_TRACE(name);
+    const std::string capture = FileText(directory / "a" / name);
+    ASSERT_EQ(capture.size(), CaptureFileBytes);
+    EXPECT_EQ(static_cast<std::uint8_t>(capture[0]), press);
+  }
 }
 
 TEST_F(MikcopProgramTest, ASecondCopyUnderTheShellFindsTheFirstAndChangesNothing) {

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/font_file_writer.h"
@@ -109,6 +112,10 @@ TEST_F(Carta3Test, PreviewSamplesLieInTheHeadAndFitThePreviewBox) {
   EXPECT_LE(154 + total_width + 4 * (Count() - 1) - 1, 280);
 }
 
+// The glyphs redrawn so that accented letters compose: the four accents, the comma (the
+// cedilla) and "i" (its dot may be shorter).
+constexpr std::string_view RedrawnCodes = "'`~^,i";
+
 // Every glyph and every sample, column by column, against the source font read by the same
 // reader: bit 0 of a column must be the bottom row of the source glyph.
 TEST_F(Carta3Test, GlyphsAndSamplesMatchTheSourceFontsBottomRowInBitZero) {
@@ -136,6 +143,7 @@ TEST_F(Carta3Test, GlyphsAndSamplesMatchTheSourceFontsBottomRowInBitZero) {
       }
     };
     for (int ch = FirstFontCode; ch < FirstFontCode + FontGlyphCount; ++ch) {
+      if (RedrawnCodes.find(static_cast<char>(ch)) != std::string_view::npos) continue;
       expect_glyph(static_cast<char32_t>(ch), [&](int j) { return Column(a, ch, j); });
     }
     // The sample is "Aa": the columns of A, then those of a.
@@ -150,6 +158,62 @@ TEST_F(Carta3Test, GlyphsAndSamplesMatchTheSourceFontsBottomRowInBitZero) {
     };
     expect_glyph(U'A', [&](int j) { return sample_column(j); });
     expect_glyph(U'a', [&](int j) { return sample_column(a.width + j); });
+  }
+}
+
+// The accented letters as the editor draws them: the accent over the letter, raised for a capital
+// by the line gap times MY in the text editor and by 2 rows in the text import; every row of a
+// glyph MY rows tall. The accent and the letter must not touch (not even at a corner), in any
+// alphabet, case or magnification; the cedilla hangs under the C, apart from its ink.
+TEST_F(Carta3Test, AccentedLettersComposeWithTheAccentClearOfTheLetter) {
+  using Pixels = std::set<std::pair<int, int>>;  // (column, row up from the baseline's bottom)
+  auto ink = [&](const Alphabet& a, char ch, int my, int raise) {
+    Pixels pixels;
+    for (int j = 0; j < a.width; ++j) {
+      const std::uint32_t column = Column(a, ch, j);
+      for (int r = 1; r <= a.height; ++r) {
+        if ((column >> (r - 1) & 1) == 0) continue;
+        for (int copy = 0; copy < my; ++copy) pixels.emplace(j, (r - 1) * my + copy + raise);
+      }
+    }
+    return pixels;
+  };
+  auto touch = [](const Pixels& one, const Pixels& other) {
+    for (const auto& [x, y] : one) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          if (other.count({x + dx, y + dy}) != 0) return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (int n = 1; n <= Count(); ++n) {
+    const Alphabet a = AlphabetAt(n);
+    const int line_gap = ((a.height - 1) >> 4) + 2;
+    for (int my = 1; my <= 3; ++my) {
+      for (const char accent : std::string_view("'`~^")) {
+        for (const char letter : std::string_view("AEIOUaeiou")) {
+          const bool capital = letter < 'a';
+          for (const int raise : {capital ? line_gap * my : 0, capital ? 2 : 0}) {
+            EXPECT_FALSE(touch(ink(a, accent, my, raise), ink(a, letter, my, 0)))
+                << "alphabet " << n << ", " << accent << " over " << letter << ", MY " << my
+                << ", raised " << raise;
+          }
+        }
+      }
+      for (const char letter : {'C', 'c'}) {
+        const Pixels cedilla = ink(a, ',', my, 0);
+        const Pixels drawn = ink(a, letter, my, 0);
+        ASSERT_FALSE(cedilla.empty());
+        const int lowest = std::min_element(drawn.begin(), drawn.end(), [](auto p, auto q) {
+                             return p.second < q.second;
+                           })->second;
+        for (const auto& [x, y] : cedilla) {
+          EXPECT_LT(y, lowest) << "alphabet " << n << ", cedilla under " << letter << " at " << x;
+        }
+      }
+    }
   }
 }
 

@@ -95,7 +95,8 @@ TEST_F(DiskProgramTest, CreatingAConfigurationWritesMikCnfAtExitAndOnlyThen) {
   fs::copy_file(program.parent_path() / "CARTA3.LET", home / "CARTA3.LET");
   const auto run = [&](std::string_view script) {
     dir_.Write("keys.txt", script);
-    const std::string command = "cd '" + dir_.root().string() + "' && PATH='" + home.string() +
+    const std::string command = "cd '" + dir_.root().string() + "' && " +
+                                editor::testing::OwnStateHome(dir_) + "PATH='" + home.string() +
                                 ":/usr/bin:/bin' mik2d --headless --keys keys.txt >output.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

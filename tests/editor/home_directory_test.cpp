@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,14 @@ class HomeDirectoryTest : public ::testing::Test {
     machine = platform::Machine::ForTest();
     machine->files().SetDiskTransferAddress({0x9000, 0x80});
   }
-  // The DOS form of a directory of the temporary tree, as PATH holds it.
+  // The DOS form of a directory of the temporary tree, drive C:, as PATH holds it.
   std::string DosDirectory(const std::string& relative) {
-    std::string host = (dir.root() / relative).string();
-    std::replace(host.begin(), host.end(), '/', '\\');
-    return host;
+    std::string dos = "C:\\" + relative;
+    std::replace(dos.begin(), dos.end(), '/', '\\');
+    return dos;
   }
-  std::string Find(const std::string& path_list) {
-    return program::FindHomeDirectory(machine->files(), path_list);
+  std::string Find(const std::string& path_list, const std::string& program_directory = "") {
+    return program::FindHomeDirectory(machine->files(), path_list, program_directory);
   }
 
   TempDirectory dir;
@@ -91,6 +92,30 @@ TEST_F(HomeDirectoryTest, WithoutAnElementTheCurrentDirectoryIsTried) {
   dir.WriteProgram("mik2d");
   EXPECT_EQ(Find(""), "C:\\");
   EXPECT_EQ(Find(DosDirectory("nowhere")), "C:\\");
+}
+
+TEST_F(HomeDirectoryTest, ALinkToTheProgramGivesTheDirectoryItLeadsTo) {
+  // An installed layout: bin/mik2d leads, by a relative link, to the program in lib/mik2d.
+  dir.WriteProgram("lib/mik2d/mik2d");
+  std::filesystem::create_directories(dir.root() / "bin");
+  std::filesystem::create_symlink("../lib/mik2d/mik2d", dir.root() / "bin/mik2d");
+  const std::string home = DosDirectory("lib/mik2d") + "\\";
+  EXPECT_EQ(Find(DosDirectory("bin")), home);
+  std::filesystem::current_path(dir.root() / "bin");
+  EXPECT_EQ(Find(""), home) << "the current directory's link too";
+}
+
+TEST_F(HomeDirectoryTest, TheRunningProgramsDirectoryIsTriedLast) {
+  dir.WriteProgram("build/bin/mik2d");
+  const std::string program_directory = DosDirectory("build/bin") + "\\";
+  EXPECT_EQ(Find(DosDirectory("nowhere"), program_directory), program_directory);
+  EXPECT_EQ(Find("", DosDirectory("nowhere") + "\\"), "")
+      << "a running program's directory without MIK2D.EXE is no home";
+  dir.WriteProgram("mik2d");
+  EXPECT_EQ(Find("", program_directory), "C:\\") << "the current directory comes first";
+  dir.WriteProgram("on_path/mik2d");
+  EXPECT_EQ(Find(DosDirectory("on_path"), program_directory), DosDirectory("on_path") + "\\")
+      << "and PATH before it";
 }
 
 }  // namespace

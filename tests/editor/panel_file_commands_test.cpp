@@ -25,7 +25,7 @@ TEST_F(PanelFileTest, ABlankFormat0PanelSavesAsTheHeaderAndFourRecords) {
   files::ClearPanel(editor());
   editor().shell.drawing_modified = true;
   Enter("BRANCO.PNL");
-  ASSERT_TRUE(WritePanelFile(editor()));
+  ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
   EXPECT_FALSE(editor().shell.drawing_modified);
   const std::vector<std::uint8_t> file = ReadFile("BRANCO.PNL");
   ASSERT_EQ(file.size(), 189u);
@@ -48,13 +48,13 @@ TEST_F(PanelFileTest, AFormat2FileFillsWholeRowsAndLeavesTheUsedWidthAt150Bytes)
   Panel().Row(767)[199] = 0x01;  // beyond the used width, but in the file's 200-byte rows
   editor().files.panel_header[formats::header_field::PrintSide] = 'S';
   Enter("LASER.PNL");
-  ASSERT_TRUE(WritePanelFile(editor()));
+  ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
   EXPECT_EQ(ReadFile("LASER.PNL")[35], 0x1F);
 
   files::ClearPanel(editor());
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
   Enter("LASER.PNL");
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   EXPECT_EQ(editor().surface.format.format, formats::PanelFormat::Laser);
   EXPECT_EQ(editor().surface.format.row_bytes, 150u);
   EXPECT_EQ(Panel().Row(0)[0], 0x80);
@@ -69,11 +69,11 @@ TEST_F(PanelFileTest, MixingAPanelWithItselfLeavesABlankDrawingAndTakesTheFilesH
   std::copy_n("PROXIMO     ", 12, editor().files.panel_header.begin() + 5);
   std::copy_n("7 12", 4, editor().files.panel_header.begin() + 31);
   Enter("MISTO.PNL");
-  ASSERT_TRUE(WritePanelFile(editor()));
+  ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
   // The header in memory is reset by the read before the file's header replaces it.
   std::copy_n("OUTRO       ", 12, editor().files.panel_header.begin() + 5);
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   for (int y = 0; y < formats::PanelRows; ++y) {
     const std::span<std::uint8_t, 200> row = Panel().Row(y);
     ASSERT_TRUE(std::all_of(row.begin(), row.end(), [](std::uint8_t b) { return b == 0; })) << y;
@@ -98,7 +98,7 @@ TEST_F(PanelFileTest, AHeaderWithAStrangePrintSideOrMagnificationIsReadSafely) {
   WriteFile("LADO.PNL", file);
   editor().disk.formatting.mx_value = 3;
   Enter("LADO.PNL");
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   EXPECT_EQ(editor().files.panel_header[36], 'N');
   EXPECT_EQ(editor().disk.formatting.print_side, 'N');
   EXPECT_EQ(editor().disk.formatting.mx_value, 1) << "the read's reset sets 1 first";
@@ -114,7 +114,7 @@ TEST_F(PanelFileTest, AFileWithoutTheSignatureIsReadAsPlainFormat0Records) {
   file[121] = 0;  // a count of 0 ends the reading
   WriteFile("VELHO.PNL", file);
   Enter("VELHO.PNL");
-  ASSERT_TRUE(ReadPanelFile(editor()));
+  ASSERT_EQ(ReadPanelFile(editor()), PanelFileRead::Whole);
   EXPECT_EQ(editor().surface.format.format, formats::PanelFormat::Columns80);
   EXPECT_EQ(Panel().Row(0)[0], 0xFF);
   EXPECT_EQ(Panel().Row(1)[0], 0xFF);
@@ -126,11 +126,11 @@ TEST_F(PanelFileTest, AMissingFileIsReportedAndAnsweringNToTheOverwriteQuestionW
   WriteFile("EXISTE.PNL", {1, 2, 3});
   Start("Enter n");
   Enter("FALTA.PNL");
-  EXPECT_FALSE(ReadPanelFile(editor()));
+  EXPECT_EQ(ReadPanelFile(editor()), PanelFileRead::NotOpened);
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   editor().shell.drawing_modified = true;
   Enter("EXISTE.PNL");
-  EXPECT_FALSE(WritePanelFile(editor()));
+  EXPECT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Declined);
   EXPECT_TRUE(StatusShows(0, "Arquivo ja existe. Sobrepor (S/N)?"));
   EXPECT_EQ(ReadFile("EXISTE.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_TRUE(editor().shell.drawing_modified);
@@ -162,7 +162,7 @@ TEST_F(PanelFileTest, TheSaveCommandOffersTheCurrentNameAndTheLoadCommandReadsIt
   Panel().Row(5)[3] = 0x81;
   surface::LoadScreen(editor());
   editor().shell.drawing_modified = true;
-  ASSERT_TRUE(PanelSaveCommand(editor()));
+  ASSERT_EQ(PanelSaveCommand(editor()), ui::SaveOutcome::Saved);
   EXPECT_TRUE(FileExists("CASA.PNL"));
   EXPECT_EQ(std::string(editor().shell.panel_name.begin(), editor().shell.panel_name.begin() + 8),
             "CASA.PNL");

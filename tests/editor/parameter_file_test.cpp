@@ -26,6 +26,7 @@ TEST(ParameterFileTest, LinesSetTheEntryOfTheirFirstThreeCharactersFromOneToThre
       {"aagudo=160", 1, 160},
       {"Aagudo=300\r", 0, 44},         // the low 8 bits
       {"Aagudo=1600\n", 0, 0},         // four digits change nothing
+      {"Aagudo=9999999999\n", 0, 0},   // nor ten, which no int could hold
       {"Aagudo 160\n", 0, 0},          // no "="
       {"Aagudo=x\n", 0, 0},            // no digits
       {"Aagudo      =7\n", 0, 0},       // the "=" past the first 12 characters

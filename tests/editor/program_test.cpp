@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "editor_fixture.h"
 #include "platform/image_file.h"
@@ -73,6 +75,41 @@ TEST_F(ProgramTest, TheMachinesMouseMovesTheCursorOnceSwitchedOn) {
   EXPECT_TRUE(screen.Get(400, 94));
   EXPECT_FALSE(screen.Get(320, 94));  // the cross left the centre
   EXPECT_FALSE(screen.Get(340, 94));  // and did not stop one step to the right
+}
+
+TEST_F(ProgramTest, TabTakesTheMouseAlongToTheBlocksOtherCorner) {
+  // The mouse on, the step 1 x 1, TELA Inverter: the block from (320, 96) to where the mouse
+  // went, (400, 150); Tab takes the cursor to (400, 96), and the mouse with it, so the next
+  // reading leaves the block as it is. Paging stores the screen into the panel.
+  ASSERT_EQ(Run("Space Alt+M a Enter F10 F2 i Mouse:320,96 Enter Mouse:400,150 Tab Enter Esc Esc "
+                "F9 Esc"),
+            0);
+  std::set<std::pair<int, int>> block;
+  for (int y = 96; y <= 150; ++y) {
+    for (int x = 320; x <= 400; ++x) block.emplace(x, y);
+  }
+  EXPECT_EQ(testing::InkOf(Picture("panel.pbm")), block) << "an 81 x 55 block inverted";
+}
+
+TEST_F(ProgramTest, ZoomsAreaMovesByTheStepInForceAndF10SwitchesToTheFineStep) {
+  // TELA Zoom: the area starts round (320, 100), so its top-left corner is (261, 78); after the
+  // keys, Enter and Esc leave the zoom with the cursor on that corner, and a 20 x 10 rectangle
+  // drawn from there shows where it was.
+  struct Case {
+    std::string_view keys;
+    int left;
+    int top;
+  };
+  for (const Case& c : {Case{"Right", 281, 78}, Case{"Down", 261, 88},
+                        Case{"F10 Right", 262, 78}, Case{"F10 F10 Down", 261, 90}}) {
+    ASSERT_EQ(Run("Space F2 z " + std::string(c.keys) +
+                  " Enter Esc r Enter Right Down Enter Esc Esc"),
+              0);
+    std::set<std::pair<int, int>> outline;
+    for (int x = c.left; x <= c.left + 20; ++x) outline.insert({{x, c.top}, {x, c.top + 10}});
+    for (int y = c.top; y <= c.top + 10; ++y) outline.insert({{c.left, y}, {c.left + 20, y}});
+    EXPECT_EQ(testing::InkOf(Picture("panel.pbm")), outline) << c.keys;
+  }
 }
 
 TEST_F(ProgramTest, APanelPrintShowsTheReducedViewWhileItPrints) {

@@ -33,7 +33,7 @@ class StartUpTest : public ::testing::Test {
       program::StartUp(*test->editor);
     } catch (const platform::ProgramExit& exit) {
       std::string printed = ::testing::internal::GetCapturedStdout();
-      EXPECT_EQ(exit.code, 0);
+      EXPECT_EQ(exit.code, 1) << "a start-up that fails is no success";
       return printed;
     }
     ::testing::internal::GetCapturedStdout();

@@ -18,7 +18,8 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link" \
   -DMIK_FUZZ=ON -DMIK_SANITIZE=ON -DMIK_BENCH=OFF >/dev/null
-cmake --build "$build" --target panel_decoder_fuzzer panel_fuzz_seeds
+cmake --build "$build" --target panel_decoder_fuzzer panel_fuzz_seeds printer_stream_fuzzer \
+  printer_stream_seeds
 
 corpus=$build/fuzz-corpus/panel_decoder
 artifacts=$build/fuzz-artifacts
@@ -28,3 +29,11 @@ mkdir -p "$corpus" "$artifacts"
 
 "$build/fuzz/panel_decoder_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
+
+# mikprint's stream interpreter: a few seconds, it is small.
+stream_corpus=$build/fuzz-corpus/printer_stream
+rm -rf "$stream_corpus"
+mkdir -p "$stream_corpus"
+"$build/fuzz/printer_stream_seeds" "$stream_corpus"
+"$build/fuzz/printer_stream_fuzzer" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="$artifacts/" "$stream_corpus"

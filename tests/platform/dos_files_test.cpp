@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "platform/dos_records.h"
+#include "platform/host_file.h"
 
 namespace platform {
 namespace {
@@ -100,20 +103,16 @@ TEST_F(DosFilesTest, HostPathFindsEachComponentIgnoringCase) {
   MakeFile("Dup.txt");
   MakeFile("dUP.txt");
   std::string r = root.string();
-  std::string r_dos = r;
-  std::replace(r_dos.begin(), r_dos.end(), '/', '\\');
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"C:\\ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},
       {"c:/rota/planta.pnl", r + "/rota/Planta.pnl"},
-      {"C:ROTA\\PLANTA.PNL", "rota/Planta.pnl"},  // the current drive's directory is the host's
-      {"ROTA\\PLANTA.PNL", "rota/Planta.pnl"},
-      {"rota/SUB/../planta.PNL", "rota/Planta.pnl"},
-      {".\\ROTA\\.\\Novo.PNL", "rota/Novo.PNL"},  // a new file keeps the name as typed
-      {r_dos + "\\ROTA\\planta.pnl", r + "/rota/Planta.pnl"},
-      {r + "/rota/sub/X.TXT", r + "/rota/sub/x.txt"},
-      {"ROTA\\PLANTA.PNL   ", "rota/Planta.pnl"},
-      {"dUP.txt", "dUP.txt"},  // the exact spelling wins
-      {"DUP.TXT", "Dup.txt"},  // else the first in byte order
+      {"C:ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},  // the current drive's directory is the host's
+      {"ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},
+      {"rota/SUB/../planta.PNL", r + "/rota/Planta.pnl"},
+      {".\\ROTA\\.\\Novo.PNL", r + "/rota/Novo.PNL"},  // a new file keeps the name as typed
+      {"ROTA\\PLANTA.PNL   ", r + "/rota/Planta.pnl"},
+      {"dUP.txt", r + "/dUP.txt"},  // the exact spelling wins
+      {"DUP.TXT", r + "/Dup.txt"},  // else the first in byte order
       {"C:\\", r},
       {"C:\\NADA\\X.PNL", std::nullopt},
       {"ROTA\\PLANTA.PNL\\X", std::nullopt},
@@ -474,20 +473,70 @@ TEST_F(DosFilesTest, CurrentDirectoryIsRelativeToTheDriveRoot) {
   EXPECT_EQ(files->CurrentDirectory(1).error, DosError::InvalidDrive);
   EXPECT_EQ(files->CurrentDirectory(27).error, DosError::InvalidDrive);
 
-  // Another drive keeps its root; outside C:'s directory the answer climbs out of it and still
-  // names the host current directory after "C:\".
+  // Another drive keeps its root; a host current directory outside C:'s directory (a program
+  // started from a shell that went elsewhere) is C:'s root itself.
   drives.roots[1] = root.string();
   drives.roots[2] = (root / "Rota" / "sub").string();
   DosFiles moved(memory, drives);
   moved.SetDiskTransferAddress(Dta);
   fs::current_path(root);
   EXPECT_EQ(moved.CurrentDirectory(2).value, "");
-  DosResult<std::string> outside = moved.CurrentDirectory(3);
-  ASSERT_TRUE(outside.ok());
-  EXPECT_TRUE(outside.value.starts_with("..\\")) << outside.value;
+  EXPECT_EQ(moved.CurrentDirectory(3).value, "");
   MakeFile("MIK2D.EXE");
-  EXPECT_EQ(moved.HostPath("C:\\" + outside.value + "\\MIK2D.EXE"), (root / "MIK2D.EXE").string());
-  ASSERT_EQ(moved.FindFirst("C:\\" + outside.value + "\\MIK2D.EXE", Normal), DosError::None);
+  EXPECT_EQ(moved.HostPath("C:\\MIK2D.EXE"), (root / "MIK2D.EXE").string());
+  EXPECT_EQ(moved.HostPath("..\\MIK2D.EXE"), (root / "MIK2D.EXE").string());
+  ASSERT_EQ(moved.FindFirst("\\MIK2D.EXE", Normal), DosError::None);
+}
+
+TEST_F(DosFilesTest, NamesStayOnTheirDrive) {
+  MakeFile("rota/sub/x.txt");
+  MakeFile("floppy/a.txt");
+  drives.roots[3] = (root / "floppy").string();
+  DosFiles with_d(memory, drives);
+  fs::current_path(root / "rota");
+  const std::string r = root.string();
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"..\\X.PNL", r + "/X.PNL"},
+      {"..\\..\\..\\X.PNL", r + "/X.PNL"},  // ".." stops at the drive's directory
+      {"C:\\..\\X.PNL", r + "/X.PNL"},
+      {"SUB\\..\\..\\..\\X.PNL", r + "/X.PNL"},
+      {"\\X.PNL", r + "/X.PNL"},  // rooted: the root of the current drive, not the host's
+      {"/X.PNL", r + "/X.PNL"},
+      {"X.PNL", r + "/rota/X.PNL"},
+      {"C:X.PNL", r + "/rota/X.PNL"},
+      {"D:..\\..\\A.TXT", r + "/floppy/a.txt"},
+      {"D:\\..\\Y.PNL", r + "/floppy/Y.PNL"},
+  };
+  for (const auto& [name, host] : cases) EXPECT_EQ(with_d.HostPath(name), host) << name;
+
+  // Characters DOS refuses in a name, control characters and blanks inside one.
+  for (std::string_view bad : {"A*B.PNL", "A?.PNL", "A<B.PNL", "A>B.PNL", "A|B.PNL", "A\"B.PNL",
+                               "A+B.PNL", "A,B.PNL", "A;B.PNL", "A=B.PNL", "A[B.PNL", "A]B.PNL",
+                               "A\x01.PNL", "MEU DESENHO.PNL", "SUB\\A:B.PNL"}) {
+    EXPECT_EQ(with_d.Open(bad, OpenMode::Read).error, DosError::FileNotFound) << bad;
+    EXPECT_EQ(with_d.CreateReplacement(bad, Normal).error, DosError::FileNotFound) << bad;
+    EXPECT_EQ(with_d.HostPath(std::string(bad) + "\\X.PNL"), std::nullopt) << bad;
+  }
+  EXPECT_EQ(with_d.Create("MEU DIR\\X.PNL", Normal).error, DosError::PathNotFound);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "rota"), fs::directory_iterator()), 1)
+      << "nothing was created";
+}
+
+TEST_F(DosFilesTest, HostFoldersTheProgramsNameGetADriveOfTheirOwn) {
+  fs::create_directories(root / "Rota" / "sub");
+  const fs::path outside = fs::path(root.string() + "_home");
+  fs::create_directories(outside / "bin");
+  EXPECT_EQ(files->DosFolderName(root.string()), "C:\\");
+  EXPECT_EQ(files->DosFolderName((root / "Rota" / "sub").string()), "C:\\Rota\\sub");
+  EXPECT_EQ(files->DosFolderName((outside / "bin").string()), "Z:\\");
+  EXPECT_EQ(files->DosFolderName(outside.string()), "Y:\\") << "Z: holds only bin";
+  EXPECT_EQ(files->DosFolderName((outside / "bin").string()), "Z:\\") << "the same letter again";
+  EXPECT_EQ(files->DosFolderName((outside / "nowhere").string()), std::nullopt);
+  MakeFile("../" + outside.filename().string() + "/bin/MIK2D.EXE");
+  EXPECT_EQ(files->HostPath("Z:\\mik2d.exe"), (outside / "bin" / "MIK2D.EXE").string());
+  EXPECT_EQ(files->HostPath("Z:\\..\\BIN\\MIK2D.EXE"), std::nullopt) << "no climbing out of Z:";
+  EXPECT_EQ(files->Drives().roots[25], (outside / "bin").string());
+  fs::remove_all(outside);
 }
 
 // Runs `body` in a child process with a private mount namespace, so that it can mount small
@@ -566,6 +615,85 @@ TEST_F(DosFilesTest, FullDiskWritesFewerBytesWithoutCriticalError) {
   });
   if (status == 77) GTEST_SKIP() << "cannot mount a small file system here";
   EXPECT_EQ(status, 0);
+}
+
+// Runs `body` in a child process whose files may grow to `max_file_bytes` only: past it a write
+// fails as on a full disk (EFBIG) when `kill_at_limit` is false, else the child is killed there
+// as by a crash. Returns the child's exit status, or 128 + the signal that ended it.
+int WithFileSizeLimit(rlim_t max_file_bytes, bool kill_at_limit, const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (!kill_at_limit) std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{max_file_bytes, max_file_bytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(77);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(DosFilesTest, AReplacementTakesTheOldFilesPlaceOnlyWhenClosedWhole) {
+  MakeFile("Planta.pnl", "old panel");
+  fs::permissions(root / "Planta.pnl", fs::perms(0640));
+  const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
+
+  DosResult<std::uint16_t> handle = files->CreateReplacement("PLANTA.PNL", Normal);
+  ASSERT_TRUE(handle.ok());
+  ASSERT_EQ(files->Write(handle.value, bytes).value, 3);
+  EXPECT_EQ(HostContent("Planta.pnl"), "old panel") << "nothing changes before the close";
+  EXPECT_EQ(files->Close(handle.value), DosError::None);
+  EXPECT_EQ(HostContent("Planta.pnl"), "new");
+  EXPECT_EQ(fs::status(root / "Planta.pnl").permissions(), fs::perms(0640));
+
+  handle = files->CreateReplacement("PLANTA.PNL", Normal);
+  files->Write(handle.value, bytes);
+  files->Abandon(handle.value);
+  EXPECT_EQ(files->Write(handle.value, bytes).error, DosError::InvalidHandle);
+  handle = files->CreateReplacement("NOVO.PNL", Normal);
+  files->Write(handle.value, bytes);
+  files.reset();  // the program ends with the handle open
+  EXPECT_EQ(HostContent("Planta.pnl"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1)
+      << "no temporary file and no half-made new file stays behind";
+
+  files = std::make_unique<DosFiles>(memory, drives);
+  fs::create_directory(root / "pasta");
+  MakeFile("fixo.pnl");
+  fs::permissions(root / "fixo.pnl", fs::perms(0444));
+  EXPECT_EQ(files->CreateReplacement("PASTA", Normal).error, DosError::AccessDenied);
+  EXPECT_EQ(files->CreateReplacement("FIXO.PNL", Normal).error, DosError::AccessDenied);
+  EXPECT_EQ(files->CreateReplacement("NADA\\X.PNL", Normal).error, DosError::PathNotFound);
+}
+
+TEST_F(DosFilesTest, AFullDiskOrACrashHalfWayLeavesTheOldFileByteForByte) {
+  const std::string old_content(3000, 'o');
+  MakeFile("PLANTA.PNL", old_content);
+  const std::vector<std::uint8_t> bytes(6000, 'n');
+  for (bool killed : {false, true}) {
+    int status = WithFileSizeLimit(4096, killed, [&] {
+      DosResult<std::uint16_t> handle = files->CreateReplacement("PLANTA.PNL", Normal);
+      CHILD_EXPECT(handle.ok());
+      DosResult<std::uint16_t> wrote = files->Write(handle.value, bytes);
+      CHILD_EXPECT(wrote.ok() && wrote.value == 4096);
+      CHILD_EXPECT(files->Write(handle.value, std::span(bytes).first(10)).value == 0);
+      CHILD_EXPECT(files->Close(handle.value) == DosError::WriteFault);
+      return 0;
+    });
+    EXPECT_EQ(status, killed ? 128 + SIGXFSZ : 0);
+    EXPECT_EQ(HostContent("PLANTA.PNL"), old_content) << (killed ? "killed" : "disk full");
+  }
+}
+
+TEST_F(DosFilesTest, OnlyRegularFilesAreOpenedAndNoneWaitsOnAFifo) {
+  ASSERT_EQ(mkfifo((root / "cano.pnl").c_str(), 0644), 0);
+  for (OpenMode mode : {OpenMode::Read, OpenMode::Write, OpenMode::ReadWrite}) {
+    EXPECT_EQ(files->Open("CANO.PNL", mode).error, DosError::FileNotFound);
+  }
+  EXPECT_EQ(files->CreateReplacement("CANO.PNL", Normal).error, DosError::AccessDenied);
+  std::vector<std::uint8_t> bytes;
+  EXPECT_NE(ReadHostFile(root / "cano.pnl", 100, bytes), "");
+  EXPECT_TRUE(fs::is_fifo(root / "cano.pnl"));
 }
 
 }  // namespace

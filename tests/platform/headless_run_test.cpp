@@ -87,5 +87,21 @@ TEST(HeadlessRun, DumpShowsTheLastScreenWhenTheProgramLeftThroughAModeChange) {
   EXPECT_GT(ink, 0);
 }
 
+TEST(HeadlessRun, AProgramThatOnlyWroteToTheTerminalDumpsTheBlankScreen) {
+  std::string dump = testing::TempDir() + std::to_string(getpid()) + "_console.pbm";
+  std::remove(dump.c_str());
+  ProgramRun run = RunProgram("--headless --dump-screen " + dump + " print words exit 3");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.output, "words");
+  ImageReadResult read = ReadImageFile(dump);
+  ASSERT_TRUE(read.error.empty()) << read.error;
+  ASSERT_EQ(read.picture.width, 640);
+  ASSERT_EQ(read.picture.height, 200);
+  int ink = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 640; ++x) ink += read.picture.Get(x, y);
+  EXPECT_EQ(ink, 0);
+}
+
 }  // namespace
 }  // namespace platform

@@ -45,6 +45,46 @@ TEST(KeyScript, ReadsNamesQuotedTextAndComments) {
   EXPECT_EQ(ScriptWord(expected.back()), "Close");
 }
 
+TEST(KeyScript, QuotedTextIsUtf8AndAccentedLettersTypeTheirTwoKeys) {
+  auto parsed = ParseKeyScript("\"ação\"");
+  auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
+  ASSERT_NE(steps, nullptr);
+  std::vector<ScriptStep> expected;
+  for (const char c : std::string_view("a'c~ao")) {
+    expected.push_back({ScriptStep::Kind::Key, KeyForCharacter(static_cast<std::uint8_t>(c))});
+  }
+  EXPECT_EQ(*steps, expected);
+  EXPECT_EQ(std::get<std::vector<ScriptStep>>(ParseKeyScript("\"\xC2\xB0\"")),
+            (std::vector<ScriptStep>{{ScriptStep::Kind::Key, 0x00F8}}));  // ° in code page 437
+  // A character no key types, or bytes that are not UTF-8, are refused with their line.
+  for (const char* bad : {"Esc\n\"x\xE2\x82\xAC\"", "Esc\n\"\xE9t\xE9\""}) {
+    auto refused = ParseKeyScript(bad);
+    ASSERT_TRUE(std::holds_alternative<KeyScriptError>(refused)) << bad;
+    EXPECT_EQ(std::get<KeyScriptError>(refused).line, 2) << bad;
+  }
+}
+
+TEST(KeyScript, ReadsKeysTypedAheadAndWritesThemBack) {
+  auto parsed = ParseKeyScript("Enter Ahead:Esc Ahead:a Ahead:Key:80FF Ahead:F10");
+  auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
+  ASSERT_NE(steps, nullptr);
+  using K = ScriptStep::Kind;
+  std::vector<ScriptStep> expected{{K::Key, 0x1C0D},
+                                   {K::KeyAhead, 0x011B},
+                                   {K::KeyAhead, 0x1E61},
+                                   {K::KeyAhead, 0x80FF},
+                                   {K::KeyAhead, 0x4400}};
+  EXPECT_EQ(*steps, expected);
+  std::string written;
+  for (const ScriptStep& step : expected) written += ScriptWord(step) + " ";
+  EXPECT_EQ(std::get<std::vector<ScriptStep>>(ParseKeyScript(written)), expected);
+  // Only keys are typed ahead.
+  for (const char* bad : {"Ahead:", "Ahead:Bogus", "Ahead:PrtSc", "Ahead:Mouse:1,1",
+                          "Ahead:Click:Left", "Ahead:Ahead:Esc", "Ahead:\"a\""}) {
+    EXPECT_TRUE(std::holds_alternative<KeyScriptError>(ParseKeyScript(bad))) << bad;
+  }
+}
+
 TEST(KeyScript, ReadsMouseStepsAndWritesThemBack) {
   auto parsed = ParseKeyScript("Mouse:639,199 Click:Left Click:Middle Mouse:0,0");
   auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -227,6 +228,28 @@ TEST(Keyboard, FlushDropsTypedKeysButNotScriptKeys) {
   EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc);
 }
 
+TEST(Keyboard, AKeyTypedAheadWaitsOnceTheKeyBeforeItIsRead) {
+  using K = ScriptStep::Kind;
+  auto machine = Machine::ForTest(
+      {{K::Key, keys::Enter}, {K::KeyAhead, keys::Esc}, {K::KeyAhead, keys::Up}, {K::Key, keys::F2},
+       {K::KeyAhead, keys::Down}, {K::Key, keys::F3}});
+  Keyboard& keyboard = machine->keyboard();
+  // Script keys are typed only when the program waits; one typed ahead lands as the key before
+  // it is taken, and the next one typed ahead as that one is taken.
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), std::nullopt);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::Enter);
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), keys::Esc);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::Esc);
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), keys::Up);
+  // A flush throws it away; the next key is typed when asked for.
+  keyboard.FlushTypeAhead();
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), std::nullopt);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::F2);
+  EXPECT_EQ(keyboard.BiosKeyWaiting(), keys::Down);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::Down);
+  EXPECT_EQ(keyboard.BiosReadKey(), keys::F3);
+}
+
 TEST(Keyboard, FullBufferDropsTheKeyWithABeep) {
   auto machine = Machine::ForTest();
   for (int i = 0; i < 16; ++i) machine->keyboard().KeyTyped(KeyForCharacter('a' + i));
@@ -288,6 +311,22 @@ TEST(Printer, DeviceReceivesEveryByteInOrder) {
   }
 }
 
+TEST(Printer, AHandlerThatFlushesWhileAskedIsAskedOnceForEachFailure) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  Printer printer("/dev/full");
+  int calls = 0;
+  printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
+    ++calls;
+    // The handler reads a key, and reading a key flushes the printer.
+    EXPECT_TRUE(printer.Flush());
+    return calls < 3 ? CriticalAnswer::Retry : CriticalAnswer::Fail;
+  });
+  ASSERT_TRUE(printer.OutputByte('P'));
+  EXPECT_FALSE(printer.Flush());
+  EXPECT_EQ(calls, 3) << "two retries, then the failure given up";
+  EXPECT_TRUE(printer.Flush()) << "nothing is left to send";
+}
+
 TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
   std::string directory = testing::TempDir() + "no_such_dir_for_printer";
   std::filesystem::remove_all(directory);
@@ -306,13 +345,21 @@ TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
 }
 
 TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {
-  auto block = psp::BuildEnvironment(
-      {"HOME=/root", "PATH=/usr/bin:/opt/mik", "SHELL=/bin/bash", "MIK_PSP=12"}, "MIK2D.EXE");
+  const std::map<std::string, std::string> folders = {
+      {"/usr/bin", "Z:\\"}, {"/opt/mik", "C:\\OPT\\MIK"}};
+  const psp::DosFolderNamer name_of = [&](const std::string& folder) -> std::optional<std::string> {
+    auto found = folders.find(folder);
+    if (found == folders.end()) return std::nullopt;
+    return found->second;
+  };
+  auto block = psp::BuildEnvironment({"HOME=/root", "PATH=/usr/bin:/missing:/opt/mik",
+                                      "SHELL=/bin/bash", "MIK_PSP=12"},
+                                     "MIK2D.EXE", name_of);
   std::string text(block.begin(), block.end());
   std::string expected =
-      "PATH=\\usr\\bin;\\opt\\mik\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
+      "PATH=Z:\\;C:\\OPT\\MIK\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"
       "\x01\0MIK2D.EXE\0"s;
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(text, expected) << "a folder without a DOS name is left out";
 }
 
 }  // namespace

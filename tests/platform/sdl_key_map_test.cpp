@@ -84,36 +84,5 @@ TEST(SdlKeyMap, CommandKeysGiveBiosKeyWords) {
   }
 }
 
-struct TextCase {
-  const char* utf8;
-  std::vector<KeyWord> expected;
-};
-
-TEST(SdlKeyMap, TextInputBecomesCodePage437) {
-  const TextCase cases[] = {
-      {"a", {0x1E61}},
-      {"A", {0x1E41}},
-      {" ", {0x3920}},
-      {"~", {0x2900 | '~'}},
-      {"\xC3\xA7", {0x0087}},      // ç
-      {"\xC3\xA9", {0x0082}},      // é
-      {"\xC3\x87", {0x0080}},      // Ç
-      {"\xC2\xB0", {0x00F8}},      // °
-      {"\xE2\x96\x88", {0x00DB}},  // full block
-      {"\xC2\xA0", {0x00FF}},      // no-break space
-      {"\xC3\xA3", {}},            // ã is not in code page 437
-      {"\xE2\x82\xAC", {}},        // nor is the euro sign
-      {"\xF0\x9F\x98\x80", {}},    // nor anything past the basic plane
-      {"e\xC3\xA3\xC3\xA9!", {0x1265, 0x0082, 0x0221}},
-      {"\x7F\x01", {}},     // control characters
-      {"\xC3", {}},         // a sequence cut short
-      {"\xA9z", {0x2C7A}},  // a stray continuation byte is skipped
-      {"\xE2\x96z", {0x2C7A}},
-  };
-  for (const TextCase& c : cases) {
-    EXPECT_EQ(KeysForText(c.utf8), c.expected) << c.utf8;
-  }
-}
-
 }  // namespace
 }  // namespace platform::sdl

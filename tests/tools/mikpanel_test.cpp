@@ -242,6 +242,19 @@ TEST_F(MikpanelTest, AnExistingOutputIsReplacedOnlyWithForce) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.pnl", "out.pbm"}));
 }
 
+TEST_F(MikpanelTest, TheInputIsNeverItsOwnOutputEvenWithForce) {
+  WriteFile(Path("pic.pbm"), {'P', '4', ' ', '8', ' ', '1', '\n', 0x81});
+  std::filesystem::create_symlink(Path("pic.pbm"), Path("link.pbm"));
+  const std::vector<std::uint8_t> picture = FileBytes(Path("pic.pbm"));
+  for (const char* output : {"pic.pbm", "link.pbm"}) {
+    const Outcome refused =
+        Mikpanel({"import", Path("pic.pbm").string(), Path(output).string(), "--force"});
+    EXPECT_EQ(refused.status, 1) << output;
+    EXPECT_NE(refused.err.find("is the input file"), std::string::npos) << refused.err;
+    EXPECT_EQ(FileBytes(Path("pic.pbm")), picture) << output;
+  }
+}
+
 TEST_F(MikpanelTest, ATruncatedPanelExportsItsRowsWithAWarning) {
   auto file = formats::EncodePanelFile(MarkedPanel().Blocks(), PanelFormat::Columns132,
                                        formats::BlankPanelHeader());

@@ -4,8 +4,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "formats/panel_layout.h"
+#include "tools/pages/paper.h"
 
 namespace tools::mikpanel {
 
@@ -19,6 +21,12 @@ struct Command {
   std::optional<formats::PanelFormat> format;  // import: empty picks the narrowest that fits
   bool crop = false;
   bool force = false;
+  // export to PDF: panel pixels per inch across and down instead of the configuration's; the
+  // paper; tiles at true size instead of one scaled-down page, and their overlap.
+  std::optional<std::pair<double, double>> dpi;
+  pages::PaperSize paper = pages::A4;
+  bool tile = false;
+  double overlap_mm = 10;
 };
 
 struct ParsedArguments {

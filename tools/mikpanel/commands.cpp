@@ -10,6 +10,7 @@
 #include "formats/panel_picture.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
+#include "tools/mikpanel/pdf_export.h"
 
 namespace tools::mikpanel {
 
@@ -40,9 +41,22 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
+// Whether two names lead to the same file (through links too).
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first;
+  struct stat second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // Refuses an existing output up front, so that no work is done for nothing; the write itself
-// refuses again should the file appear in between.
+// refuses again should the file appear in between. The input is never the output, --force or
+// not: it would be replaced by what was made of it.
 bool OutputBlocked(const Command& command, std::ostream& err) {
+  if (SameFile(command.input, command.output)) {
+    Fail(err, command.output + ": is the input file; name another output");
+    return true;
+  }
   if (command.force || !Exists(command.output)) {
     return false;
   }
@@ -119,9 +133,16 @@ int Info(const Command& command, std::ostream& out, std::ostream& err) {
   return ExitDone;
 }
 
+bool IsPdfName(const std::string& name) {
+  const std::string ending = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+  return ending == ".pdf" || ending == ".PDF";
+}
+
 int Export(const Command& command, std::ostream& err) {
-  if (!platform::ImageFileKindOf(command.output)) {
-    return Fail(err, command.output + ": unknown picture type (the name must end in .png or .pbm)");
+  const bool pdf = IsPdfName(command.output);
+  if (!pdf && !platform::ImageFileKindOf(command.output)) {
+    return Fail(
+        err, command.output + ": unknown picture type (the name must end in .png, .pbm or .pdf)");
   }
   if (OutputBlocked(command, err)) {
     return ExitFailed;
@@ -134,6 +155,10 @@ int Export(const Command& command, std::ostream& err) {
     err << "mikpanel: warning: " << command.input << ": "
         << (panel.read.end == PanelReadEnd::BadCount ? "a bad record count" : "the file ends")
         << " after " << panel.read.rows_read << " rows; the rows below are blank\n";
+  }
+  if (pdf) {
+    const std::string error = ExportPdf(command, panel.memory.Blocks(), panel.read, err);
+    return error.empty() ? ExitDone : Fail(err, error);
   }
   const int width_px = formats::GeometryOf(*panel.read.format).width_px;
   const platform::MonoBitmap picture = formats::PanelToBitmap(panel.memory.Blocks(), width_px);

@@ -90,7 +90,7 @@ class BatchPrintTest : public ui::testing::ShellTest {
     editor().field = ui::FieldState{};
     std::copy(name.begin(), name.end(), editor().field.name.begin());
     editor().field.length = static_cast<std::uint8_t>(name.size());
-    ASSERT_TRUE(files::WritePanelFile(editor()));
+    ASSERT_EQ(files::WritePanelFile(editor()), ui::SaveOutcome::Saved);
   }
 
   // The editor again, with the configurations kept, typing `script`.

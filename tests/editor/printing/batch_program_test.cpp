@@ -2,16 +2,13 @@
 // and the printer stream it writes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../editor_fixture.h"
+#include "../program_run.h"
 
 namespace editor {
 namespace {
@@ -21,18 +18,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 int RunEditor(const TempDirectory& dir, std::string_view script) {
-  dir.Write("keys.txt", script);
-  const fs::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + dir.root().string() + "' && PATH='" +
-                              program.parent_path().string() + ":/usr/bin:/bin' '" +
-                              program.string() + "' --headless --keys keys.txt >output.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return editor::testing::RunProgram(dir, script, "");
 }
 
 // Two rectangles, PA naming PB as its next panel through FORMATAR, PB with MX 2 (two strips).
@@ -50,15 +36,15 @@ TEST(BatchProgramTest, ABatchSendsEachPanelOfTheChainAsPainelDoesAfterAFormFeed)
   ASSERT_EQ(RunEditor(dir, std::string(MakeChain) +
                                "F6 i l \"PA\" Enter Enter Enter Enter Enter Enter Esc\n"),
             0);
-  const Bytes pa_file = ReadBytes(dir.root() / "PA.PNL");
+  const Bytes pa_file = editor::testing::FileBytes(dir.root() / "PA.PNL");
   ASSERT_GE(pa_file.size(), 37u);
   EXPECT_EQ(std::string(pa_file.begin() + 5, pa_file.begin() + 17), "PB          ");
   EXPECT_EQ(std::string(pa_file.begin() + 31, pa_file.begin() + 35), "1 1 ");
-  const Bytes pb_file = ReadBytes(dir.root() / "PB.PNL");
+  const Bytes pb_file = editor::testing::FileBytes(dir.root() / "PB.PNL");
   ASSERT_GE(pb_file.size(), 37u);
   EXPECT_EQ(pb_file[5], ' ') << "PB ends the chain";
   EXPECT_EQ(std::string(pb_file.begin() + 31, pb_file.begin() + 35), "2 1 ");
-  const Bytes batch = ReadBytes(dir.root() / "PRINTER.PRN");
+  const Bytes batch = editor::testing::FileBytes(dir.root() / "PRINTER.PRN");
 
   // The same two panels read and printed one at a time with IMPRIMIR Painel (Salta Pg N; S
   // for PB's second strip).
@@ -70,7 +56,7 @@ TEST(BatchProgramTest, ABatchSendsEachPanelOfTheChainAsPainelDoesAfterAFormFeed)
                       "F5 p l s Esc \"PA\" Enter\nF6 i p Enter Enter Enter Enter Esc\n"
                       "F5 p l s Esc \"PB\" Enter\nF6 i p Enter Enter Enter Enter S Esc\n"),
             0);
-  const Bytes pa_and_pb = ReadBytes(single.root() / "PRINTER.PRN");
+  const Bytes pa_and_pb = editor::testing::FileBytes(single.root() / "PRINTER.PRN");
   ASSERT_FALSE(pa_and_pb.empty());
   ASSERT_EQ(batch.size(), pa_and_pb.size() + 2);
   ASSERT_EQ(batch[0], 0x0C);
@@ -81,6 +67,22 @@ TEST(BatchProgramTest, ABatchSendsEachPanelOfTheChainAsPainelDoesAfterAFormFeed)
   Bytes without_form_feeds(batch.begin() + 1, between + 5);
   without_form_feeds.insert(without_form_feeds.end(), between + 6, batch.end());
   EXPECT_EQ(without_form_feeds, pa_and_pb);
+}
+
+// After a batch IMPRIMIR is shown again: "l" starts the next batch at once, and the printer
+// receives the same batch twice.
+TEST(BatchProgramTest, IMPRIMIRStaysOpenAfterABatch) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir, std::string(MakeChain) +
+                               "F6 i l \"PA\" Enter Enter Enter Enter Enter Enter\n"
+                               "l \"PA\" Enter Enter Enter Enter Enter Enter Esc\n"),
+            0);
+  const Bytes printed = editor::testing::FileBytes(dir.root() / "PRINTER.PRN");
+  ASSERT_FALSE(printed.empty());
+  ASSERT_EQ(printed.size() % 2, 0u);
+  const std::size_t half = printed.size() / 2;
+  EXPECT_EQ(printed[0], 0x0C);
+  EXPECT_TRUE(std::equal(printed.begin(), printed.begin() + half, printed.begin() + half));
 }
 
 }  // namespace

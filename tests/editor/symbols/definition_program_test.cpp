@@ -2,7 +2,9 @@
 // its curve generator beside it, checked in the files it writes and the panel it leaves.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curvegen/record_builder.h"
@@ -54,6 +56,56 @@ TEST(DefinitionProgramTest, TestThenStoreKeepsOneCopyAndTheExitSavesItByteForByt
   for (int y = 0; y < panel.picture.height; ++y)
     for (int x = 0; x < panel.picture.width; ++x) ink += panel.picture.Get(x, y);
   EXPECT_EQ(ink, 0);
+}
+
+// Ctrl+C while the test copy is shown drops it as a key would: the name is free again and the
+// symbol file written afterwards holds only what F4 stored.
+TEST(DefinitionProgramTest, ARestartDuringTheTestDropsTheTestCopy) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir, std::string("Enter\n"
+                                       "F4 d \"arco\" Enter ") +
+                               ArcPoints +
+                               "F3 Ctrl+C\n"  // the polygon's test copy on the screen
+                               "F4 d \"arco\" Enter " +
+                               ArcPoints +
+                               "F2 F4 Esc\n"  // smoothed and stored
+                               "F5 s g \"LIB\" Enter\n"),
+            0);
+  EXPECT_EQ(FileBytes(dir.root() / "LIB.PTO"), ExpectedArc());
+}
+
+// A library past 16,000 bytes takes no new symbol: the message goes on the status line, and
+// the drawing, even once paged into the panel, stays blank.
+TEST(DefinitionProgramTest, TheLibraryLimitIsShownOnTheStatusLineOnly) {
+  TempDirectory dir;
+  const std::vector<std::uint8_t> arc = ExpectedArc();
+  std::string library;
+  while (library.size() <= 16000) library.append(arc.begin(), arc.end());
+  ASSERT_LE(library.size(), 16384u);
+  dir.Write("GRANDE.PTO", library);
+  constexpr std::string_view Definir = "Enter\nF5 s l Esc \"GRANDE\" Enter\nF4 d";
+
+  // The script ends while the message waits for its key.
+  ASSERT_EQ(RunProgram(dir, Definir, "--dump-screen screen.pbm"), 0);
+  const platform::ImageReadResult screen = platform::ReadImageFile(dir.root() / "screen.pbm");
+  ASSERT_TRUE(screen.error.empty()) << screen.error;
+  EXPECT_TRUE(editor::testing::StatusLineShows(
+      screen.picture, "ATENCAO: Arquivo de simbolos atingiu seu limite."));
+  // Above the status line only the cursor's cross at (320, 96).
+  std::set<std::pair<int, int>> cross;
+  for (int d = -4; d <= 4; ++d) cross.emplace(320 + d, 96);
+  for (int d : {-2, -1, 1, 2}) cross.emplace(320, 96 + d);
+  std::set<std::pair<int, int>> drawing;
+  for (const auto& [x, y] : editor::testing::InkOf(screen.picture)) {
+    if (y < 192) drawing.emplace(x, y);
+  }
+  EXPECT_EQ(drawing, cross);
+
+  // A key, the menu left, and paging stores the screen into the panel.
+  ASSERT_EQ(RunEditor(dir, std::string(Definir) + " Enter Esc F9 Esc"), 0);
+  const platform::ImageReadResult panel = platform::ReadImageFile(dir.root() / "panel.png");
+  ASSERT_TRUE(panel.error.empty()) << panel.error;
+  EXPECT_TRUE(editor::testing::InkOf(panel.picture).empty());
 }
 
 TEST(DefinitionProgramTest, ALibraryReadBackIsTracedIntoThePanel) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
 #include "editor/text/load_font.h"
+#include "platform/dos_files.h"
 #include "test_font.h"
 #include "tools/tool_fixture.h"
 
@@ -15,11 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "Ler fontes" reads from the home directory, here a directory of the test's own.
+// "Ler fontes" reads from the home directory, here a directory of the test's own: named after
+// the process, since the tests of this file run side by side.
 class FontLoadTest : public tools::testing::ToolTest {
  protected:
   void SetUp() override {
-    home_ = fs::path(::testing::TempDir()) / "font_load_test";
+    home_ = fs::path(::testing::TempDir()) / ("font_load_test_" + std::to_string(getpid()));
     fs::create_directories(home_);
     testing::TestAlphabet alphabet{6, 9, {}};
     alphabet.glyphs['A'] = {0x1FF};
@@ -32,7 +36,8 @@ class FontLoadTest : public tools::testing::ToolTest {
 
   FontResult Load(std::string_view script) {
     Start(script);
-    editor().shell.home_directory = home_.string() + "/";
+    // The home directory as the editor finds it: a folder outside C: has a drive of its own.
+    editor().shell.home_directory = editor().machine.files().DosFolderName(home_).value_or("");
     return LoadFont(editor());
   }
   std::string FontName() {
@@ -61,6 +66,47 @@ TEST_F(FontLoadTest, EscOrAMissingFileLeavesTheTextStateAsItWas) {
   EXPECT_EQ(FontName(), std::string("CARTA3.LET\0\0\0\0\0\0", 16));
   EXPECT_EQ(editor().text.alphabet_count, '4');
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
+}
+
+TEST_F(FontLoadTest, AFontThatCannotBeDrawnIsRefusedAndTheCurrentOneKept) {
+  testing::TestAlphabet tall{6, 40, {}};
+  const std::vector<std::uint8_t> bad = testing::MakeFontFile('1', {tall});
+  std::ofstream(home_ / "ALTA.LET", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bad.data()), static_cast<std::streamsize>(bad.size()));
+  Start("");
+  const std::vector<std::uint8_t> before(FontAreaOf(editor()).begin(), FontAreaOf(editor()).end());
+  EXPECT_EQ(Load("\"ALTA\" Enter Enter"), FontResult::Abandoned);
+  EXPECT_TRUE(StatusShows(0, "Arquivo de fontes invalido.   Tecle [ENTER]."));
+  EXPECT_EQ(FontName(), std::string("CARTA3.LET\0\0\0\0\0\0", 16));
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), FontAreaOf(editor()).begin()));
+}
+
+// Each case changes one byte of a sound two-alphabet font.
+TEST(FontIsDrawableTest, EveryCountedAlphabetNeedsAWidthAHeightUpTo32AndDataInTheArea) {
+  const testing::TestAlphabet alphabet{6, 9, {}};
+  const std::vector<std::uint8_t> sound = testing::MakeFontFile('2', {alphabet, alphabet});
+  struct Case {
+    std::size_t at;
+    std::uint8_t value;
+    bool drawable;
+  };
+  const Case cases[] = {
+      {512 + 1, 32, true},       {512 + 5 + 1, 32, true}, {512 + 1, 33, false},
+      {512 + 5 + 1, 255, false}, {512 + 1, 0, false},     {512, 0, false},
+      {512 + 5, 0, false},       {512 + 4, 0x5E, false},  // data at 512 + 0x5E00: past the area
+      {512 + 4, 0x5D, true},                              // at 512 + 0x5D00: still inside
+  };
+  EXPECT_TRUE(FontIsDrawable(sound));
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> font = sound;
+    font[c.at] = c.value;
+    EXPECT_EQ(FontIsDrawable(font), c.drawable) << "byte " << c.at << " = " << int{c.value};
+  }
+  std::vector<std::uint8_t> one_counted = sound;
+  one_counted[0] = '1';
+  one_counted[512 + 5 + 1] = 99;
+  EXPECT_TRUE(FontIsDrawable(one_counted)) << "an alphabet not counted does not matter";
+  EXPECT_FALSE(FontIsDrawable(std::span(sound).first(512 + 7))) << "ends inside a descriptor";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 
 #include "editor/text/alphabet.h"
 #include "editor/text/dimension_label.h"
+#include "editor/text/font_preview.h"
 #include "editor/text/glyph_columns.h"
 #include "platform/image_file.h"
 #include "program_run.h"
@@ -93,6 +96,72 @@ TEST(TextProgramTest, TypedTextIsSetInProportionalSpacingWithItsAccents) {
   const GlyphExtent a = MeasureGlyph(text, font, 'A');
   draw('A', 320 + (end - first) + text.proportional_gap + 1, a.first, a.end);
   EXPECT_EQ(PanelInk(dir), expected);
+}
+
+TEST(TextProgramTest, AccentedLettersTypedAsSuchDrawAsTheirAccentAndLetterPairs) {
+  auto typed = [](std::string_view text) {
+    TempDirectory dir;
+    EXPECT_EQ(RunEditor(dir, "Enter F2 e e \"" + std::string(text) + "\" Esc Esc F9 Esc\n"), 0);
+    return PanelInk(dir);
+  };
+  const Points composed = typed("ação É À Ô ü Ç õê");
+  EXPECT_FALSE(composed.empty());
+  EXPECT_EQ(composed, typed("a'c~ao 'E `A ^O u 'C ~o^e"));
+}
+
+// F4, F2: each marker starts where the text cursor is, panel x 320 (the miniature's column 64,
+// a column for 8 pixels), and moves from there: Left x 5 for the start, panel x 280; Right x 10
+// for the end, panel x 400. A new line then starts at the left limit and typing stops short of
+// the right one.
+TEST(TextProgramTest, ParagraphMarkersStartAtTheTextCursor) {
+  TempDirectory dir;
+  ASSERT_EQ(RunEditor(dir, "Enter\n"
+                           "F2 e e\n"  // TELA, Escrever, Editorar, at the cursor (320, 96)
+                           "F4 F2 Left Left Left Left Left Enter\n"
+                           "Right Right Right Right Right Right Right Right Right Right Enter Esc\n"
+                           "Enter \"" + std::string(40, 'i') + "\" Esc Esc\n"
+                           "F9 Esc\n"),
+            0);
+  const Points ink = PanelInk(dir);
+  ASSERT_FALSE(ink.empty());
+  const auto [leftmost, rightmost] = std::ranges::minmax(ink | std::views::keys);
+  EXPECT_EQ(leftmost, 280);
+  EXPECT_LE(rightmost, 400);
+  EXPECT_GT(rightmost, 360) << "the line is typed up to the right limit";
+}
+
+// Every font prompt's F1 list shows the highlighted font's samples in the preview box beside
+// it: MIKTEXTO "Trocar Fonte", and F2 of Editorar and of Cotar. The home directory's one font
+// is CARTA3.LET; each script ends while the list is open.
+TEST(TextProgramTest, TheFontListsPreviewTheHighlightedFont) {
+  std::vector<std::uint8_t> head = DefaultFont();
+  ASSERT_GE(head.size(), 512u);
+  head.resize(512);
+  Points samples;
+  for (const PreviewPixel& pixel : FontPreviewPixels(head)) {
+    samples.emplace(pixel.x, pixel.y);
+  }
+  ASSERT_FALSE(samples.empty());
+  // The box's two frames.
+  Points frames;
+  for (const auto& [left, top, right, bottom] :
+       {std::array{144, 3, 284, 41}, std::array{149, 5, 281, 39}}) {
+    for (int x = left; x <= right; ++x) frames.insert({{x, top}, {x, bottom}});
+    for (int y = top; y <= bottom; ++y) frames.insert({{left, y}, {right, y}});
+  }
+  for (const std::string_view keys : {"F7 t t F1", "F2 e e F2 F1", "F2 e c F2 F1"}) {
+    TempDirectory dir;
+    ASSERT_EQ(RunProgram(dir, "Enter " + std::string(keys), "--dump-screen screen.pbm"), 0);
+    const platform::ImageReadResult screen = platform::ReadImageFile(dir.root() / "screen.pbm");
+    ASSERT_TRUE(screen.error.empty()) << screen.error;
+    const Points ink = InkOf(screen.picture);
+    Points inside;
+    for (const auto& [x, y] : ink) {
+      if (x >= 150 && x <= 280 && y >= 6 && y <= 38) inside.emplace(x, y);
+    }
+    EXPECT_EQ(inside, samples) << keys;
+    EXPECT_TRUE(std::ranges::includes(ink, frames)) << keys;
+  }
 }
 
 TEST(TextProgramTest, AnImportedTextFileIsSetIntoItsSafetyBlock) {

@@ -66,9 +66,9 @@ TEST_F(PaintToolTest, EnterOnInkWaitsForAnotherStartPoint) {
 }
 
 TEST_F(PaintToolTest, HatchReplacesTheSolidFillAndTheSecondChoiceWins) {
-  // F2, Right, Enter: choice 1 (grey); then F2, Down, Enter: choice 12.
+  // F2, Right, Enter: choice 1 (grey); then F2, Down, Enter from there: choice 13.
   Run("Enter F2 Right Enter F2 Down Enter Enter Esc");
-  const HatchSelection selection = HatchSelectionOf(12);
+  const HatchSelection selection = HatchSelectionOf(13);
   for (int y = 0; y < 192; ++y) {
     for (int x = 0; x < 640; ++x) {
       const bool outline = (y == 80 || y == 112) && x >= 300 && x <= 340;

@@ -53,9 +53,9 @@ TEST_F(ZoomTest, EscKeepsTheOldAreaAndTheCut) {
 }
 
 TEST_F(ZoomTest, TheAreaStopsAtTheScreensLeftEdge) {
-  // With the step of 20 x 12 from x = 320, Left stops at x = 59 with the window at column 0:
-  // the area then starts at the screen's left edge.
-  Begin("F10 Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Enter Esc");
+  // With the step in force, 20 x 10, from x = 320, Left stops at x = 59 with the window at
+  // column 0: the area then starts at the screen's left edge.
+  Begin("Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Enter Esc");
   tools::Zoom(editor());
   EXPECT_EQ(editor().surface.cursor.target, (ScreenPoint{0, 78}));
   EXPECT_EQ(editor().surface.window.column, 0);

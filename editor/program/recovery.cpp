@@ -1,0 +1,208 @@
+#include "editor/program/recovery.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor/files/panel_header_exchange.h"
+#include "editor/navigation/indicators.h"
+#include "editor/program/recovery_files.h"
+#include "editor/program/state_reset.h"
+#include "editor/surface/cursor.h"
+#include "editor/surface/panel_format.h"
+#include "editor/surface/panel_memory.h"
+#include "editor/surface/screen_window.h"
+#include "editor/ui/status_line.h"
+#include "formats/panel_file.h"
+#include "platform/host_file.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/termination_signals.h"
+
+namespace editor::program {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view RecoverQuestion = "Recuperar o desenho interrompido (S/N)?\a";
+// The copy is written at most this often while the user works.
+constexpr auto CopyInterval = std::chrono::milliseconds(1000);
+// A process that ends through exit() (Xlib does, when the window is lost) still keeps the copy.
+Editor* editor_at_process_exit = nullptr;
+
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  return hash;
+}
+
+// The drawing as a panel file with the recovery trailer. At the main loop's prompt the screen
+// shows figures not yet stored into the panel: they are laid over a copy of the panel, without
+// the cursor, as a menu would store them.
+std::vector<std::uint8_t> ComposeCopy(Editor& editor) {
+  std::vector<std::uint8_t> bytes(formats::PanelBlockCount * formats::PanelBlockBytes);
+  const formats::PanelBlocks live = surface::PanelOf(editor);
+  using Block = formats::PanelBlocks::Block;
+  formats::PanelBlocks panel(Block(bytes.data(), formats::PanelBlockBytes),
+                             Block(bytes.data() + formats::PanelBlockBytes, formats::PanelBlockBytes),
+                             Block(bytes.data() + 2 * formats::PanelBlockBytes, formats::PanelBlockBytes),
+                             Block(bytes.data() + 3 * formats::PanelBlockBytes, formats::PanelBlockBytes));
+  for (int block = 0; block < formats::PanelBlockCount; ++block) {
+    std::ranges::copy(live.BlockAt(block), panel.BlockAt(block).begin());
+  }
+  if (editor.recovery.at_main_prompt) {
+    surface::DrawCursor(editor);
+    surface::TransferScreen(surface::VideoOf(editor), panel, editor.surface.window,
+                            surface::TransferDirection::Store);
+    surface::DrawCursor(editor);
+  }
+  const formats::PanelFormat format = editor.surface.format.format;
+  formats::PanelHeader header = editor.files.panel_header;
+  header[formats::header_field::WidthCode] = formats::GeometryOf(format).width_code;
+  std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, format, header);
+  RecoveryDetails details;
+  std::copy(editor.shell.panel_name.begin(), editor.shell.panel_name.end(),
+            details.panel_name.begin());
+  details.column = editor.surface.window.column;
+  details.row = editor.surface.window.row;
+  AppendRecoveryTrailer(file, details);
+  return file;
+}
+
+void RemoveCopy(Editor& editor) {
+  std::error_code error;
+  fs::remove(editor.recovery.copy, error);
+  editor.recovery.copy_written = false;
+  editor.recovery.written_checksum = 0;
+}
+
+void WriteCopy(Editor& editor) {
+  RecoveryState& recovery = editor.recovery;
+  const std::vector<std::uint8_t> file = ComposeCopy(editor);
+  const std::uint64_t checksum = Checksum(file);
+  recovery.written_at = std::chrono::steady_clock::now();
+  if (recovery.copy_written && checksum == recovery.written_checksum) return;
+  if (!platform::WriteHostFileAtomically(recovery.copy, file, platform::IfExists::Replace)
+           .empty()) {
+    return;  // a full disk: the next wait tries again
+  }
+  recovery.copy_written = true;
+  recovery.written_checksum = checksum;
+}
+
+// The idle hook: while the main loop waits, a drawing with changes is written out, at most once
+// a second; a drawing saved since has no copy.
+int KeepCopyWhileWaiting(Editor& editor) {
+  RecoveryState& recovery = editor.recovery;
+  if (!recovery.at_main_prompt) return -1;
+  if (!editor.shell.drawing_modified) {
+    if (recovery.copy_written) RemoveCopy(editor);
+    return -1;
+  }
+  const auto since = std::chrono::steady_clock::now() - recovery.written_at;
+  if (since < CopyInterval) {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(CopyInterval - since).count() + 1);
+  }
+  WriteCopy(editor);
+  return -1;
+}
+
+void KeepCopyAtProcessExit() {
+  if (editor_at_process_exit != nullptr) KeepRecoveryCopyAtExit(*editor_at_process_exit);
+}
+
+// Reads a copy into the panel; false when it is not a copy or cannot be read.
+bool LoadCopy(Editor& editor, const fs::path& copy) {
+  std::vector<std::uint8_t> bytes;
+  if (!platform::ReadHostFile(copy, formats::MaxPanelFileBytes + RecoveryTrailerBytes, bytes)
+           .empty()) {
+    return false;
+  }
+  const std::optional<RecoveryDetails> details = ReadRecoveryTrailer(bytes);
+  if (!details) return false;
+  bytes.resize(bytes.size() - RecoveryTrailerBytes);
+  // The main loop's state reset has drawn the cursor on the blank screen: it goes while the
+  // window and the screen change.
+  surface::DrawCursor(editor);
+  files::ResetPanelHeader(editor);
+  const formats::PanelReadResult result = formats::DecodePanelFile(bytes, surface::PanelOf(editor));
+  if (result.header) {
+    editor.files.panel_header = *result.header;
+    files::HeaderToFormatting(editor);
+  }
+  surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
+  std::copy(details->panel_name.begin(), details->panel_name.end(),
+            editor.shell.panel_name.begin());
+  editor.surface.window = {std::min(details->column, editor.surface.format.largest_column),
+                           std::min(details->row, editor.surface.format.largest_row)};
+  surface::LoadScreen(editor);
+  surface::DrawCursor(editor);
+  navigation::DrawPositionMap(editor);
+  UpdatePanelNameDisplay(editor);
+  editor.shell.drawing_modified = true;
+  return true;
+}
+
+}  // namespace
+
+void StartRecovery(Editor& editor) {
+  const fs::path folder = RecoveryFolder();
+  if (folder.empty() || !TakeRecoveryLock(folder, getpid())) return;
+  RecoveryState& recovery = editor.recovery;
+  recovery.enabled = true;
+  recovery.copy = RecoveryCopyPath(folder, getpid());
+  platform::Keyboard& keyboard = editor.machine.keyboard();
+  keyboard.SetIdleHook([&editor] { return KeepCopyWhileWaiting(editor); });
+  keyboard.SetTerminationHandler([&editor] {
+    // 128 plus the signal, as a shell reports a program ended by it.
+    editor.machine.Exit(static_cast<std::uint8_t>(128 + platform::TerminationSignal()));
+  });
+  editor_at_process_exit = &editor;
+  std::atexit(KeepCopyAtProcessExit);
+}
+
+void OfferRecovery(Editor& editor) {
+  if (!editor.recovery.enabled) return;
+  const fs::path folder = editor.recovery.copy.parent_path();
+  for (const fs::path& copy : FindInterruptedCopies(folder)) {
+    if (!ui::AskYesNo(editor, RecoverQuestion)) {
+      SetCopyAside(copy);
+      continue;
+    }
+    if (LoadCopy(editor, copy) && AdoptCopy(copy, editor.recovery.copy)) {
+      editor.recovery.copy_written = true;
+      return;
+    }
+    SetCopyAside(copy);
+  }
+}
+
+void EndRecoveryCleanly(Editor& editor) {
+  if (!editor.recovery.enabled) return;
+  editor.recovery.clean_exit = true;
+  RemoveCopy(editor);
+}
+
+void KeepRecoveryCopyAtExit(Editor& editor) {
+  RecoveryState& recovery = editor.recovery;
+  if (!recovery.enabled) return;
+  recovery.enabled = false;  // once: exit() after the machine's exit must not write again
+  if (recovery.clean_exit || !editor.shell.drawing_modified) {
+    RemoveCopy(editor);
+  } else if (recovery.at_main_prompt || !recovery.copy_written) {
+    // Away from the main loop the screen may show a menu or a figure half drawn: the copy
+    // written at the main loop is kept, and without one the panel as last stored is written.
+    WriteCopy(editor);
+  }
+  // A copy without its lock file belongs to no running editor.
+  std::error_code error;
+  fs::remove(RecoveryLockPath(recovery.copy.parent_path(), getpid()), error);
+}
+
+}  // namespace editor::program

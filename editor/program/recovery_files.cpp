@@ -1,0 +1,173 @@
+#include "editor/program/recovery_files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace editor::program {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TrailerSignature = "MIK2D-RECUPERACAO";
+constexpr std::string_view CopyPrefix = "mik2d-";
+constexpr std::string_view CopyExtension = ".pnl";
+constexpr std::string_view LockExtension = ".lock";
+// Trailer layout: signature, the 30 name characters, the window column and row, zeros.
+constexpr std::size_t NameAt = TrailerSignature.size();
+constexpr std::size_t ColumnAt = NameAt + RecoveryNameChars;
+constexpr std::size_t RowAt = ColumnAt + 1;
+static_assert(RowAt < RecoveryTrailerBytes);
+
+// The process id in "mik2d-PID.pnl"; nullopt for any other name.
+std::optional<pid_t> PidOfCopy(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (!name.starts_with(CopyPrefix) || !name.ends_with(CopyExtension)) return std::nullopt;
+  const std::string digits =
+      name.substr(CopyPrefix.size(), name.size() - CopyPrefix.size() - CopyExtension.size());
+  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(digits));
+}
+
+fs::path LockOfCopy(const fs::path& copy) {
+  return copy.parent_path() / (copy.stem().string() + std::string(LockExtension));
+}
+
+// True when no running editor holds the lock: it is missing, or it can be taken at once.
+bool LockIsFree(const fs::path& lock) {
+  const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return errno == ENOENT;
+  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return free;
+}
+
+std::string DatedName(fs::file_time_type written, int attempt) {
+  const auto since_epoch = std::chrono::file_clock::to_sys(written);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(since_epoch);
+  std::tm local = {};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string name = "interrompido-" + std::string(stamp);
+  if (attempt > 0) name += "-" + std::to_string(attempt);
+  return name + std::string(CopyExtension);
+}
+
+}  // namespace
+
+void AppendRecoveryTrailer(std::vector<std::uint8_t>& file, const RecoveryDetails& details) {
+  std::array<std::uint8_t, RecoveryTrailerBytes> trailer{};
+  std::copy(TrailerSignature.begin(), TrailerSignature.end(), trailer.begin());
+  std::copy(details.panel_name.begin(), details.panel_name.end(), trailer.begin() + NameAt);
+  trailer[ColumnAt] = details.column;
+  trailer[RowAt] = details.row;
+  file.insert(file.end(), trailer.begin(), trailer.end());
+}
+
+std::optional<RecoveryDetails> ReadRecoveryTrailer(std::span<const std::uint8_t> copy) {
+  if (copy.size() < RecoveryTrailerBytes) return std::nullopt;
+  std::span<const std::uint8_t> trailer = copy.last(RecoveryTrailerBytes);
+  if (!std::equal(TrailerSignature.begin(), TrailerSignature.end(), trailer.begin())) {
+    return std::nullopt;
+  }
+  RecoveryDetails details;
+  std::copy_n(trailer.begin() + NameAt, RecoveryNameChars, details.panel_name.begin());
+  details.column = trailer[ColumnAt];
+  details.row = trailer[RowAt];
+  return details;
+}
+
+fs::path RecoveryFolder() {
+  const char* state_home = std::getenv("XDG_STATE_HOME");
+  if (state_home != nullptr && fs::path(state_home).is_absolute()) {
+    return fs::path(state_home) / "mik2d";
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || !fs::path(home).is_absolute()) return {};
+  return fs::path(home) / ".local" / "state" / "mik2d";
+}
+
+fs::path RecoveryCopyPath(const fs::path& folder, pid_t pid) {
+  return folder / (std::string(CopyPrefix) + std::to_string(pid) + std::string(CopyExtension));
+}
+
+fs::path RecoveryLockPath(const fs::path& folder, pid_t pid) {
+  return LockOfCopy(RecoveryCopyPath(folder, pid));
+}
+
+bool TakeRecoveryLock(const fs::path& folder, pid_t pid) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return false;
+  // The descriptor stays open for the life of the process; CLOEXEC keeps it out of children.
+  const int fd = open(RecoveryLockPath(folder, pid).c_str(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return false;
+  }
+  return true;
+}
+
+std::vector<fs::path> FindInterruptedCopies(const fs::path& folder) {
+  std::vector<std::pair<fs::file_time_type, fs::path>> found;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().extension() == LockExtension) {
+      // The lock file of an editor that died without a copy.
+      const fs::path copy = entry.path().parent_path() /
+                            (entry.path().stem().string() + std::string(CopyExtension));
+      std::error_code ignored;
+      if (!fs::exists(copy, ignored) && LockIsFree(entry.path())) fs::remove(entry.path(), ignored);
+      continue;
+    }
+    if (!entry.is_regular_file(error) || !PidOfCopy(entry.path())) continue;
+    if (!LockIsFree(LockOfCopy(entry.path()))) continue;
+    found.emplace_back(entry.last_write_time(error), entry.path());
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<fs::path> copies;
+  for (auto& [time, path] : found) copies.push_back(std::move(path));
+  return copies;
+}
+
+fs::path SetCopyAside(const fs::path& copy) {
+  std::error_code error;
+  const fs::file_time_type written = fs::last_write_time(copy, error);
+  if (error) return {};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path aside = copy.parent_path() / DatedName(written, attempt);
+    // A hard link never replaces an existing file; the copy's name goes once it is made.
+    if (link(copy.c_str(), aside.c_str()) == 0) {
+      fs::remove(copy, error);
+      fs::remove(LockOfCopy(copy), error);
+      return aside;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+bool AdoptCopy(const fs::path& copy, const fs::path& own_copy) {
+  std::error_code error;
+  fs::rename(copy, own_copy, error);
+  if (error) return false;
+  fs::remove(LockOfCopy(copy), error);
+  return true;
+}
+
+}  // namespace editor::program

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The recovery copies on the host: where they live, how a copy carries the panel's name and
+// window position, and which copies belong to editors that are gone. Host files, not DOS names:
+// nothing here goes through the machine's drives.
+namespace editor::program {
+
+constexpr std::size_t RecoveryNameChars = 30;
+
+// What a recovery copy holds beside the panel file itself.
+struct RecoveryDetails {
+  std::array<char, RecoveryNameChars> panel_name{};
+  std::uint8_t column = 0;  // the window position
+  std::uint8_t row = 0;
+};
+
+// A copy is the panel file, records and header as a save writes them, then a 64-byte trailer
+// with the details; readers of panel files stop at the last row and never see it.
+constexpr std::size_t RecoveryTrailerBytes = 64;
+void AppendRecoveryTrailer(std::vector<std::uint8_t>& file, const RecoveryDetails& details);
+// The details of a copy, and the panel file before them; nullopt when the trailer is missing.
+std::optional<RecoveryDetails> ReadRecoveryTrailer(std::span<const std::uint8_t> copy);
+
+// $XDG_STATE_HOME/mik2d, or ~/.local/state/mik2d when XDG_STATE_HOME is unset or not absolute;
+// empty when neither can be found.
+std::filesystem::path RecoveryFolder();
+
+// One editor's copy, "mik2d-PID.pnl", and the lock it holds while it runs, "mik2d-PID.lock".
+std::filesystem::path RecoveryCopyPath(const std::filesystem::path& folder, pid_t pid);
+std::filesystem::path RecoveryLockPath(const std::filesystem::path& folder, pid_t pid);
+
+// Creates the folder and takes this process's lock (an flock held until the process ends);
+// false when that cannot be done, and then no copies are kept.
+bool TakeRecoveryLock(const std::filesystem::path& folder, pid_t pid);
+
+// The copies whose editor no longer runs (their lock is free), the newest first.
+std::vector<std::filesystem::path> FindInterruptedCopies(const std::filesystem::path& folder);
+
+// Moves an interrupted copy aside as "interrompido-YYYYMMDD-HHMMSS.pnl" (its time of writing),
+// never over another file, and removes its lock file. The new path, or empty on failure.
+std::filesystem::path SetCopyAside(const std::filesystem::path& copy);
+
+// Makes an interrupted copy this editor's own copy and removes the old lock file.
+bool AdoptCopy(const std::filesystem::path& copy, const std::filesystem::path& own_copy);
+
+}  // namespace editor::program

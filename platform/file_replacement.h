@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+
+// The new version of a host file, written under a temporary name beside it and put in its place
+// only when complete: a failure, a crash or a full disk at any point leaves the old file as it
+// was. Every program's whole-file saves go through it, the DOS replacement handles included.
+namespace platform {
+
+class FileReplacement {
+ public:
+  // Creates the temporary file beside `path` (a symbolic link stands for the file it points to),
+  // with the permissions of the file it will replace, else those of any new file. Check `ok()`;
+  // on failure `error()` holds the errno.
+  explicit FileReplacement(const std::filesystem::path& path);
+  // Abandons the new version unless it was committed.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  int error() const { return error_; }
+  // Where the new bytes go while the replacement is open.
+  int fd() const { return fd_; }
+  // The file that is to be replaced.
+  const std::filesystem::path& target() const { return target_; }
+
+  // Flushes the new version to the disk and renames it over the target (with `replace` false,
+  // only when there is no target yet). Returns 0, or the errno of the failure (EEXIST for a
+  // target that is kept); on failure the temporary file is removed and the target untouched.
+  int Commit(bool replace);
+  // Closes and removes the temporary file; the target stays as it was.
+  void Abandon();
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+  int error_ = 0;
+};
+
+}  // namespace platform

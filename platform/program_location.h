@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class DosFiles;
+
+// The DOS name of a host directory, with a closing backslash: its name on the drive that holds
+// it, else on a drive letter of its own (DosFiles::DosFolderName); empty when it has none.
+std::string DosFormOfHostDirectory(DosFiles& files, const std::filesystem::path& directory);
+
+// The directory the running program's file lies in, links followed, in DOS form; empty when
+// the host does not say.
+std::string RunningProgramDirectory(DosFiles& files);
+
+// When `dos_name` names a host symbolic link, the directory of the file it finally leads to,
+// in DOS form; nullopt for any other file or none.
+std::optional<std::string> LinkTargetDirectory(DosFiles& files, std::string_view dos_name);
+
+}  // namespace platform

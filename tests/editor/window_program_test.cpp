@@ -1,0 +1,219 @@
+// The editor in a real window, as a person sees it: mik2d under an X server of the test's own,
+// keys typed into its window, its pixels read back.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/image_file.h"
+#include "platform/presenter_geometry.h"
+#include "program_run.h"
+#include "x_display.h"
+
+namespace editor {
+namespace {
+
+using testing::BackgroundProgram;
+using testing::TempDirectory;
+using testing::WindowPicture;
+
+// The colours the window shows: the ink of mode 6, the grey of text mode's characters, the
+// bars around the picture.
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t TextGrey = 0xAAAAAA;
+
+int CountOf(const WindowPicture& picture, std::uint32_t colour, int first_row, int end_row) {
+  int count = 0;
+  for (int y = first_row; y < end_row; ++y) {
+    for (int x = 0; x < picture.width; ++x) count += picture.At(x, y) == colour;
+  }
+  return count;
+}
+
+// Whether every window pixel of `place` shows the screen pixel the geometry puts there: x by
+// whole numbers, y through the rows of two heights.
+bool ShowsTheScreen(const WindowPicture& picture, const platform::PresenterRect& place,
+                    const platform::MonoBitmap& screen) {
+  for (int y = place.y; y < place.y + place.height; ++y) {
+    const int row = platform::ScreenRowAt(place, y);
+    for (int x = place.x; x < place.x + place.width; ++x) {
+      const bool lit = screen.Get((x - place.x) * 640 / place.width, row);
+      if ((picture.At(x, y) == White) != lit) return false;
+    }
+  }
+  return true;
+}
+
+class WindowProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed";
+    server_ = std::make_unique<testing::XServer>(1920, 1080);
+    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
+  }
+
+  // Starts the editor in a window; the id of its window.
+  std::string StartEditor(std::string scale = "") {
+    const std::filesystem::path program = MIK2D_PROGRAM;
+    editor_ = std::make_unique<BackgroundProgram>(
+        dir_.root(), program,
+        std::vector<std::pair<std::string, std::string>>{
+            {"DISPLAY", server_->display()},
+            {"SDL_VIDEODRIVER", "x11"},
+            {"SDL_AUDIODRIVER", "alsa"},  // the sound card this machine may lack
+            {"MIK_SCALE", scale},
+            {"MIK_BUSY_WAIT_NS", "0"},
+            {"COMSPEC", "/bin/sh"},
+            {"XDG_STATE_HOME", (dir_.root() / "state").string()},
+            {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+    return testing::FindWindow(display(), "MIK2D");
+  }
+
+  // The start-up screen as a headless run shows it.
+  platform::MonoBitmap StartUpScreen() {
+    TempDirectory reference;
+    EXPECT_EQ(testing::RunProgram(reference, "", "--dump-screen start.pbm"), 0);
+    return platform::ReadImageFile(reference.root() / "start.pbm").picture;
+  }
+
+  std::string Output() {
+    const std::vector<std::uint8_t> bytes = testing::FileBytes(dir_.root() / "output.txt");
+    return {bytes.begin(), bytes.end()};
+  }
+
+  const std::string& display() const { return server_->display(); }
+
+  TempDirectory dir_;
+  std::unique_ptr<testing::XServer> server_;
+  std::unique_ptr<BackgroundProgram> editor_;
+};
+
+TEST_F(WindowProgramTest, TheScreenShowsFourByThreeWithSharpRowsAndGreyBars) {
+  const platform::MonoBitmap start_up = StartUpScreen();
+  const std::string window = StartEditor();
+  ASSERT_FALSE(window.empty());
+  WindowPicture picture;
+  ASSERT_TRUE(testing::WindowComesToShow(
+      display(), window, [](const WindowPicture& p) { return p.width > 0; }, &picture));
+  EXPECT_EQ(picture.width, 1280) << "the largest 4:3 picture a 1920 x 1080 screen holds";
+  EXPECT_EQ(picture.height, 960);
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return ShowsTheScreen(p, {0, 0, 1280, 960}, start_up);
+      },
+      &picture))
+      << "2 window pixels across and 4 or 5 down for every screen pixel";
+
+  testing::CommandOutput(display(), "xdotool windowsize --sync " + window + " 1280 1000");
+  const platform::PresenterRect place{0, 20, 1280, 960};
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return p.height == 1000 && ShowsTheScreen(p, place, start_up) &&
+               CountOf(p, platform::LetterboxColour, 0, 20) == 1280 * 20 &&
+               CountOf(p, platform::LetterboxColour, 980, 1000) == 1280 * 20;
+      },
+      &picture))
+      << "grey bars above and below the picture";
+
+  // Esc asks the exit question with a bell: whether or not the machine has a sound card,
+  // nothing reaches the terminal.
+  testing::PressKeys(display(), window, "space Escape");
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return CountOf(p, White, platform::ScreenRowTop(place, 192), place.y + place.height) > 0 &&
+               !ShowsTheScreen(p, place, start_up);
+      },
+      &picture));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Output().find("ALSA"), std::string::npos) << Output();
+}
+
+TEST_F(WindowProgramTest, IntegerScalingGivesEveryScreenPixelTheSameSize) {
+  const platform::MonoBitmap start_up = StartUpScreen();
+  const std::string window = StartEditor("integer");
+  ASSERT_FALSE(window.empty());
+  WindowPicture picture;
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return p.width == 1280 && p.height == 1000 &&
+               ShowsTheScreen(p, {0, 0, 1280, 1000}, start_up);
+      },
+      &picture))
+      << "2 x 5 window pixels for every screen pixel";
+}
+
+TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
+  const std::string window = StartEditor();
+  ASSERT_FALSE(window.empty());
+  testing::PressKeys(display(), window, "space F7 d");
+  WindowPicture picture;
+  // The message on the first text row, in the grey of text mode.
+  ASSERT_TRUE(testing::WindowComesToShow(
+      display(), window, [](const WindowPicture& p) { return CountOf(p, TextGrey, 0, 38) > 0; },
+      &picture))
+      << "the shell's text screen";
+
+  testing::TypeText(display(), window, "echo ola >SAIDA.TXT");
+  testing::PressKeys(display(), window, "Return");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(dir_.root() / "SAIDA.TXT") &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_.root() / "SAIDA.TXT")) << "keys typed in the window";
+
+  testing::TypeText(display(), window, "exit");
+  testing::PressKeys(display(), window, "Return");
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [](const WindowPicture& p) {
+        return CountOf(p, TextGrey, 0, p.height) == 0 && CountOf(p, White, 920, 960) > 0;
+      },
+      &picture))
+      << "the graphics screen with the main status text";
+}
+
+TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
+  TempDirectory dir;
+  const std::filesystem::path program = MIK2D_PROGRAM;
+  std::string gone_display;
+  if (testing::XToolsInstalled()) {
+    testing::XServer ended(640, 480);
+    gone_display = ended.display();
+  }
+  struct Case {
+    std::string environment;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"-u DISPLAY", "DISPLAY"},
+      {"DISPLAY='" + (gone_display.empty() ? std::string(":4093") : gone_display) + "'", "janela"},
+  };
+  for (const Case& c : cases) {
+    // A timeout guards against the editor waiting for ever for keys nobody can type.
+    const std::string command =
+        "cd '" + dir.root().string() + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+        c.environment + " XDG_STATE_HOME=state PATH='" + program.parent_path().string() +
+        ":/usr/bin:/bin' timeout 20 '" + program.string() + "' >output.txt 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.environment << " (124: it hung)";
+    const std::vector<std::uint8_t> bytes = testing::FileBytes(dir.root() / "output.txt");
+    const std::string output(bytes.begin(), bytes.end());
+    EXPECT_NE(output.find(c.says), std::string::npos) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+  }
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,145 @@
+#include "tools/mikpanel/pdf_export.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "editor/files/print_parameters.h"
+#include "formats/panel_header.h"
+#include "formats/panel_picture.h"
+#include "platform/host_file.h"
+#include "tools/pages/configuration_lookup.h"
+#include "tools/pages/pdf_document.h"
+#include "tools/pages/sheet_layout.h"
+
+namespace tools::mikpanel {
+namespace {
+
+namespace fs = std::filesystem;
+namespace header_field = formats::header_field;
+
+constexpr double MarginMm = 10;
+constexpr double PointsPerMm = 72 / 25.4;
+// A LaserJet prints every panel pixel as MX x MY of its 300-dot-per-inch dots.
+constexpr double LaserDotsPerInch = 300;
+
+struct PrintedPicture {
+  platform::MonoBitmap picture;
+  double dots_per_inch_x = 0;
+  double dots_per_inch_y = 0;
+};
+
+std::string_view HeaderChars(const formats::PanelHeader& header, std::size_t at, std::size_t n) {
+  return {reinterpret_cast<const char*>(header.data()) + at, n};
+}
+
+// A quarter turn clockwise, as a sideways print lays the panel: the bottom row comes first.
+platform::MonoBitmap TurnedClockwise(const platform::MonoBitmap& picture) {
+  platform::MonoBitmap turned = platform::MonoBitmap::Blank(picture.height, picture.width);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Get(x, y)) turned.Set(picture.height - 1 - y, x, true);
+    }
+  }
+  return turned;
+}
+
+// The configuration the editor would print the panel with: from MIK.CNF of the current folder,
+// else of the editor's home folder, else the built-in one.
+pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header, int mx, int my) {
+  std::error_code error;
+  const fs::path current = fs::current_path(error);
+  std::vector<fs::path> folders = {current};
+  const char* path = std::getenv("PATH");
+  if (auto home = pages::EditorHomeFolder(path ? path : "", current, pages::RunningProgramFolder()))
+    folders.push_back(*home);
+  const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
+  return pages::ConfigurationForPanel(
+      loaded.area, HeaderChars(header, header_field::Configuration, header_field::NameBytes), mx,
+      my);
+}
+
+PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
+                                const formats::PanelReadResult& read) {
+  const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
+  using editor::files::ReadMagnification;
+  const int mx =
+      ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
+                        editor::files::LargestMx, 1);
+  const int my =
+      ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
+                        editor::files::LargestMy, 1);
+  const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
+  const int width_px = formats::GeometryOf(*read.format).width_px;
+
+  PrintedPicture printed{formats::PanelToBitmap(panel, width_px), 0, 0};
+  const double hp = configuration.parameters.hp;
+  const double vp = configuration.parameters.vp;
+  if (configuration.laser) {
+    printed.dots_per_inch_x = LaserDotsPerInch / mx;
+    printed.dots_per_inch_y = LaserDotsPerInch / my;
+  } else if (header[header_field::PrintSide] == 'S') {
+    // Sideways prints do not magnify.
+    printed.picture = TurnedClockwise(printed.picture);
+    printed.dots_per_inch_x = hp;
+    printed.dots_per_inch_y = vp;
+  } else {
+    printed.dots_per_inch_x = hp / mx;
+    printed.dots_per_inch_y = vp / my;
+  }
+  if (command.dpi) {
+    printed.dots_per_inch_x = command.dpi->first;
+    printed.dots_per_inch_y = command.dpi->second;
+  }
+  return printed;
+}
+
+}  // namespace
+
+std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
+                      const formats::PanelReadResult& read, std::ostream& err) {
+  const PrintedPicture printed = PictureAsPrinted(command, panel, read);
+  const pages::PictureMeasure measure{printed.picture.width, printed.picture.height,
+                                      72 / printed.dots_per_inch_x, 72 / printed.dots_per_inch_y};
+  const pages::SheetRequest request{command.paper,
+                                    command.tile ? pages::Spread::Tiles : pages::Spread::OnePage,
+                                    MarginMm * PointsPerMm, command.overlap_mm * PointsPerMm};
+  const std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
+  if (!layout)
+    return "an overlap of " + std::to_string(command.overlap_mm) + " mm leaves the tiles no room";
+  if (layout->scale < 1) {
+    err << "mikpanel: note: the panel prints "
+        << std::lround(measure.width_dots * measure.dot_width_pt / PointsPerMm) << " x "
+        << std::lround(measure.height_dots * measure.dot_height_pt / PointsPerMm)
+        << " mm, larger than the paper; scaled to " << std::floor(layout->scale * 100)
+        << "% (--tile prints it at its true size)\n";
+  }
+
+  pages::PdfDocument document;
+  const double width_pt = measure.width_dots * measure.dot_width_pt * layout->scale;
+  const double height_pt = measure.height_dots * measure.dot_height_pt * layout->scale;
+  for (const pages::Sheet& sheet : layout->sheets) {
+    pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
+    pages::PlacedPicture placed{
+        &printed.picture, {sheet.x_pt, sheet.y_pt, width_pt, height_pt}, {}};
+    // A tile shows only its window; a sheet that shows the whole picture needs no clip, whose
+    // edge a renderer may round into the picture's outer dots.
+    if (layout->sheets.size() > 1) {
+      placed.clip = pages::PointRect{sheet.window_x_pt, sheet.window_y_pt, sheet.window_width_pt,
+                                     sheet.window_height_pt};
+    }
+    page.pictures.push_back(placed);
+    for (const pages::CropMark& mark : sheet.marks) {
+      page.marks.push_back({mark.x0, mark.y0, mark.x1, mark.y1});
+    }
+    document.AddPage(page);
+  }
+  const std::vector<std::uint8_t> bytes = document.Finish();
+  if (bytes.empty()) return command.output + ": the PDF could not be made";
+  return platform::WriteHostFileAtomically(
+      command.output, bytes,
+      command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
+}
+
+}  // namespace tools::mikpanel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tools/pages/paper.h"
+
+namespace tools::mikprint {
+
+// One run of mikprint as its command line asks for it.
+struct Command {
+  std::string input;   // empty: standard input
+  std::string output;  // empty: none (then --lp)
+  bool lp = false;
+  std::string lp_queue;  // empty: the spooler's default printer
+  std::string configuration;
+  std::optional<pages::PaperSize> paper;
+};
+
+struct ParsedArguments {
+  Command command;
+  std::string error;  // empty when the arguments are valid
+};
+
+// Parses the arguments after the program name.
+ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
+
+// The usage text of --help, before the common options (--help, --version).
+extern const char* const UsageText;
+
+}  // namespace tools::mikprint

@@ -1,0 +1,59 @@
+#include "tools/mikprint/escp_commands.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace tools::mikprint {
+
+std::optional<Density> BitImageDensity(std::uint8_t m) {
+  constexpr int NinePin[] = {60, 120, 120, 240, 80, 72, 90, 144};
+  if (m < 8) return Density{NinePin[m], DotLayout::PinColumns8};
+  switch (m) {
+    case 32:
+      return Density{60, DotLayout::PinColumns24};
+    case 33:
+      return Density{120, DotLayout::PinColumns24};
+    case 38:
+      return Density{90, DotLayout::PinColumns24};
+    case 39:
+      return Density{180, DotLayout::PinColumns24};
+    case 40:
+      return Density{360, DotLayout::PinColumns24};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool TakesNoArgument(std::uint8_t c) {
+  return std::string_view("EFGH45MPg89<OT").find(static_cast<char>(c)) != std::string_view::npos;
+}
+bool TakesOneArgument(std::uint8_t c) {
+  return std::string_view("!-WxktRUQlpSNsI67qrw").find(static_cast<char>(c)) !=
+         std::string_view::npos;
+}
+
+bool IsSilentControl(std::uint8_t c) {
+  return c < 0x20 && c != Esc && c != CarriageReturn && c != LineFeed && c != FormFeed;
+}
+
+std::string Describe(std::span<const std::uint8_t> bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size() && i < 12; ++i) {
+    if (!text.empty()) text += ' ';
+    const std::uint8_t c = bytes[i];
+    if (c == Esc) {
+      text += "ESC";
+    } else if (c > 0x20 && c < 0x7F) {
+      text += '\'';
+      text += static_cast<char>(c);
+      text += '\'';
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", c);
+      text += hex;
+    }
+  }
+  return text;
+}
+
+}  // namespace tools::mikprint

@@ -1,0 +1,141 @@
+#include "tools/mikprint/page_raster.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace tools::mikprint {
+namespace {
+
+int Combined(const std::set<int>& densities, int fallback) {
+  if (densities.empty()) return fallback;
+  std::int64_t multiple = 1;
+  for (int density : densities) {
+    multiple = std::lcm(multiple, static_cast<std::int64_t>(density));
+    if (multiple > MaxGridDotsPerInch) return *densities.rbegin();
+  }
+  return static_cast<int>(multiple);
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+
+// Pixels [first, last) that the span [from, to) of paper units covers on a grid.
+struct PixelSpan {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+PixelSpan Cover(std::int64_t from, std::int64_t to, int grid, std::int64_t units_per_inch) {
+  const std::int64_t first = FloorDiv(from * grid, units_per_inch);
+  return {first, std::max(first + 1, FloorDiv(to * grid, units_per_inch))};
+}
+
+class PagePainter {
+ public:
+  PagePainter(const PrintedPaper& paper, const PageSpan& page, PageGrid grid)
+      : paper_(paper), page_(page), grid_(grid) {
+    const std::int64_t units = paper.units_per_inch;
+    const int width =
+        static_cast<int>(std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)));
+    std::int64_t height = std::max<std::int64_t>(1, CeilDiv(page.length * grid.y, units));
+    height = std::min<std::int64_t>(height, static_cast<std::int64_t>(MaxPagePixels) / width);
+    picture_ =
+        platform::MonoBitmap::Blank(width, static_cast<int>(std::max<std::int64_t>(1, height)));
+  }
+
+  void Paint(const DotRun& run) {
+    const std::int64_t pitch_x = paper_.units_per_inch / run.dots_per_inch_x;
+    const std::int64_t pitch_y = paper_.units_per_inch / run.dots_per_inch_y;
+    const std::int64_t top = run.y - page_.top;
+    switch (run.layout) {
+      case DotLayout::PinColumns8:
+      case DotLayout::PinColumns24: {
+        const std::size_t column_bytes = run.layout == DotLayout::PinColumns24 ? 3 : 1;
+        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+          const std::uint8_t byte = run.bytes[i];
+          if (byte == 0) continue;
+          const std::int64_t x = run.x + static_cast<std::int64_t>(i / column_bytes) * pitch_x;
+          const std::int64_t first_pin = static_cast<std::int64_t>(i % column_bytes) * 8;
+          for (int bit = 0; bit < 8; ++bit) {
+            if ((byte & (0x80 >> bit)) == 0) continue;
+            const std::int64_t y = top + (first_pin + bit) * pitch_y;
+            Dot(x, y, pitch_x, pitch_y);
+          }
+        }
+        break;
+      }
+      case DotLayout::RasterRow:
+        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+          const std::uint8_t byte = run.bytes[i];
+          if (byte == 0) continue;
+          for (int bit = 0; bit < 8; ++bit) {
+            if ((byte & (0x80 >> bit)) == 0) continue;
+            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, pitch_y);
+          }
+        }
+        break;
+    }
+  }
+
+  platform::MonoBitmap Take() && { return std::move(picture_); }
+
+ private:
+  void Dot(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
+    const PixelSpan across = Cover(x, x + width, grid_.x, paper_.units_per_inch);
+    const PixelSpan down = Cover(y, y + height, grid_.y, paper_.units_per_inch);
+    const std::int64_t x0 = std::max<std::int64_t>(0, across.first);
+    const std::int64_t x1 = std::min<std::int64_t>(picture_.width, across.last);
+    const std::int64_t y0 = std::max<std::int64_t>(0, down.first);
+    const std::int64_t y1 = std::min<std::int64_t>(picture_.height, down.last);
+    for (std::int64_t row = y0; row < y1; ++row) {
+      std::uint8_t* line = picture_.bits.data() + row * picture_.row_bytes;
+      for (std::int64_t column = x0; column < x1; ++column) {
+        line[column / 8] |= static_cast<std::uint8_t>(0x80 >> (column % 8));
+      }
+    }
+  }
+
+  const PrintedPaper& paper_;
+  const PageSpan& page_;
+  PageGrid grid_;
+  platform::MonoBitmap picture_;
+};
+
+// The tallest run: 24 pins of 1/180 inch, or 8 pins at the coarsest pitch a configuration
+// allows (above 50 dots per inch).
+std::int64_t TallestRun(std::int64_t units_per_inch) { return units_per_inch * 8 / 50; }
+
+}  // namespace
+
+PageGrid GridOf(const PrintedPaper& paper) {
+  std::set<int> across;
+  std::set<int> down;
+  for (const DotRun& run : paper.runs) {
+    across.insert(run.dots_per_inch_x);
+    down.insert(run.dots_per_inch_y);
+    if (run.layout == DotLayout::RasterRow) {
+      across.insert(LaserDeviceDotsPerInch);
+      down.insert(LaserDeviceDotsPerInch);
+    }
+  }
+  return {Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+}
+
+platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid) {
+  const PageSpan& span = paper.pages[page];
+  PagePainter painter(paper, span, grid);
+  // Runs follow the paper down, so only those starting a run's height above the page or on it
+  // can reach it.
+  const auto first = std::partition_point(
+      paper.runs.begin(), paper.runs.end(),
+      [&](const DotRun& run) { return run.y + TallestRun(paper.units_per_inch) <= span.top; });
+  for (auto run = first; run != paper.runs.end() && run->y < span.top + span.length; ++run) {
+    painter.Paint(*run);
+  }
+  return std::move(painter).Take();
+}
+
+}  // namespace tools::mikprint

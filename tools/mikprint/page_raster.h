@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/mono_bitmap.h"
+#include "tools/mikprint/printed_paper.h"
+
+// The pages of printed paper as one-bit pictures, one pixel per dot of the finest grid the
+// stream's densities share.
+namespace tools::mikprint {
+
+// The picture grid: pixels per inch across and down.
+struct PageGrid {
+  int x = 72;
+  int y = 72;
+};
+
+// The grid every run's dots fall on whole: the least common multiple of the densities used,
+// or the finest of them when that multiple passes MaxGridDotsPerInch. A LaserJet's raster is
+// laid on its 300-dot grid, so a 150-dot row comes out as doubled dots.
+constexpr int MaxGridDotsPerInch = 720;
+constexpr int LaserDeviceDotsPerInch = 300;
+PageGrid GridOf(const PrintedPaper& paper);
+
+// A picture is cut short below this many pixels.
+constexpr std::size_t MaxPagePixels = std::size_t{1} << 28;
+
+// Page `page` of `paper` on `grid`: its width and length rounded up to whole pixels, each dot
+// covering the pixels its area starts in (at least one).
+platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid);
+
+}  // namespace tools::mikprint

@@ -1,0 +1,449 @@
+#include "tools/mikprint/stream_interpreter.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "tools/mikprint/escp_commands.h"
+#include "tools/mikprint/pcl_parameter.h"
+#include "tools/mikprint/raster_compression.h"
+
+namespace tools::mikprint {
+namespace {
+
+// Paper units per inch: every ESC/P density (60 .. 360), the 1/216-inch feeds and the PCL
+// resolutions (75 .. 600) divide it; a configuration's HP and VP are folded in at run time.
+constexpr std::int64_t BaseUnitsPerInch = 10800;
+
+// The pin pitch of the 9-pin printers: 1/72 inch; of the 24-pin ones: 1/180 inch.
+constexpr int NinePinPitch = 72;
+constexpr int TwentyFourPinPitch = 180;
+// A LaserJet's raster starts at its top margin, counted in lines of 1/6 inch; after a reset
+// the margin is half an inch.
+constexpr int PclLinesPerInch = 6;
+
+class Interpreter {
+ public:
+  Interpreter(std::span<const std::uint8_t> bytes, const InterpreterSettings& settings)
+      : bytes_(bytes), settings_(settings) {
+    std::int64_t units = BaseUnitsPerInch;
+    if (settings.configuration) {
+      units = std::lcm(units, static_cast<std::int64_t>(settings.configuration->hp));
+      units = std::lcm(units, static_cast<std::int64_t>(settings.configuration->vp));
+    }
+    result_.paper.units_per_inch = units;
+    line_spacing_ = units / 6;
+    top_margin_ = units / 2;
+    if (settings.sheet) {
+      result_.paper.width = FromTenthsOfMm(settings.sheet->width);
+      page_length_ = FromTenthsOfMm(settings.sheet->length);
+    }
+  }
+
+  InterpretedStream Run() && {
+    while (at_ < bytes_.size()) Step();
+    if (PageUsed()) EndPage();
+    return std::move(result_);
+  }
+
+ private:
+  std::int64_t Units() const { return result_.paper.units_per_inch; }
+  std::int64_t FromTenthsOfMm(int tenths) const { return (tenths * Units() + 127) / 254; }
+  std::size_t Left() const { return bytes_.size() - at_; }
+  std::uint8_t At(std::size_t offset) const { return bytes_[at_ + offset]; }
+
+  void Step() {
+    if (MatchConfigurationCommand()) return;
+    const std::uint8_t c = At(0);
+    if (c == Esc) {
+      Escape();
+    } else if (c == CarriageReturn) {
+      x_ = 0;
+      ++at_;
+    } else if (c == LineFeed) {
+      x_ = 0;
+      ++at_;
+      Feed(line_spacing_);
+    } else if (c == FormFeed) {
+      ++at_;
+      if (PageUsed()) EndPage();
+      x_ = 0;
+      raster_active_ = false;
+    } else if (IsSilentControl(c)) {
+      ++at_;
+    } else {
+      Unknown(1);  // text: the pictures hold only the dots of bit images
+    }
+  }
+
+  // The DH, DV and NR sequences of the configuration, tried before the commands they may
+  // shadow.
+  bool MatchConfigurationCommand() {
+    if (!settings_.configuration) return false;
+    const ConfigurationCommands& commands = *settings_.configuration;
+    const auto matches = [&](const std::vector<std::uint8_t>& sequence) {
+      return !sequence.empty() && sequence.size() <= Left() &&
+             std::equal(sequence.begin(), sequence.end(), bytes_.begin() + at_);
+    };
+    if (matches(commands.dh)) {
+      BitImage(commands.dh.size(), Density{commands.hp, DotLayout::PinColumns8});
+    } else if (matches(commands.dv)) {
+      line_spacing_ = 8 * Units() / commands.vp;
+      at_ += commands.dv.size();
+    } else if (matches(commands.nr)) {
+      line_spacing_ = Units() / 6;
+      at_ += commands.nr.size();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Escape() {
+    if (Left() < 2) {
+      at_ = bytes_.size();
+      return;
+    }
+    if (StartsPclCommand(bytes_, at_)) {
+      PclCommand();
+      return;
+    }
+    const std::uint8_t c = At(1);
+    switch (c) {
+      case 'K':
+        return BitImage(2, Density{60});
+      case 'L':
+      case 'Y':
+        return BitImage(2, Density{120});
+      case 'Z':
+        return BitImage(2, Density{240});
+      case '*': {
+        if (Left() < 3) break;
+        if (const std::optional<Density> density = BitImageDensity(At(2))) {
+          return BitImage(3, *density);
+        }
+        return UnknownBitImage();
+      }
+      case 'A':
+        return WithArgument([&](int n) { line_spacing_ = n * Units() / 72; });
+      case '3':
+        return WithArgument([&](int n) { line_spacing_ = n * Units() / 216; });
+      case 'J':
+        return WithArgument([&](int n) { Feed(n * Units() / 216); });
+      case '0':
+        line_spacing_ = Units() / 8;
+        break;
+      case '1':
+        line_spacing_ = 7 * Units() / 72;
+        break;
+      case '2':
+        line_spacing_ = Units() / 6;
+        break;
+      case 'C':
+        return PageLength();
+      case '$':
+        return WithTwoArguments([&](int n) { MoveTo(n * Units() / 60); });
+      case '\\':
+        return WithTwoArguments(
+            [&](int n) { MoveTo(x_ + static_cast<std::int16_t>(n) * Units() / 120); });
+      case '@':
+        line_spacing_ = Units() / 6;
+        x_ = 0;
+        break;
+      case 'E':
+        PclReset();
+        break;
+      default:
+        if (TakesNoArgument(c)) break;
+        if (TakesOneArgument(c)) return WithArgument([](int) {});
+        return Unknown(2);
+    }
+    at_ += 2;
+  }
+
+  template <typename Apply>
+  void WithArgument(Apply apply) {
+    if (Left() < 3) {
+      at_ = bytes_.size();
+      return;
+    }
+    const int n = At(2);
+    at_ += 3;
+    apply(n);
+  }
+
+  template <typename Apply>
+  void WithTwoArguments(Apply apply) {
+    if (Left() < 4) {
+      at_ = bytes_.size();
+      return;
+    }
+    const int n = At(2) | (At(3) << 8);
+    at_ += 4;
+    apply(n);
+  }
+
+  void MoveTo(std::int64_t x) { x_ = std::clamp<std::int64_t>(x, 0, MaxPageInches * Units()); }
+
+  // ESC C n: n lines of the current spacing; ESC C 0 n: n inches. The current line becomes the
+  // top of the form, so what was printed above it is a page of its own.
+  void PageLength() {
+    if (Left() < 3) {
+      at_ = bytes_.size();
+      return;
+    }
+    std::int64_t length = At(2) * line_spacing_;
+    std::size_t taken = 3;
+    if (At(2) == 0) {
+      if (Left() < 4) {
+        at_ = bytes_.size();
+        return;
+      }
+      length = At(3) * Units();
+      taken = 4;
+    }
+    at_ += taken;
+    if (length <= 0) return;
+    if (PageUsed()) EndPage();
+    page_length_ = std::min<std::int64_t>(length, MaxPageInches * Units());
+  }
+
+  // Bit image: `header` bytes of command, two count bytes, then the columns.
+  void BitImage(std::size_t header, Density density) {
+    if (Left() < header + 2) {
+      at_ = bytes_.size();
+      return;
+    }
+    if (density.layout == DotLayout::PinColumns8 && settings_.configuration) {
+      density.dots_per_inch = settings_.configuration->hp;
+    }
+    const std::size_t column_bytes = density.layout == DotLayout::PinColumns24 ? 3 : 1;
+    const std::size_t columns = At(header) | (At(header + 1) << 8);
+    at_ += header + 2;
+    const std::size_t available = std::min(columns, Left() / column_bytes);
+    const int pin_pitch = density.layout == DotLayout::PinColumns24 ? TwentyFourPinPitch
+                          : settings_.configuration                 ? settings_.configuration->vp
+                                                                    : NinePinPitch;
+    AddRun(density.layout, density.dots_per_inch, pin_pitch,
+           bytes_.subspan(at_, available * column_bytes), columns);
+    at_ += available * column_bytes;
+  }
+
+  // ESC * with a density no printer here knows: one byte per column is the best guess of how
+  // much to pass over.
+  void UnknownBitImage() {
+    Unknown(3);
+    if (Left() < 2) {
+      at_ = bytes_.size();
+      return;
+    }
+    const std::size_t columns = At(0) | (At(1) << 8);
+    at_ = std::min(bytes_.size(), at_ + 2 + columns);
+  }
+
+  // Lays a run of dots at the head and moves the head past its `columns` columns.
+  void AddRun(DotLayout layout, int dots_per_inch_x, int dots_per_inch_y,
+              std::span<const std::uint8_t> data, std::size_t columns) {
+    const std::int64_t pitch = Units() / dots_per_inch_x;
+    const std::int64_t limit = MaxPageInches * Units();
+    const std::size_t bytes_per_column = layout == DotLayout::PinColumns24 ? 3 : 1;
+    const std::size_t dots_per_byte = layout == DotLayout::RasterRow ? 8 : 1;
+    // Columns that would pass the widest page are dropped.
+    const std::int64_t room = std::max<std::int64_t>(0, (limit - x_) / pitch);
+    std::size_t kept_bytes = data.size();
+    if (static_cast<std::int64_t>(columns) > room) {
+      result_.skipped.cut = true;
+      kept_bytes =
+          std::min(kept_bytes, static_cast<std::size_t>(room) / dots_per_byte * bytes_per_column);
+      columns = static_cast<std::size_t>(room);
+    }
+    data = data.first(kept_bytes);
+    const std::int64_t end = x_ + static_cast<std::int64_t>(columns) * pitch;
+    if (!settings_.sheet) {
+      result_.paper.width = std::max(result_.paper.width, end);
+    } else if (end > result_.paper.width && data.size() > 0) {
+      result_.skipped.wider_than_sheet = true;
+    }
+    const bool inked = std::any_of(data.begin(), data.end(), [](std::uint8_t b) { return b; });
+    if (inked) {
+      const int pins = layout == DotLayout::RasterRow      ? 1
+                       : layout == DotLayout::PinColumns24 ? 24
+                                                           : 8;
+      page_bottom_ = std::max(page_bottom_, y_ + pins * (Units() / dots_per_inch_y));
+      page_marked_ = true;
+      result_.paper.runs.push_back(DotRun{x_, y_, dots_per_inch_x, dots_per_inch_y, layout,
+                                          std::vector<std::uint8_t>(data.begin(), data.end())});
+    }
+    if (layout != DotLayout::RasterRow) x_ = end;
+  }
+
+  void PclCommand() {
+    const std::size_t start = at_;
+    const char prefix = static_cast<char>(At(1));
+    const char group = static_cast<char>(At(2));
+    std::size_t next = at_ + 3;
+    while (true) {
+      const std::optional<PclParameter> parameter = ReadPclParameter(bytes_, next, prefix, group);
+      if (!parameter) {
+        at_ = start;
+        Unknown(next - start);
+        return;
+      }
+      at_ = parameter->end;
+      ApplyPcl(*parameter, start);
+      next = at_;
+      if (parameter->last || at_ >= bytes_.size()) return;
+    }
+  }
+
+  void ApplyPcl(const PclParameter& p, std::size_t start) {
+    const auto is = [&](char prefix, char group, char parameter) {
+      return p.prefix == prefix && p.group == group && p.parameter == parameter;
+    };
+    if (is('*', 't', 'R')) {
+      if (p.value == 75 || p.value == 100 || p.value == 150 || p.value == 200 || p.value == 300 ||
+          p.value == 600) {
+        raster_resolution_ = static_cast<int>(p.value);
+        return;
+      }
+    } else if (is('&', 'l', 'E')) {
+      if (p.value >= 0 && p.value <= MaxPageInches * PclLinesPerInch) {
+        top_margin_ = p.value * Units() / PclLinesPerInch;
+        return;
+      }
+    } else if (is('*', 'r', 'A')) {
+      return StartRaster();
+    } else if (is('*', 'r', 'B') || is('*', 'r', 'C')) {
+      raster_active_ = false;
+      return;
+    } else if (is('*', 'b', 'M')) {
+      if (p.value >= 0 && p.value <= 2) {
+        compression_ = static_cast<RasterCompression>(p.value);
+        return;
+      }
+    } else if (is('*', 'b', 'W')) {
+      return RasterRow(TakeData(p.value));
+    } else if (is('*', 'b', 'Y')) {
+      if (!raster_active_) StartRaster();
+      // More rows than the longest page holds only cut pages, up to the last there can be.
+      const std::int64_t rows = std::clamp<std::int64_t>(p.value, 0, MaxPageInches * 600);
+      return Feed(rows * (Units() / raster_resolution_));
+    }
+    UnknownSpan(start, at_);
+    if (p.parameter == 'W') TakeData(p.value);  // the data of a command not known here
+  }
+
+  std::span<const std::uint8_t> TakeData(std::int64_t count) {
+    const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(0, count));
+    const std::size_t n = std::min(wanted, Left());
+    const std::span<const std::uint8_t> data = bytes_.subspan(at_, n);
+    at_ += n;
+    return data;
+  }
+
+  // Raster graphics start at the left edge, at the top margin of a fresh page or where the
+  // last row ended.
+  void StartRaster() {
+    raster_active_ = true;
+    y_ = std::max(y_, page_top_ + top_margin_);
+    CheckPageEnd();
+  }
+
+  void RasterRow(std::span<const std::uint8_t> data) {
+    if (!raster_active_) StartRaster();
+    const std::vector<std::uint8_t> row = DecompressRasterRow(data, compression_);
+    const std::int64_t saved_x = x_;
+    x_ = 0;
+    AddRun(DotLayout::RasterRow, raster_resolution_, raster_resolution_, row, row.size() * 8);
+    x_ = saved_x;
+    page_has_raster_ = page_has_raster_ || page_marked_;
+    Feed(Units() / raster_resolution_);
+  }
+
+  // ESC E: the LaserJet's reset prints what it holds and forgets its settings; on a dot-matrix
+  // printer the same bytes only select bold type.
+  void PclReset() {
+    if (page_has_raster_) EndPage();
+    raster_resolution_ = 75;
+    top_margin_ = Units() / 2;
+    raster_active_ = false;
+    compression_ = RasterCompression::None;
+  }
+
+  void Feed(std::int64_t distance) {
+    y_ += distance;
+    CheckPageEnd();
+  }
+
+  // The paper runs past the page's end onto the next page: a set page length, or on
+  // continuous paper the longest page there can be.
+  void CheckPageEnd() {
+    const std::int64_t length = page_length_ > 0 ? page_length_ : MaxPageInches * Units();
+    while (y_ >= page_top_ + length && !Stopped()) CutPage(page_top_ + length);
+  }
+
+  bool PageUsed() const { return page_marked_ || y_ > page_top_; }
+
+  // Ends the page the head is on: a set length is kept; continuous paper is cut below what
+  // was printed and where the head went.
+  void EndPage() {
+    CutPage(page_length_ > 0 ? page_top_ + page_length_ : std::max(y_, page_bottom_));
+    y_ = page_top_;
+  }
+
+  void CutPage(std::int64_t bottom) {
+    std::vector<PageSpan>& pages = result_.paper.pages;
+    pages.push_back(PageSpan{page_top_, std::max<std::int64_t>(1, bottom - page_top_)});
+    page_top_ = pages.back().top + pages.back().length;
+    page_bottom_ = page_top_;
+    page_marked_ = false;
+    page_has_raster_ = false;
+    if (pages.size() >= static_cast<std::size_t>(MaxPages)) {
+      result_.skipped.too_many_pages = true;
+      at_ = bytes_.size();
+    }
+  }
+
+  bool Stopped() const { return result_.skipped.too_many_pages; }
+
+  void Unknown(std::size_t length) {
+    length = std::min(length, Left());
+    UnknownSpan(at_, at_ + length);
+    at_ += length;
+  }
+
+  void UnknownSpan(std::size_t from, std::size_t to) {
+    SkippedInput& skipped = result_.skipped;
+    if (skipped.unknown_sequences++ == 0) {
+      skipped.first_offset = from;
+      skipped.first = Describe(bytes_.subspan(from, to - from));
+    }
+  }
+
+  std::span<const std::uint8_t> bytes_;
+  const InterpreterSettings& settings_;
+  InterpretedStream result_;
+  std::size_t at_ = 0;
+
+  std::int64_t x_ = 0;
+  std::int64_t y_ = 0;
+  std::int64_t line_spacing_ = 0;
+  std::int64_t page_length_ = 0;  // 0: continuous paper
+  std::int64_t page_top_ = 0;
+  std::int64_t page_bottom_ = 0;  // the lowest dot on the page
+  bool page_marked_ = false;
+  bool page_has_raster_ = false;
+
+  int raster_resolution_ = 75;
+  std::int64_t top_margin_ = 0;
+  bool raster_active_ = false;
+  RasterCompression compression_ = RasterCompression::None;
+};
+
+}  // namespace
+
+InterpretedStream InterpretPrinterStream(std::span<const std::uint8_t> bytes,
+                                         const InterpreterSettings& settings) {
+  return Interpreter(bytes, settings).Run();
+}
+
+}  // namespace tools::mikprint

@@ -1,0 +1,133 @@
+#include "tools/pages/configuration_lookup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+#include <vector>
+
+#include "editor/files/configuration_records.h"
+#include "platform/host_file.h"
+
+namespace tools::pages {
+namespace {
+
+namespace fs = std::filesystem;
+using editor::files::ConfigurationArea;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The entry of `folder` named `name` without regard to case.
+std::optional<fs::path> FindInFolder(const fs::path& folder, std::string_view name) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (Lower(entry->path().filename().string()) == name) return entry->path();
+  }
+  return std::nullopt;
+}
+
+// The editor's home when `folder` holds mik2d: the folder, or where its link leads.
+std::optional<fs::path> HomeThrough(const fs::path& folder) {
+  for (std::string_view name : {"mik2d", "mik2d.exe"}) {
+    const std::optional<fs::path> found = FindInFolder(folder, name);
+    std::error_code error;
+    if (!found || !fs::is_regular_file(*found, error)) continue;
+    if (!fs::is_symlink(*found, error)) return folder;
+    const fs::path target = fs::canonical(*found, error);
+    if (!error) return target.parent_path();
+  }
+  return std::nullopt;
+}
+
+std::string Trimmed(const editor::files::ConfigurationName& name) {
+  std::string text(name.begin(), name.end());
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<fs::path> EditorHomeFolder(std::string_view path_list, const fs::path& current,
+                                         const fs::path& own_folder) {
+  while (true) {
+    const std::size_t colon = path_list.find(':');
+    const std::string_view folder = path_list.substr(0, colon);
+    if (!folder.empty()) {
+      if (std::optional<fs::path> home = HomeThrough(fs::path(folder))) return home;
+    }
+    if (colon == std::string_view::npos) break;
+    path_list.remove_prefix(colon + 1);
+  }
+  if (std::optional<fs::path> home = HomeThrough(current)) return home;
+  if (!own_folder.empty()) return HomeThrough(own_folder);
+  return std::nullopt;
+}
+
+fs::path RunningProgramFolder() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : program.parent_path();
+}
+
+LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
+  for (const fs::path& folder : folders) {
+    const std::optional<fs::path> file = FindInFolder(folder, "mik.cnf");
+    if (!file) continue;
+    std::vector<std::uint8_t> bytes;
+    if (!platform::ReadHostFile(*file, editor::files::ConfigurationAreaBytes, bytes).empty()) {
+      continue;
+    }
+    // As the editor loads it: a short file leaves the rest of the built-in image in place.
+    ConfigurationArea area = editor::files::BuiltInConfigurationArea();
+    std::copy(bytes.begin(), bytes.end(), area.begin());
+    if (editor::files::IsUsableConfigurationArea(area)) {
+      return {area, file->string()};
+    }
+  }
+  return {editor::files::BuiltInConfigurationArea(), "the built-in configuration"};
+}
+
+NamedConfiguration ConfigurationAt(const ConfigurationArea& area, int number, int mx, int my) {
+  using namespace editor::files;
+  NamedConfiguration configuration;
+  configuration.name = Trimmed(RecordName(area, number));
+  configuration.laser = IsLaserConfiguration(configuration.name);
+  PrintParameters& parameters = configuration.parameters;
+  parameters.mx = static_cast<std::uint8_t>(mx);
+  parameters.my = static_cast<std::uint8_t>(my);
+  const FieldTexts fields = RecordFields(area, number);
+  for (std::size_t i = 0; i < FieldCount; ++i) {
+    const std::string_view value(fields[i].data() + FieldLabelChars, FieldValueChars);
+    ParseField(static_cast<ConfigurationField>(i), value, parameters);
+  }
+  return configuration;
+}
+
+std::optional<NamedConfiguration> FindNamedConfiguration(const ConfigurationArea& area,
+                                                         std::string_view name) {
+  const editor::files::ConfigurationName wanted = editor::files::NormalisedName(name);
+  const std::optional<int> number =
+      editor::files::FindConfiguration(area, std::string_view(wanted.data(), wanted.size()));
+  if (!number) return std::nullopt;
+  return ConfigurationAt(area, *number, 1, 1);
+}
+
+NamedConfiguration ConfigurationForPanel(ConfigurationArea area, std::string_view name, int mx,
+                                         int my) {
+  return ConfigurationAt(area, editor::files::ChooseConfiguration(area, name), mx, my);
+}
+
+std::string ConfigurationNames(const ConfigurationArea& area) {
+  std::string names;
+  for (int number = 1; number <= editor::files::ConfigurationCount(area); ++number) {
+    if (!names.empty()) names += ", ";
+    names += Trimmed(editor::files::RecordName(area, number));
+  }
+  return names;
+}
+
+}  // namespace tools::pages
