@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "editor/editor.h"
 #include "editor/history/undo_keys.h"
@@ -36,8 +37,17 @@ struct DrawingEditor {
     editor::history::NoteChange(*editor);
   }
 
-  // A figure the size of a rectangle's side: 40 bytes of a panel row below the window (whose
-  // screen would cover a change above), somewhere new each time.
+  // A figure the size of a rectangle's side fixed inside a tool: 40 bytes of a screen row,
+  // somewhere new each time.
+  void DrawFigureOnScreen(int n) {
+    const std::span<std::uint8_t, editor::surface::ScreenBytes> video =
+        editor::surface::VideoOf(*editor);
+    std::fill_n(video.begin() + (n % 2) * 8192 + (n / 2 % 96) * 80 + (n / 192) % 40, 40,
+                static_cast<std::uint8_t>(0x5A + n));
+  }
+
+  // The same laid into the panel (a PAINEL operation): 40 bytes of a panel row below the window
+  // (whose screen would cover a change above), somewhere new each time.
   void DrawFigure(int n) {
     const auto row = editor::surface::PanelOf(*editor).Row(200 + n % 560);
     std::fill_n(row.begin() + 20 + (n / 560) % 100, 40, static_cast<std::uint8_t>(0x5A + n));
@@ -62,7 +72,20 @@ void ReportStepMemory(benchmark::State& state, const editor::Editor& editor) {
       static_cast<double>(history.StepBytes()) / static_cast<double>(history.StepsBack());
 }
 
-void BM_TakeStepOfATypicalDrawing(benchmark::State& state) {
+void BM_TakeStepOfAFigureOnTheScreen(benchmark::State& state) {
+  DrawingEditor drawing(bench::DrawingPanel());
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    drawing.DrawFigureOnScreen(n++);
+    state.ResumeTiming();
+    editor::history::NoteChange(*drawing.editor);
+  }
+  ReportStepMemory(state, *drawing.editor);
+}
+BENCHMARK(BM_TakeStepOfAFigureOnTheScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_TakeStepOfAFigureInThePanel(benchmark::State& state) {
   DrawingEditor drawing(bench::DrawingPanel());
   int n = 0;
   for (auto _ : state) {
@@ -73,7 +96,7 @@ void BM_TakeStepOfATypicalDrawing(benchmark::State& state) {
   }
   ReportStepMemory(state, *drawing.editor);
 }
-BENCHMARK(BM_TakeStepOfATypicalDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TakeStepOfAFigureInThePanel)->Unit(benchmark::kMicrosecond);
 
 void BM_TakeStepOfAWholePanelChange(benchmark::State& state) {
   DrawingEditor drawing(bench::NoisePanel());

@@ -99,7 +99,12 @@ std::vector<std::uint8_t> PanelWithScreen(const DrawingSnapshot& drawing) {
 
 bool SameDrawing(const DrawingSnapshot& a, const DrawingSnapshot& b) {
   if (a.format != b.format || a.header != b.header || a.panel_name != b.panel_name) return false;
-  if (a.image == b.image && a.window == b.window) return true;
+  if (a.window == b.window) {
+    if (a.image == b.image) return true;
+    // Storing the screen covers the window with all of its drawing rows: a screen that differs
+    // at the same window is a drawing that differs.
+    if (!std::ranges::equal(a.Screen(), b.Screen())) return false;
+  }
   return PanelWithScreen(a) == PanelWithScreen(b);
 }
 

@@ -95,6 +95,10 @@ TEST(UndoProgramTest, PanelReadsClearsImportsPainelOperationsAndPlaybacksAreOneS
            {"a PAINEL line", Rectangle, "F3 l Enter Right Right Up Enter Esc Esc", ""},
            {"a PAINEL line, inside the tool", std::string(Rectangle) + "F3 l Enter Up Enter ",
             "Enter Left Left Enter Right Right", " Esc Esc"},
+           // The rectangle's quarter-size image lies at (280, 24)..(295, 29) of the view.
+           {"a PAINEL erase, inside the tool",
+            std::string(Rectangle) + "F3 a b Left Left Up Up Up Up Up Up Up Up ",
+            "Enter Right Down Enter Left Up", " Esc Esc"},
            {"a macro played", Rectangle, "Alt+F6 Esc \"DEMO\" Enter", " Ctrl+C", recorded},
            {"a text imported", Rectangle,
             "F7 t l \"NOTA\" Enter Left Left Up Up Enter Right Right Down Down Enter Esc", "", "",
