@@ -17,11 +17,11 @@ namespace {
 // The drawing rows 0..191 fill the first 96 rows of each bank; the status rows follow them.
 constexpr std::size_t DrawingBankBytes = surface::DrawingRows / 2 * surface::ScreenRowBytes;
 
-template <typename Byte>
-formats::BasicPanelBlocks<Byte> BlocksOf(std::span<Byte, PanelImageBytes> panel) {
+// The four blocks laid end to end in `panel`, as a panel.
+formats::PanelBlocks BlocksOf(std::span<std::uint8_t, PanelImageBytes> panel) {
   auto block = [&panel](int k) {
-    return typename formats::BasicPanelBlocks<Byte>::Block(
-        panel.data() + k * formats::PanelBlockBytes, formats::PanelBlockBytes);
+    return formats::PanelBlocks::Block(panel.data() + k * formats::PanelBlockBytes,
+                                       formats::PanelBlockBytes);
   };
   return {block(0), block(1), block(2), block(3)};
 }

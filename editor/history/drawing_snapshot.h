@@ -34,9 +34,6 @@ struct DrawingSnapshot {
   std::span<std::uint8_t, PanelImageBytes> Panel() {
     return std::span<std::uint8_t, PanelImageBytes>(image.data(), PanelImageBytes);
   }
-  std::span<const std::uint8_t, PanelImageBytes> Panel() const {
-    return std::span<const std::uint8_t, PanelImageBytes>(image.data(), PanelImageBytes);
-  }
   std::span<std::uint8_t, surface::ScreenBytes> Screen() {
     return std::span<std::uint8_t, surface::ScreenBytes>(image.data() + PanelImageBytes,
                                                          surface::ScreenBytes);
