@@ -100,6 +100,8 @@ TEST(UndoProgramTest, PanelReadsClearsImportsPainelOperationsAndPlaybacksAreOneS
             std::string(Rectangle) + "F3 a b Left Left Up Up Up Up Up Up Up Up ",
             "Enter Right Down Enter Left Up", " Esc Esc"},
            {"a macro played", Rectangle, "Alt+F6 Esc \"DEMO\" Enter", " Ctrl+C", recorded},
+           {"a macro played silently", Rectangle, "Alt+F8 Esc \"DEMO\" Enter", " Ctrl+C",
+            recorded},
            {"a text imported", Rectangle,
             "F7 t l \"NOTA\" Enter Left Left Up Up Enter Right Right Down Down Enter Esc", "", "",
             "ABC\r\nDEF\r\n"},
