@@ -17,14 +17,15 @@ bool MacroPlaying(const Editor& editor) {
   return state == ui::MacroState::Playing || state == ui::MacroState::SilentPlaying;
 }
 
-}  // namespace
-
+// Ctrl+Z and Ctrl+Y as either key mode reads them: a flush read gives the character alone.
 bool IsUndoKey(platform::KeyWord key) {
   return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlZ);
 }
 bool IsRedoKey(platform::KeyWord key) {
   return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlY);
 }
+
+}  // namespace
 
 void NoteChange(Editor& editor) {
   if (MacroPlaying(editor)) return;

@@ -9,11 +9,6 @@ struct Editor;
 
 namespace editor::history {
 
-// True for Ctrl+Z and Ctrl+Y as either key mode reads them (a flush read gives the character
-// alone).
-bool IsUndoKey(platform::KeyWord key);
-bool IsRedoKey(platform::KeyWord key);
-
 // Where the editor waits for a key between figures: takes a step when the drawing changed since
 // the history's current drawing (the first call starts the history). Nothing while a macro
 // plays, so a whole playback is one step, taken at the first wait after it.
