@@ -51,17 +51,6 @@ void ShowMainStatus(Editor& editor) {
 
 enum class Continue { ShowStatus, ReadKey };
 
-// The main loop's key: while it is awaited the screen shows the drawing alone, which is when
-// the recovery copy is kept.
-platform::KeyWord ReadMainKey(Editor& editor) {
-  struct AtPrompt {
-    explicit AtPrompt(Editor& e) : editor(e) { editor.recovery.at_main_prompt = true; }
-    ~AtPrompt() { editor.recovery.at_main_prompt = false; }
-    Editor& editor;
-  } at_prompt(editor);
-  return ui::ReadKey(editor, ui::KeyMode::Normal);
-}
-
 // A recording and its playback start from the same state: the window at the panel's top-left
 // corner, the cursor in the middle and every setting reset (the main loop's outer entry).
 void StartMacroRun(Editor& editor) {
@@ -138,7 +127,7 @@ void RunTurns(Editor& editor, bool leave_requested) {
     }
     editor.shell.mouse_key = platform::keys::AltF1;
     history::NoteChange(editor);
-    next = Dispatch(editor, ReadMainKey(editor));
+    next = Dispatch(editor, ui::ReadKey(editor, ui::KeyMode::Normal));
   }
 }
 
