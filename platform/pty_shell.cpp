@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/memory_map.h"
+#include "platform/typed_text.h"
 #include "platform/video_bios.h"
 
 namespace platform {
@@ -61,6 +62,11 @@ class PtyShell::Keys final : public InputSink {
  public:
   Keys(Machine& machine, PtyShell& shell) : machine_(machine), shell_(shell) {}
   void KeyTyped(KeyWord key) override { shell_.Type(machine_, key); }
+  bool TextTyped(std::string_view utf8) override {
+    // The shell takes characters: an accented letter goes as itself, not as the editor's keys.
+    if (TerminalIsShown(machine_)) return shell_.TypeCharacters(utf8);
+    return InputSink::TextTyped(utf8);
+  }
   void PrintScreenPressed() override { machine_.PrintScreen(); }
   void CloseRequested() override { machine_.keyboard().CloseRequested(); }
   void MouseMoved(int x, int y) override { machine_.keyboard().MouseMoved(x, y); }
@@ -144,6 +150,17 @@ void PtyShell::Type(Machine& machine, KeyWord key) {
   }
 }
 
+bool PtyShell::TypeCharacters(std::string_view utf8) {
+  bool typed = false;
+  while (!utf8.empty()) {
+    const std::optional<char32_t> character = TakeCodePoint(utf8);
+    if (!character || *character < 0x20 || *character == 0x7F) continue;
+    SendToShell(screen_.CharacterBytes(*character));
+    typed = true;
+  }
+  return typed;
+}
+
 void PtyShell::Paint(Machine& machine) {
   if (!TerminalIsShown(machine)) return;
   screen_.CopyCells(TextCells(machine));
@@ -173,7 +190,13 @@ std::optional<ScriptStep> PtyShell::TypeScriptStep(Machine& machine) {
       break;
     case ScriptStep::Kind::Key:
     case ScriptStep::Kind::KeyAhead:  // a shell has no "is a key waiting": it is typed in turn
-      Type(machine, step->key);
+      if (!TerminalIsShown(machine)) {
+        Type(machine, step->key);
+      } else if (step->character != 0) {
+        SendToShell(screen_.CharacterBytes(step->character));  // quoted text's letter, whole
+      } else if (!step->continues_character) {
+        Type(machine, step->key);
+      }
       break;
   }
   return step;
