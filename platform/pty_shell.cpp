@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/memory_map.h"
+#include "platform/termination_signals.h"
 #include "platform/typed_text.h"
 #include "platform/video_bios.h"
 
@@ -225,6 +226,12 @@ int PtyShell::ShowUntilEnd(Machine& machine, pid_t child) {
     machine.RunPendingSignals();
     DisplayBackend* display = machine.display();
     if (display != nullptr) display->Present(machine.CurrentScreen());
+    // A termination signal is answered at the program's next key wait; the shell, which would
+    // hold it here for as long as its work lasts, is hung up as a closed terminal hangs up.
+    if (TerminationRequested() && !hung_up_at) {
+      kill(-child, SIGHUP);
+      hung_up_at = Clock::now();
+    }
     // A key script types into the shell, as it types into the programs; a window without one.
     if (machine.HasKeyScript() && !hung_up_at && Clock::now() - last_activity >= quiet_needed) {
       const std::optional<ScriptStep> typed = TypeScriptStep(machine);

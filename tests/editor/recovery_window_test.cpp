@@ -70,14 +70,13 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   testing::XServer server(1280, 1024);
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   const fs::path program = MIK2D_PROGRAM;
-  testing::BackgroundProgram editor(
-      dir_.root(), program,
-      {{"DISPLAY", server.display()},
-       {"SDL_VIDEODRIVER", "x11"},
-       {"SDL_AUDIODRIVER", "dummy"},
-       {"MIK_BUSY_WAIT_NS", "0"},
-       {"XDG_STATE_HOME", State().string()},
-       {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+  testing::BackgroundProgram editor(dir_.root(), program,
+                                    {{"DISPLAY", server.display()},
+                                     {"SDL_VIDEODRIVER", "x11"},
+                                     {"SDL_AUDIODRIVER", "dummy"},
+                                     {"MIK_BUSY_WAIT_NS", "0"},
+                                     {"XDG_STATE_HOME", State().string()},
+                                     {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
   testing::PressKeys(server.display(), window, std::string(DrawingKeys));
@@ -101,25 +100,63 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   ASSERT_TRUE(CopyExists());
 
   // The next editor, headless with the same state folder, brings the drawing back.
-  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png", testing::StateHomeSetting(State())), 0);
+  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png",
+                       testing::StateHomeSetting(State())),
+            0);
   TempDirectory reference;
   ASSERT_EQ(RunProgram(reference,
-                       std::string(DrawingScript) +
-                           std::string(killed ? "" : SecondLineScript) + "F2 Esc\n",
+                       std::string(DrawingScript) + std::string(killed ? "" : SecondLineScript) +
+                           "F2 Esc\n",
                        "--dump-panel panel.png"),
             0);
   const platform::ImageReadResult recovered =
       platform::ReadImageFile(dir_.root() / "recovered.png");
-  const platform::ImageReadResult expected = platform::ReadImageFile(reference.root() / "panel.png");
+  const platform::ImageReadResult expected =
+      platform::ReadImageFile(reference.root() / "panel.png");
   ASSERT_TRUE(recovered.error.empty() && expected.error.empty());
   EXPECT_FALSE(InkOf(expected.picture).empty());
   EXPECT_EQ(InkOf(recovered.picture), InkOf(expected.picture));
 }
 
+// The DOS shell busy with a long command does not hold a termination signal back: the shell is
+// hung up, and the editor keeps its copy and ends.
+TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
+  if (!testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool and xwd are needed";
+  TempDirectory dir;
+  const fs::path state = dir.root() / "state";
+  testing::XServer server(1280, 1024);
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  const fs::path program = MIK2D_PROGRAM;
+  testing::BackgroundProgram editor(dir.root(), program,
+                                    {{"DISPLAY", server.display()},
+                                     {"SDL_VIDEODRIVER", "x11"},
+                                     {"SDL_AUDIODRIVER", "dummy"},
+                                     {"MIK_BUSY_WAIT_NS", "0"},
+                                     {"XDG_STATE_HOME", state.string()},
+                                     {"COMSPEC", "/bin/sh"},
+                                     {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+  const std::string window = testing::FindWindow(server.display(), "MIK2D");
+  ASSERT_FALSE(window.empty()) << "no window";
+  testing::PressKeys(server.display(), window, std::string(DrawingKeys) + " F7 d");
+  testing::TypeText(server.display(), window, "touch COMECOU; sleep 60");
+  testing::PressKeys(server.display(), window, "Return");
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!fs::exists(dir.root() / "COMECOU") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(fs::exists(dir.root() / "COMECOU")) << "the shell did not start its command";
+
+  editor.Signal(SIGTERM);
+  const std::optional<int> status = editor.WaitForEnd(5000ms);
+  ASSERT_TRUE(status.has_value()) << "the editor waited for the shell's command";
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_FALSE(fs::is_empty(state / "mik2d")) << "the recovery copy";
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, RecoveryWindowTest,
                          ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
-                                           Ending{"SIGKILL", SIGKILL},
-                                           Ending{"WindowClosed", 0}),
+                                           Ending{"SIGKILL", SIGKILL}, Ending{"WindowClosed", 0}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
