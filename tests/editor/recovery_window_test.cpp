@@ -70,13 +70,14 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   testing::XServer server(1280, 1024);
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   const fs::path program = MIK2D_PROGRAM;
-  testing::BackgroundProgram editor(dir_.root(), program,
-                                    {{"DISPLAY", server.display()},
-                                     {"SDL_VIDEODRIVER", "x11"},
-                                     {"SDL_AUDIODRIVER", "dummy"},
-                                     {"MIK_BUSY_WAIT_NS", "0"},
-                                     {"XDG_STATE_HOME", State().string()},
-                                     {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+  testing::BackgroundProgram editor(
+      dir_.root(), program,
+      {{"DISPLAY", server.display()},
+       {"SDL_VIDEODRIVER", "x11"},
+       {"SDL_AUDIODRIVER", "dummy"},
+       {"MIK_BUSY_WAIT_NS", "0"},
+       {"XDG_STATE_HOME", State().string()},
+       {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
   testing::PressKeys(server.display(), window, std::string(DrawingKeys));
@@ -100,19 +101,16 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   ASSERT_TRUE(CopyExists());
 
   // The next editor, headless with the same state folder, brings the drawing back.
-  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png",
-                       testing::StateHomeSetting(State())),
-            0);
+  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png", testing::StateHomeSetting(State())), 0);
   TempDirectory reference;
   ASSERT_EQ(RunProgram(reference,
-                       std::string(DrawingScript) + std::string(killed ? "" : SecondLineScript) +
-                           "F2 Esc\n",
+                       std::string(DrawingScript) +
+                           std::string(killed ? "" : SecondLineScript) + "F2 Esc\n",
                        "--dump-panel panel.png"),
             0);
   const platform::ImageReadResult recovered =
       platform::ReadImageFile(dir_.root() / "recovered.png");
-  const platform::ImageReadResult expected =
-      platform::ReadImageFile(reference.root() / "panel.png");
+  const platform::ImageReadResult expected = platform::ReadImageFile(reference.root() / "panel.png");
   ASSERT_TRUE(recovered.error.empty() && expected.error.empty());
   EXPECT_FALSE(InkOf(expected.picture).empty());
   EXPECT_EQ(InkOf(recovered.picture), InkOf(expected.picture));
@@ -156,7 +154,8 @@ TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, RecoveryWindowTest,
                          ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
-                                           Ending{"SIGKILL", SIGKILL}, Ending{"WindowClosed", 0}),
+                                           Ending{"SIGKILL", SIGKILL},
+                                           Ending{"WindowClosed", 0}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
