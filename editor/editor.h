@@ -2,6 +2,7 @@
 
 #include "editor/files/disk_state.h"
 #include "editor/files/files_state.h"
+#include "editor/history/history_state.h"
 #include "editor/printing/printing_state.h"
 #include "editor/program/recovery_state.h"
 #include "editor/surface/surface_state.h"
@@ -48,6 +49,7 @@ struct Editor {
   printing::PrintingState printing;
   files::DiskState disk;
   symbols::SymbolsState symbols;
+  history::HistoryState history;
   program::RecoveryState recovery;
 };
 

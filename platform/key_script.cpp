@@ -61,6 +61,8 @@ std::string ScriptWord(const ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::Kind::PrintScreen:
       return "PrtSc";
+    case ScriptStep::Kind::Close:
+      return "Close";
     case ScriptStep::Kind::MouseMove:
       return "Mouse:" + std::to_string(step.x) + "," + std::to_string(step.y);
     case ScriptStep::Kind::MouseClick:
@@ -129,6 +131,8 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
       std::string_view name = text.substr(start, i - start);
       if (name == "PrtSc") {
         steps.push_back({ScriptStep::Kind::PrintScreen, 0});
+      } else if (name == "Close") {
+        steps.push_back({ScriptStep::Kind::Close, 0});
       } else if (auto mouse = MouseStep(name)) {
         steps.push_back(*mouse);
       } else if (auto key = KeyForName(name)) {

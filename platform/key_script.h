@@ -10,12 +10,13 @@
 
 namespace platform {
 
-// One step of a key script: a key typed, or the Print Screen key (which types nothing: it calls
-// the Print Screen interrupt). A key is typed when the program waits for one; a key typed ahead
-// (KeyAhead) lands in the keyboard buffer as soon as the key before it has been read, so that
-// the program finds it waiting while it works.
+// One step of a key script: a key typed, the Print Screen key (which types nothing: it calls
+// the Print Screen interrupt), a mouse move or click, or the window's close request. A key is
+// typed when the program waits for one; a key typed ahead (KeyAhead) lands in the keyboard
+// buffer as soon as the key before it has been read, so that the program finds it waiting while
+// it works.
 struct ScriptStep {
-  enum class Kind { Key, PrintScreen, MouseMove, MouseClick, KeyAhead };
+  enum class Kind { Key, PrintScreen, MouseMove, MouseClick, KeyAhead, Close };
   Kind kind = Kind::Key;
   KeyWord key = 0;
   std::int16_t x = 0;  // MouseMove: the point of the 640 x 200 screen
@@ -35,15 +36,15 @@ struct KeyScriptError {
 };
 
 // The script word of a step (a key as Key:XXXX, "PrtSc", "Mouse:X,Y", "Click:Left",
-// "Ahead:Key:XXXX").
+// "Ahead:Key:XXXX", "Close").
 std::string ScriptWord(const ScriptStep& step);
 
 // Parses a key script: key names separated by white space, "Mouse:X,Y" (the mouse moves to a
 // point of the 640 x 200 screen), "Click:Left", "Click:Right", "Click:Middle" (a button pressed
-// and released), "Ahead:" before a key name (the key typed ahead), double-quoted text that types
-// each of its characters (\" and \\ type a quote and a backslash), and # comments to the end of a
-// line. Returns the steps, or the first error with its
-// line number.
+// and released), "Close" (the window's close request), "Ahead:" before a key name (the key typed
+// ahead), double-quoted text that types each of its characters (\" and \\ type a quote and a
+// backslash), and # comments to the end of a line. Returns the steps, or the first error with
+// its line number.
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text);
 
 }  // namespace platform

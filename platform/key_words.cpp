@@ -11,7 +11,7 @@ struct NamedKey {
   KeyWord key;
 };
 
-constexpr std::array<NamedKey, 40> NamedKeys{{
+constexpr std::array<NamedKey, 42> NamedKeys{{
     {"Esc", keys::Esc},
     {"Enter", keys::Enter},
     {"Tab", keys::Tab},
@@ -52,6 +52,8 @@ constexpr std::array<NamedKey, 40> NamedKeys{{
     {"Alt+M", keys::AltM},
     {"Alt+Q", keys::AltQ},
     {"Ctrl+C", keys::CtrlC},
+    {"Ctrl+Y", keys::CtrlY},
+    {"Ctrl+Z", keys::CtrlZ},
 }};
 
 // Scan codes of the US keyboard for the characters 20h..7Eh.

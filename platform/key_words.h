@@ -54,6 +54,8 @@ constexpr KeyWord AltC = MakeKey(0x2E, 0);
 constexpr KeyWord AltM = MakeKey(0x32, 0);
 constexpr KeyWord AltQ = MakeKey(0x10, 0);
 constexpr KeyWord CtrlC = MakeKey(0x2E, 0x03);
+constexpr KeyWord CtrlY = MakeKey(0x15, 0x19);
+constexpr KeyWord CtrlZ = MakeKey(0x2C, 0x1A);
 
 constexpr KeyWord FunctionKey(int n) { return MakeKey(static_cast<std::uint8_t>(0x3A + n), 0); }
 constexpr KeyWord AltFunctionKey(int n) { return MakeKey(static_cast<std::uint8_t>(0x67 + n), 0); }

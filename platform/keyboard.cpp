@@ -134,6 +134,9 @@ void Keyboard::TypeNextScriptStep() {
     case ScriptStep::Kind::PrintScreen:
       machine_.PrintScreen();
       return;
+    case ScriptStep::Kind::Close:
+      CloseRequested();  // as the window delivers its close button
+      return;
     case ScriptStep::Kind::MouseMove:
       MouseMoved(step->x, step->y);
       return;

@@ -189,6 +189,9 @@ std::optional<ScriptStep> PtyShell::TypeScriptStep(Machine& machine) {
       machine.keyboard().MouseButton(step->button, true);
       machine.keyboard().MouseButton(step->button, false);
       break;
+    case ScriptStep::Kind::Close:  // as the window's close reaches the program under the shell
+      machine.keyboard().CloseRequested();
+      break;
     case ScriptStep::Kind::Key:
     case ScriptStep::Kind::KeyAhead:  // a shell has no "is a key waiting": it is typed in turn
       if (!TerminalIsShown(machine)) {

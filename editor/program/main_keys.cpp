@@ -6,6 +6,10 @@ MainKeyAction ClassifyMainKey(platform::KeyWord key) {
   namespace keys = platform::keys;
   if (key == keys::Esc) return MainKeyAction::Exit;
   const std::uint8_t character = platform::KeyChar(key);
+  // A flush read gives Ctrl+Z and Ctrl+Y without their scan codes.
+  if (character == platform::KeyChar(keys::CtrlZ) || character == platform::KeyChar(keys::CtrlY)) {
+    return MainKeyAction::UndoRedo;
+  }
   if (character != 0) return character == '+' ? MainKeyAction::CommonKeys : MainKeyAction::Ignore;
   const std::uint8_t scan = platform::KeyScan(key);
   if (key == keys::F1) return MainKeyAction::Help;

@@ -19,6 +19,7 @@ enum class MainKeyAction : std::uint8_t {
   MacroRecord,      // Alt+F5
   MacroPlay,        // Alt+F6
   MacroPlaySilent,  // Alt+F8
+  UndoRedo,         // Ctrl+Z, Ctrl+Y: a step back or forward in the drawing's history
 };
 
 // The main loop's key table.

@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/clear_panel.h"
+#include "editor/history/undo_keys.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/program/exit_sequence.h"
 #include "editor/program/main_keys.h"
@@ -49,17 +50,6 @@ void ShowMainStatus(Editor& editor) {
 }
 
 enum class Continue { ShowStatus, ReadKey };
-
-// The main loop's key: while it is awaited the screen shows the drawing alone, which is when
-// the recovery copy is kept.
-platform::KeyWord ReadMainKey(Editor& editor) {
-  struct AtPrompt {
-    explicit AtPrompt(Editor& e) : editor(e) { editor.recovery.at_main_prompt = true; }
-    ~AtPrompt() { editor.recovery.at_main_prompt = false; }
-    Editor& editor;
-  } at_prompt(editor);
-  return ui::ReadKey(editor, ui::KeyMode::Normal);
-}
 
 // A recording and its playback start from the same state: the window at the panel's top-left
 // corner, the cursor in the middle and every setting reset (the main loop's outer entry).
@@ -113,13 +103,19 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
     case MainKeyAction::MouseMenu:
       ui::MouseMenu(editor);
       return Continue::ShowStatus;
+    case MainKeyAction::UndoRedo:
+      history::ServeUndoKey(editor, key);
+      return Continue::ShowStatus;  // the panel name may have changed with the drawing
   }
   return Continue::ReadKey;
 }
 
 // Main loop steps 2 and 3, from the outer entry until a restart. A restart asked for by the
-// window's close button goes to the exit sequence first, as Esc would.
+// window's close button first puts back the drawing as it was at the last wait between figures
+// (the restart's state reset forgot its name and format, and figures a tool left on the screen
+// were never stored), then goes to the exit sequence, as Esc would.
 void RunTurns(Editor& editor, bool leave_requested) {
+  if (leave_requested) history::RestoreLastDrawing(editor);
   Continue next = Continue::ShowStatus;
   for (;;) {
     if (next == Continue::ShowStatus) ShowMainStatus(editor);
@@ -130,7 +126,8 @@ void RunTurns(Editor& editor, bool leave_requested) {
       continue;
     }
     editor.shell.mouse_key = platform::keys::AltF1;
-    next = Dispatch(editor, ReadMainKey(editor));
+    history::NoteChange(editor);
+    next = Dispatch(editor, ui::ReadKey(editor, ui::KeyMode::Normal));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "editor/files/parameters_command.h"
 #include "editor/files/route_command.h"
 #include "editor/files/screen_file_commands.h"
+#include "editor/history/undo_keys.h"
 #include "editor/navigation/indicators.h"
 #include "editor/navigation/reduced_view.h"
 #include "editor/navigation/reduced_view_panel_mode.h"
@@ -198,6 +199,7 @@ void PainelMenu(Editor& editor) {
   const navigation::PanelModeEntry entry = navigation::EnterPanelMode(editor);
   for (;;) {
     navigation::ClipToReducedView(editor);
+    history::NoteChange(editor);  // each PAINEL operation is a step of its own
     const std::uint8_t choice = ShowMenu(editor, ui::menus::Painel, ui::hot_letters::Painel);
     switch (choice) {
       case ui::MenuEscChoice:

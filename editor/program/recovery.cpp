@@ -13,6 +13,7 @@
 #include "editor/navigation/indicators.h"
 #include "editor/program/recovery_files.h"
 #include "editor/program/state_reset.h"
+#include "editor/history/drawing_snapshot.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
@@ -41,35 +42,24 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
   return hash;
 }
 
-// The drawing as a panel file with the recovery trailer. At the main loop's prompt the screen
-// shows figures not yet stored into the panel: they are laid over a copy of the panel, without
-// the cursor, as a menu would store them.
-std::vector<std::uint8_t> ComposeCopy(Editor& editor) {
-  std::vector<std::uint8_t> bytes(formats::PanelBlockCount * formats::PanelBlockBytes);
-  const formats::PanelBlocks live = surface::PanelOf(editor);
-  using Block = formats::PanelBlocks::Block;
-  formats::PanelBlocks panel(Block(bytes.data(), formats::PanelBlockBytes),
-                             Block(bytes.data() + formats::PanelBlockBytes, formats::PanelBlockBytes),
-                             Block(bytes.data() + 2 * formats::PanelBlockBytes, formats::PanelBlockBytes),
-                             Block(bytes.data() + 3 * formats::PanelBlockBytes, formats::PanelBlockBytes));
-  for (int block = 0; block < formats::PanelBlockCount; ++block) {
-    std::ranges::copy(live.BlockAt(block), panel.BlockAt(block).begin());
-  }
-  if (editor.recovery.at_main_prompt) {
-    surface::DrawCursor(editor);
-    surface::TransferScreen(surface::VideoOf(editor), panel, editor.surface.window,
-                            surface::TransferDirection::Store);
-    surface::DrawCursor(editor);
-  }
-  const formats::PanelFormat format = editor.surface.format.format;
-  formats::PanelHeader header = editor.files.panel_header;
-  header[formats::header_field::WidthCode] = formats::GeometryOf(format).width_code;
-  std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, format, header);
+// The drawing as the undo history last saw it, at the last wait between figures (so with the
+// figures still only on the screen, and never a menu or a figure half drawn), as a panel file
+// with the recovery trailer.
+std::vector<std::uint8_t> ComposeCopy(const history::DrawingSnapshot& drawing) {
+  const std::vector<std::uint8_t> blocks = history::PanelWithScreen(drawing);
+  using Block = formats::ConstPanelBlocks::Block;
+  const std::uint8_t* bytes = blocks.data();
+  const formats::ConstPanelBlocks panel(Block(bytes, formats::PanelBlockBytes),
+                                        Block(bytes + formats::PanelBlockBytes, formats::PanelBlockBytes),
+                                        Block(bytes + 2 * formats::PanelBlockBytes, formats::PanelBlockBytes),
+                                        Block(bytes + 3 * formats::PanelBlockBytes, formats::PanelBlockBytes));
+  formats::PanelHeader header = drawing.header;
+  header[formats::header_field::WidthCode] = formats::GeometryOf(drawing.format).width_code;
+  std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, drawing.format, header);
   RecoveryDetails details;
-  std::copy(editor.shell.panel_name.begin(), editor.shell.panel_name.end(),
-            details.panel_name.begin());
-  details.column = editor.surface.window.column;
-  details.row = editor.surface.window.row;
+  std::copy(drawing.panel_name.begin(), drawing.panel_name.end(), details.panel_name.begin());
+  details.column = drawing.window.column;
+  details.row = drawing.window.row;
   AppendRecoveryTrailer(file, details);
   return file;
 }
@@ -83,7 +73,9 @@ void RemoveCopy(Editor& editor) {
 
 void WriteCopy(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
-  const std::vector<std::uint8_t> file = ComposeCopy(editor);
+  const history::DrawingHistory& history = editor.history.drawing;
+  if (history.Empty()) return;
+  const std::vector<std::uint8_t> file = ComposeCopy(history.Current());
   const std::uint64_t checksum = Checksum(file);
   recovery.written_at = std::chrono::steady_clock::now();
   if (recovery.copy_written && checksum == recovery.written_checksum) return;
@@ -95,11 +87,10 @@ void WriteCopy(Editor& editor) {
   recovery.written_checksum = checksum;
 }
 
-// The idle hook: while the main loop waits, a drawing with changes is written out, at most once
-// a second; a drawing saved since has no copy.
+// The idle hook: while the editor waits, a drawing with changes is written out, at most once a
+// second; a drawing saved since has no copy.
 int KeepCopyWhileWaiting(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
-  if (!recovery.at_main_prompt) return -1;
   if (!editor.shell.drawing_modified) {
     if (recovery.copy_written) RemoveCopy(editor);
     return -1;
@@ -195,9 +186,7 @@ void KeepRecoveryCopyAtExit(Editor& editor) {
   recovery.enabled = false;  // once: exit() after the machine's exit must not write again
   if (recovery.clean_exit || !editor.shell.drawing_modified) {
     RemoveCopy(editor);
-  } else if (recovery.at_main_prompt || !recovery.copy_written) {
-    // Away from the main loop the screen may show a menu or a figure half drawn: the copy
-    // written at the main loop is kept, and without one the panel as last stored is written.
+  } else {
     WriteCopy(editor);
   }
   // A copy without its lock file belongs to no running editor.

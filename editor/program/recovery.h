@@ -4,8 +4,8 @@ namespace editor {
 struct Editor;
 }
 
-// The recovery copy of a drawing with changes: kept while the editor waits at the main loop,
-// written when the editor ends any way but its exit sequence (a signal, a lost window, the end
+// The recovery copy of a drawing with changes (the undo history's current drawing): kept while
+// the editor waits for a key, written when the editor ends any way but its exit sequence (a signal, a lost window, the end
 // of a key script), offered back at the next start.
 namespace editor::program {
 
@@ -14,9 +14,9 @@ namespace editor::program {
 // Editors made for tests never call it.
 void StartRecovery(Editor& editor);
 
-// At start-up, after the picture and the first state reset: each copy left by an editor that no longer runs is offered
-// with "Recuperar o desenho interrompido (S/N)?"; S loads it as the panel, with its name and
-// window, marked as changed; N moves it aside under a dated name.
+// At start-up, after the picture and the first state reset: each copy left by an editor that
+// no longer runs is offered with "Recuperar o desenho interrompido (S/N)?"; S loads it as the
+// panel, with its name and window, marked as changed; N moves it aside under a dated name.
 void OfferRecovery(Editor& editor);
 
 // The exit sequence is ending the program: nothing is kept.

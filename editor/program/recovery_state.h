@@ -15,8 +15,6 @@ struct RecoveryState {
   std::uint64_t written_checksum = 0;
   std::chrono::steady_clock::time_point written_at{};
   bool clean_exit = false;  // the exit sequence ran: nothing is kept
-  // The main loop waits for a key: the screen shows the drawing and nothing over it.
-  bool at_main_prompt = false;
 };
 
 }  // namespace editor::program

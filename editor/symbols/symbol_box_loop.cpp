@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
@@ -87,11 +88,14 @@ FirstStep FirstCorner(Editor& editor) {
     }
     PrintAt(editor, SecondaryColumn, FirstCornerPrompt);
     DottedGaps(editor);
+    // Between two boxes, before the repeat box's outline goes on the screen.
+    history::NoteChange(editor);
     const bool repeat = PlaceRepeatBox(editor);
     if (repeat) tools::DrawBlockOutline(editor);
     editor.shell.mouse_key = keys::F3;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (repeat) tools::DrawBlockOutline(editor);
+    if (history::ServeUndoKey(editor, key)) continue;
     if (IsEnter(key)) return FirstStep::SecondCorner;
     if (IsEsc(key)) return FirstStep::Abandon;
     const bool tracing = !state.panel_rectangle;

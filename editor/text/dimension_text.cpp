@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
@@ -131,7 +132,7 @@ void DimensionTextTool(Editor& editor) {
     bool started = false;
     while (!started) {
       editor.shell.mouse_key = keys::F9;
-      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+      const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) return;
       if (IsEnter(key) || IsPrintable(key)) {
         started = true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
@@ -36,7 +37,7 @@ bool FirstCorner(Editor& editor) {
   for (;;) {
     PrintSecondary(editor, FirstCornerPrompt);
     editor.shell.mouse_key = keys::F9;
-    platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
+    platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Flush);
     // The key after the help window is read as it comes and dispatched without the prompt.
     while (key == keys::F1) {
       ui::ShowHelp(editor, editor.surface.cursor.panel_mode ? ui::help_page::PanelBlockSelection

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/navigation/indicators.h"
 #include "editor/surface/cursor.h"
@@ -159,7 +160,7 @@ void PanelLineTool(Editor& editor) {
     PrintStyleText(editor);
     editor.shell.mouse_key = keys::F2;
     for (;;) {
-      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+      const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
         if (SecondPoint(editor, true) == LineEnd::Drawn) LayLineIntoPanel(editor);
         break;
@@ -195,7 +196,7 @@ void ScreenLineTool(Editor& editor) {
     PrintStyleText(editor);
     editor.shell.mouse_key = keys::F2;
     for (;;) {
-      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+      const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
         if (SecondPoint(editor, false) == LineEnd::Drawn)
           break;  // the prompt again, for the next line

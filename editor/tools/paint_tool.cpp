@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/surface/cursor.h"
@@ -38,7 +39,7 @@ bool InkUnderCursor(Editor& editor) {
 // on a true return.
 bool FillAtStartPoint(Editor& editor) {
   for (;;) {
-    const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+    const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
     if (IsEsc(key)) return false;
     if (key == keys::F1) {
       ui::ShowHelp(editor, ui::help_page::Paint);

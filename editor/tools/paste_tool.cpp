@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/tools/cut_file.h"
@@ -28,7 +29,7 @@ void PasteTool(Editor& editor) {
     ui::Print(editor, TakePrompt);
     editor.shell.mouse_key = keys::F9;
     for (;;) {
-      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+      const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) return;
       if (key == keys::F2) {
         ReadCutFile(editor);

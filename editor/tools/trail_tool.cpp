@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/history/undo_keys.h"
 #include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/navigation/indicators.h"
@@ -79,7 +80,7 @@ void TrailTool(Editor& editor) {
     PrintPrompt(editor, InactivePrompt);
     editor.shell.mouse_key = keys::F2;
     for (;;) {
-      const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
+      const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
         ActiveTrail(editor);
         break;

@@ -8,8 +8,9 @@ namespace editor::ui {
 // running and comes back through the state reset. Every nested activity unwinds with it, so
 // code between a key read and the main loop holds its resources in RAII objects.
 struct Restart {
-  // Set by the window's close button: after the restart the main loop runs the exit sequence
-  // (its question first), so closing the window never loses work silently.
+  // Set by the window's close button: after the restart the main loop puts the drawing back as
+  // the undo history last saw it and runs the exit sequence (its question first), so closing
+  // the window never loses work.
   bool leave_requested = false;
 };
 

@@ -31,9 +31,10 @@ using namespace std::chrono_literals;
 constexpr std::string_view DrawingKeys =
     "Return F2 l Return Right Right Right Return Escape Escape";
 constexpr std::string_view DrawingScript = "Enter F2 l Enter Right Right Right Enter Esc Esc\n";
-// A second line, down from (380, 96), typed just before the editor is ended: too soon after the
-// first copy for the copy kept while waiting, so only the ending's own copy holds it.
-constexpr std::string_view SecondLineKeys = "F2 l Return Down Down Return Escape Escape";
+// A second line, down from (380, 96), typed just before the editor is ended while the line tool
+// waits for the next figure: too soon after the first copy for the copy kept while waiting, so
+// only the ending's own copy holds it.
+constexpr std::string_view SecondLineKeys = "F2 l Return Down Down Return";
 constexpr std::string_view SecondLineScript = "F2 l Enter Down Down Enter Esc Esc\n";
 
 struct Ending {

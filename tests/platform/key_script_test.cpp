@@ -19,7 +19,8 @@ TEST(KeyWords, NamesGiveTheBiosKeyWords) {
       {"F1", 0x3B00},        {"F10", 0x4400},     {"Alt+F1", 0x6800},   {"Alt+F5", 0x6C00},
       {"Alt+F7", 0x6E00},    {"Alt+F10", 0x7100}, {"Alt+C", 0x2E00},    {"Alt+M", 0x3200},
       {"Alt+Q", 0x1000},     {"Ctrl+C", 0x2E03},  {"a", 0x1E61},        {"A", 0x1E41},
-      {"+", 0x0D2B},         {"7", 0x0837},       {"Key:80FF", 0x80FF},
+      {"+", 0x0D2B},         {"7", 0x0837},       {"Key:80FF", 0x80FF}, {"Ctrl+Z", 0x2C1A},
+      {"Ctrl+Y", 0x1519},
   };
   for (const NameCase& c : cases) {
     auto key = KeyForName(c.name);
@@ -33,14 +34,15 @@ TEST(KeyWords, NamesGiveTheBiosKeyWords) {
 }
 
 TEST(KeyScript, ReadsNamesQuotedTextAndComments) {
-  auto parsed = ParseKeyScript("F2 Enter # open the menu\n\"a \\\"b\" PrtSc\n  Esc");
+  auto parsed = ParseKeyScript("F2 Enter # open the menu\n\"a \\\"b\" PrtSc\n  Esc Close");
   auto* steps = std::get_if<std::vector<ScriptStep>>(&parsed);
   ASSERT_NE(steps, nullptr);
   using K = ScriptStep::Kind;
   std::vector<ScriptStep> expected{{K::Key, 0x3C00},    {K::Key, 0x1C0D}, {K::Key, 0x1E61},
                                    {K::Key, 0x3920},    {K::Key, 0x2822}, {K::Key, 0x3062},
-                                   {K::PrintScreen, 0}, {K::Key, 0x011B}};
+                                   {K::PrintScreen, 0}, {K::Key, 0x011B}, {K::Close, 0}};
   EXPECT_EQ(*steps, expected);
+  EXPECT_EQ(ScriptWord(expected.back()), "Close");
 }
 
 TEST(KeyScript, QuotedTextIsUtf8AndAccentedLettersTypeTheirTwoKeys) {

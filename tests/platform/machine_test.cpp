@@ -200,6 +200,17 @@ TEST(DosConsole, CtrlCSeenByAConsoleCallRunsTheHandler) {
   EXPECT_EQ(machine->console().ReadCharNoEcho(), 'a');
 }
 
+// A script's Close reaches the program as the window's close button does: its handler runs at
+// the key wait, or without one the program ends.
+TEST(Keyboard, AScriptCloseRunsTheCloseHandlerAtTheKeyWait) {
+  struct Leave {};
+  auto machine =
+      Machine::ForTest({{ScriptStep::Kind::Close, 0}, {ScriptStep::Kind::Key, keys::Esc}});
+  machine->keyboard().SetCloseHandler([] { throw Leave{}; });
+  EXPECT_THROW(machine->keyboard().BiosReadKey(), Leave);
+  EXPECT_EQ(machine->keyboard().BiosReadKey(), keys::Esc) << "the request is answered once";
+}
+
 TEST(DosConsole, ExtendedKeysComeAsZeroThenScanCode) {
   auto machine = Machine::ForTest(Keys({keys::F2, keys::Enter}));
   EXPECT_EQ(machine->console().ReadCharNoEcho(), 0);

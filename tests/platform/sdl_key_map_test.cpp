@@ -63,7 +63,8 @@ TEST(SdlKeyMap, CommandKeysGiveBiosKeyWords) {
       {SDL_SCANCODE_A, KMOD_LCTRL, {Kind::Key, 0x1E01}},
       {SDL_SCANCODE_C, KMOD_LCTRL, {Kind::Key, 0x2E03}},
       {SDL_SCANCODE_C, KMOD_RCTRL | KMOD_LSHIFT, {Kind::Key, 0x2E03}},
-      {SDL_SCANCODE_Z, KMOD_LCTRL, {Kind::Key, 0x2C1A}},
+      {SDL_SCANCODE_Z, KMOD_LCTRL, {Kind::Key, 0x2C1A}},  // Ctrl+Z and Ctrl+Y: undo and redo
+      {SDL_SCANCODE_Y, KMOD_RCTRL, {Kind::Key, 0x1519}},
       // AltGr types characters: it is neither Alt nor Ctrl.
       {SDL_SCANCODE_Q, KMOD_RALT, {Kind::Text, 0}},
       {SDL_SCANCODE_E, KMOD_RALT | KMOD_LCTRL, {Kind::Text, 0}},

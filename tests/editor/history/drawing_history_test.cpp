@@ -1,0 +1,93 @@
+#include "editor/history/drawing_history.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace editor::history {
+namespace {
+
+// A drawing told apart by one panel byte and its name's first character.
+DrawingSnapshot Drawing(std::uint8_t mark) {
+  DrawingSnapshot drawing;
+  drawing.image[1000] = mark;
+  drawing.panel_name[0] = static_cast<char>('A' + mark);
+  drawing.window = {mark, 0};
+  return drawing;
+}
+
+TEST(DrawingHistoryTest, UndoAndRedoWalkTheRecordedDrawingsWithEverySmallPart) {
+  DrawingHistory history;
+  EXPECT_TRUE(history.Empty());
+  for (std::uint8_t mark = 0; mark < 4; ++mark) history.Record(Drawing(mark));
+  EXPECT_EQ(history.StepsBack(), 3u);
+  EXPECT_FALSE(history.CanRedo());
+
+  EXPECT_EQ(history.Undo(), Drawing(2));
+  EXPECT_EQ(history.Undo(), Drawing(1));
+  EXPECT_EQ(history.Undo(), Drawing(0));
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_EQ(history.Redo(), Drawing(1));
+  EXPECT_EQ(history.Redo(), Drawing(2));
+  EXPECT_EQ(history.Redo(), Drawing(3));
+  EXPECT_FALSE(history.CanRedo());
+  EXPECT_EQ(history.Current(), Drawing(3));
+}
+
+TEST(DrawingHistoryTest, ANewChangeDropsTheStepsForward) {
+  DrawingHistory history;
+  for (std::uint8_t mark = 0; mark < 3; ++mark) history.Record(Drawing(mark));
+  history.Undo();
+  history.Undo();
+  history.Record(Drawing(9));
+  EXPECT_FALSE(history.CanRedo());
+  EXPECT_EQ(history.StepsBack(), 1u);
+  EXPECT_EQ(history.Undo(), Drawing(0));
+  EXPECT_EQ(history.Redo(), Drawing(9));
+}
+
+TEST(DrawingHistoryTest, AnAmendedDrawingIsTheOneBothNeighboursComeBackTo) {
+  DrawingHistory history;
+  for (std::uint8_t mark = 0; mark < 3; ++mark) history.Record(Drawing(mark));
+  history.Undo();  // at 1, with a step back to 0 and one forward to 2
+  DrawingSnapshot seen_anew = Drawing(1);
+  seen_anew.image[50'000] = 0xEE;
+  seen_anew.window = {3, 4};
+  history.Amend(seen_anew);
+  EXPECT_EQ(history.Undo(), Drawing(0));
+  EXPECT_EQ(history.Redo(), seen_anew);
+  EXPECT_EQ(history.Redo(), Drawing(2));
+  EXPECT_EQ(history.Undo(), seen_anew);
+}
+
+// A full panel changed everywhere at each step, the worst case for the differences.
+TEST(DrawingHistoryTest, AHundredStepsOfWholePanelChangesFitTheDefaultBudget) {
+  std::mt19937 random(7);
+  DrawingHistory history;
+  DrawingSnapshot drawing;
+  for (int step = 0; step <= 100; ++step) {
+    for (auto& byte : drawing.image) byte = static_cast<std::uint8_t>(random());
+    history.Record(drawing);
+  }
+  EXPECT_EQ(history.StepsBack(), 100u);
+  EXPECT_LE(history.StepBytes(), DefaultHistoryBudgetBytes);
+}
+
+TEST(DrawingHistoryTest, PastItsBudgetTheOldestStepsGoFirst) {
+  std::mt19937 random(3);
+  std::vector<DrawingSnapshot> drawings(6);
+  for (auto& drawing : drawings) {
+    for (auto& byte : drawing.image) byte = static_cast<std::uint8_t>(random());
+  }
+  // Room for about two and a half steps of random bytes.
+  DrawingHistory history(DrawingImageBytes * 5 / 2);
+  for (const DrawingSnapshot& drawing : drawings) history.Record(drawing);
+  ASSERT_EQ(history.StepsBack(), 2u);
+  EXPECT_LE(history.StepBytes(), DrawingImageBytes * 5 / 2);
+  EXPECT_EQ(history.Undo(), drawings[4]);
+  EXPECT_EQ(history.Undo(), drawings[3]);
+  EXPECT_FALSE(history.CanUndo());
+}
+
+}  // namespace
+}  // namespace editor::history
