@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "platform/key_words.h"
 #include "platform/screen_picture.h"
+#include "platform/typed_text.h"
 
 namespace platform {
 
@@ -13,6 +16,13 @@ class InputSink {
   virtual ~InputSink() = default;
   // A key was typed (the BIOS keyboard buffer takes it, or drops it with a beep when full).
   virtual void KeyTyped(KeyWord key) = 0;
+  // Text was typed (UTF-8): the keys that type it, as a keyboard gives them. Returns whether
+  // anything was delivered.
+  virtual bool TextTyped(std::string_view utf8) {
+    const std::vector<KeyWord> keys = KeysForText(utf8);
+    for (KeyWord key : keys) KeyTyped(key);
+    return !keys.empty();
+  }
   // The Print Screen key was pressed.
   virtual void PrintScreenPressed() = 0;
   // The user closed the window: the program is asked to leave.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/cp437_text.h"
 #include "platform/typed_text.h"
 
 namespace platform {
@@ -111,7 +112,16 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
           return KeyScriptError{line, "no key types \"" + std::string(text.substr(i, length)) +
                                           "\" (quoted text is UTF-8)"};
         }
-        for (KeyWord key : keys) steps.push_back({ScriptStep::Kind::Key, key});
+        const bool typed_as_itself =
+            keys.size() == 1 && Cp437ToUnicode(KeyChar(keys[0])) == *code_point;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+          ScriptStep step{ScriptStep::Kind::Key, keys[k]};
+          if (!typed_as_itself) {
+            step.character = k == 0 ? *code_point : 0;
+            step.continues_character = k > 0;
+          }
+          steps.push_back(step);
+        }
         i += length;
       }
       if (!closed) return KeyScriptError{start_line, "unterminated quoted text"};

@@ -22,6 +22,11 @@ struct ScriptStep {
   std::int16_t x = 0;  // MouseMove: the point of the 640 x 200 screen
   std::int16_t y = 0;
   std::uint8_t button = 0;  // MouseClick: 0 left, 1 right, 2 middle
+  // Key of quoted text whose character the keyboard types as other keys ("ç" as "'" "c", "ü"
+  // as "u"): the character on its first key, and on the keys after it `continues_character`,
+  // so that a terminal, which takes characters, gets the character itself.
+  char32_t character = 0;
+  bool continues_character = false;
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

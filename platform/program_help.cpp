@@ -23,7 +23,7 @@ constexpr std::string_view CommonOptionsText =
 constexpr std::string_view SettingsText =
     "\n"
     "Settings come from the environment: MIK_MEMORY_KB, MIK_BUSY_WAIT_NS, MIK_PRINTER,\n"
-    "MIK_MOUSE and MIK_DRIVE_A .. MIK_DRIVE_Z.\n";
+    "MIK_MOUSE, MIK_SCALE and MIK_DRIVE_A .. MIK_DRIVE_Z.\n";
 
 void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 

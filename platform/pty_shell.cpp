@@ -17,6 +17,8 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/memory_map.h"
+#include "platform/termination_signals.h"
+#include "platform/typed_text.h"
 #include "platform/video_bios.h"
 
 namespace platform {
@@ -61,6 +63,11 @@ class PtyShell::Keys final : public InputSink {
  public:
   Keys(Machine& machine, PtyShell& shell) : machine_(machine), shell_(shell) {}
   void KeyTyped(KeyWord key) override { shell_.Type(machine_, key); }
+  bool TextTyped(std::string_view utf8) override {
+    // The shell takes characters: an accented letter goes as itself, not as the editor's keys.
+    if (TerminalIsShown(machine_)) return shell_.TypeCharacters(utf8);
+    return InputSink::TextTyped(utf8);
+  }
   void PrintScreenPressed() override { machine_.PrintScreen(); }
   void CloseRequested() override { machine_.keyboard().CloseRequested(); }
   void MouseMoved(int x, int y) override { machine_.keyboard().MouseMoved(x, y); }
@@ -144,6 +151,17 @@ void PtyShell::Type(Machine& machine, KeyWord key) {
   }
 }
 
+bool PtyShell::TypeCharacters(std::string_view utf8) {
+  bool typed = false;
+  while (!utf8.empty()) {
+    const std::optional<char32_t> character = TakeCodePoint(utf8);
+    if (!character || *character < 0x20 || *character == 0x7F) continue;
+    SendToShell(screen_.CharacterBytes(*character));
+    typed = true;
+  }
+  return typed;
+}
+
 void PtyShell::Paint(Machine& machine) {
   if (!TerminalIsShown(machine)) return;
   screen_.CopyCells(TextCells(machine));
@@ -176,7 +194,13 @@ std::optional<ScriptStep> PtyShell::TypeScriptStep(Machine& machine) {
       break;
     case ScriptStep::Kind::Key:
     case ScriptStep::Kind::KeyAhead:  // a shell has no "is a key waiting": it is typed in turn
-      Type(machine, step->key);
+      if (!TerminalIsShown(machine)) {
+        Type(machine, step->key);
+      } else if (step->character != 0) {
+        SendToShell(screen_.CharacterBytes(step->character));  // quoted text's letter, whole
+      } else if (!step->continues_character) {
+        Type(machine, step->key);
+      }
       break;
   }
   return step;
@@ -205,6 +229,12 @@ int PtyShell::ShowUntilEnd(Machine& machine, pid_t child) {
     machine.RunPendingSignals();
     DisplayBackend* display = machine.display();
     if (display != nullptr) display->Present(machine.CurrentScreen());
+    // A termination signal is answered at the program's next key wait; the shell, which would
+    // hold it here for as long as its work lasts, is hung up as a closed terminal hangs up.
+    if (TerminationRequested() && !hung_up_at) {
+      kill(-child, SIGHUP);
+      hung_up_at = Clock::now();
+    }
     // A key script types into the shell, as it types into the programs; a window without one.
     if (machine.HasKeyScript() && !hung_up_at && Clock::now() - last_activity >= quiet_needed) {
       const std::optional<ScriptStep> typed = TypeScriptStep(machine);

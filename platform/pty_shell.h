@@ -42,6 +42,8 @@ class PtyShell {
   // Waits up to `timeout_ms` for output of the shell.
   void WaitForOutput(int timeout_ms);
   void Type(Machine& machine, KeyWord key);
+  // Sends typed text's printable characters to the shell; whether there was one.
+  bool TypeCharacters(std::string_view utf8);
   void Paint(Machine& machine);
   // Headless: types the key script's next step; nullopt at the script's end.
   std::optional<ScriptStep> TypeScriptStep(Machine& machine);

@@ -171,6 +171,11 @@ std::string TerminalScreen::KeyBytes(KeyWord key) {
   return TakeOutput();
 }
 
+std::string TerminalScreen::CharacterBytes(char32_t character) {
+  vterm_keyboard_unichar(terminal_.get(), character, VTERM_MOD_NONE);
+  return TakeOutput();
+}
+
 void TerminalScreen::CopyCells(std::span<std::uint8_t> text_cells) const {
   assert(text_cells.size() >= static_cast<std::size_t>(Rows * Columns * 2));
   const VTermScreen* screen = ScreenOf(terminal_.get());

@@ -45,6 +45,8 @@ class TerminalScreen {
   // The bytes the terminal sends for a key word (Enter is CR, Up is ESC [ A, a character its
   // UTF-8); empty for keys a terminal has no code for.
   std::string KeyBytes(KeyWord key);
+  // The bytes the terminal sends for a typed character: its UTF-8.
+  std::string CharacterBytes(char32_t character);
 
   // The screen as 80 x 25 character and attribute pairs: characters the code page lacks show as
   // "?", colours the nearest of the CGA's 16, bold as the bright colours.

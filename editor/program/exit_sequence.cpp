@@ -19,10 +19,12 @@ void ExitSequence(Editor& editor) {
     symbols::SymbolFileWriteCommand(editor);
   }
   if (editor.shell.drawing_modified && ui::AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
-    // A save that fails asks for a name again, so the drawing can go elsewhere; only Esc at the
-    // name prompt (or N to "Sobrepor") leaves without it.
-    while (files::PanelSaveCommand(editor) == ui::SaveOutcome::Failed) {
-    }
+    // A save that fails, or a name whose file is kept ("Sobrepor" answered N), asks for a name
+    // again, so the drawing can go elsewhere; only Esc at the name prompt leaves without it.
+    ui::SaveOutcome outcome{};
+    do {
+      outcome = files::PanelSaveCommand(editor);
+    } while (outcome == ui::SaveOutcome::Failed || outcome == ui::SaveOutcome::Kept);
   }
   files::SaveConfigurationFile(editor);
   EndRecoveryCleanly(editor);

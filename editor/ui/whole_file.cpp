@@ -55,7 +55,7 @@ NewVersion CreateForWriting(Editor& editor, const std::string& name, ExistingFil
     platform::DosResult<std::uint16_t> old_file = files.Open(name, platform::OpenMode::ReadWrite);
     if (old_file.ok()) {
       files.Close(old_file.value);
-      if (!ui::AskYesNo(editor, OverwriteQuestion)) return {};
+      if (!ui::AskYesNo(editor, OverwriteQuestion)) return {std::nullopt, SaveOutcome::Kept};
     }
   }
   platform::DosResult<std::uint16_t> created =

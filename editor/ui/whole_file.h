@@ -42,7 +42,8 @@ enum class ExistingFile : std::uint8_t {
 // How a save ended.
 enum class SaveOutcome : std::uint8_t {
   Saved,
-  Declined,  // the name prompt left with Esc, or "Sobrepor" answered N: nothing shown
+  Declined,  // the name prompt left with Esc: nothing shown
+  Kept,      // "Sobrepor" answered N: the old file under the name is as it was, nothing shown
   Failed,    // an error message was shown; an old file under the name is as it was
 };
 

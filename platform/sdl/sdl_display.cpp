@@ -212,9 +212,7 @@ class SdlDisplay final : public DisplayBackend {
       case SDL_TEXTINPUT: {
         // X11 also sends the text of Alt+C and the like: the key was already delivered.
         if (!text_is_typed_) return false;
-        const std::vector<KeyWord> typed = KeysForText(event.text.text);
-        for (KeyWord key : typed) sink.KeyTyped(key);
-        return !typed.empty();
+        return sink.TextTyped(event.text.text);
       }
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {

@@ -57,6 +57,13 @@ TEST_F(DosShellProgramTest, TheScriptTypesIntoTheShellAndExitComesBackToTheDrawi
             FileBytes(without_shell.root() / "panel.pbm"));
 }
 
+// The shell takes characters, not the editor's accent keys: "ç" is "ç" there, not "'c".
+TEST_F(DosShellProgramTest, AccentedLettersReachTheShellAsThemselves) {
+  TempDirectory dir;
+  EXPECT_EQ(Run(dir, "Enter F7 d \"echo ação Ü >SAIDA.TXT\" Enter \"exit\" Enter"), 0);
+  EXPECT_EQ(TextOf(dir.root() / "SAIDA.TXT"), "ação Ü\n");
+}
+
 TEST_F(DosShellProgramTest, AShellLeftOpenWhenTheScriptEndsIsHungUpAndTheEditorEnds) {
   TempDirectory dir;
   EXPECT_EQ(Run(dir, "Enter F7 d \"echo ola >SAIDA.TXT\" Enter"), 0);

@@ -130,7 +130,7 @@ TEST_F(PanelFileTest, AMissingFileIsReportedAndAnsweringNToTheOverwriteQuestionW
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   editor().shell.drawing_modified = true;
   Enter("EXISTE.PNL");
-  EXPECT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Declined);
+  EXPECT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Kept);
   EXPECT_TRUE(StatusShows(0, "Arquivo ja existe. Sobrepor (S/N)?"));
   EXPECT_EQ(ReadFile("EXISTE.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_TRUE(editor().shell.drawing_modified);

@@ -117,6 +117,42 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   EXPECT_EQ(InkOf(recovered.picture), InkOf(expected.picture));
 }
 
+// The DOS shell busy with a long command does not hold a termination signal back: the shell is
+// hung up, and the editor keeps its copy and ends.
+TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
+  if (!testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool and xwd are needed";
+  TempDirectory dir;
+  const fs::path state = dir.root() / "state";
+  testing::XServer server(1280, 1024);
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  const fs::path program = MIK2D_PROGRAM;
+  testing::BackgroundProgram editor(dir.root(), program,
+                                    {{"DISPLAY", server.display()},
+                                     {"SDL_VIDEODRIVER", "x11"},
+                                     {"SDL_AUDIODRIVER", "dummy"},
+                                     {"MIK_BUSY_WAIT_NS", "0"},
+                                     {"XDG_STATE_HOME", state.string()},
+                                     {"COMSPEC", "/bin/sh"},
+                                     {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+  const std::string window = testing::FindWindow(server.display(), "MIK2D");
+  ASSERT_FALSE(window.empty()) << "no window";
+  testing::PressKeys(server.display(), window, std::string(DrawingKeys) + " F7 d");
+  testing::TypeText(server.display(), window, "touch COMECOU; sleep 60");
+  testing::PressKeys(server.display(), window, "Return");
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!fs::exists(dir.root() / "COMECOU") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(fs::exists(dir.root() / "COMECOU")) << "the shell did not start its command";
+
+  editor.Signal(SIGTERM);
+  const std::optional<int> status = editor.WaitForEnd(5000ms);
+  ASSERT_TRUE(status.has_value()) << "the editor waited for the shell's command";
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_FALSE(fs::is_empty(state / "mik2d")) << "the recovery copy";
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, RecoveryWindowTest,
                          ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
                                            Ending{"SIGKILL", SIGKILL},

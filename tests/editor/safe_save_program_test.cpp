@@ -133,6 +133,18 @@ TEST_F(SafeSaveProgramTest, AFailedSaveAtTheExitAsksForTheNameAgain) {
   EXPECT_EQ(LeftFiles(), std::vector<std::string>{"BOM.PNL"}) << "no key after the Esc was read";
 }
 
+// N to "Sobrepor" keeps that file, not the drawing's loss: the name is asked for again.
+TEST_F(SafeSaveProgramTest, KeepingAnExistingFileAtTheExitAsksForTheNameAgain) {
+  WriteFile("VELHO.PNL", {1, 2, 3});
+  const std::string script = "Enter\n" + std::string(DiagonalLine) +
+                             "Esc s s \"VELHO\" Enter\n"  // "Sobrepor (S/N)?"
+                             "n\n"                         // keep VELHO.PNL
+                             "Del Del Del Del Del \"NOVO\" Enter\n";
+  ASSERT_EQ(testing::RunProgram(dir_, script, ""), 0);
+  EXPECT_EQ(Read("VELHO.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(Read("NOVO.PNL").empty()) << "the drawing was saved under the second name";
+}
+
 TEST_F(SafeSaveProgramTest, APanelFileCutShortLoadsAndThenSaysSo) {
   std::vector<std::uint8_t> cut_short = NoisyPanelFile();
   cut_short.resize(cut_short.size() / 2);

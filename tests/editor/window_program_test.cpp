@@ -163,14 +163,20 @@ TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) 
       &picture))
       << "the shell's text screen";
 
-  testing::TypeText(display(), window, "echo ola >SAIDA.TXT");
+  // An accented letter reaches the shell as itself, not as the editor's accent keys. xdotool
+  // types a letter the keyboard map lacks on a key it maps for the moment: slowly, so that the
+  // window reads each key before the map changes again.
+  testing::CommandOutput(display(),
+                         "xdotool windowfocus --sync " + window + " type --delay 150 'echo ação'");
+  testing::TypeText(display(), window, " >SAIDA.TXT");
   testing::PressKeys(display(), window, "Return");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists(dir_.root() / "SAIDA.TXT") &&
+  while (testing::FileBytes(dir_.root() / "SAIDA.TXT").empty() &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_TRUE(std::filesystem::exists(dir_.root() / "SAIDA.TXT")) << "keys typed in the window";
+  const std::vector<std::uint8_t> saved = testing::FileBytes(dir_.root() / "SAIDA.TXT");
+  EXPECT_EQ(std::string(saved.begin(), saved.end()), "ação\n") << "keys typed in the window";
 
   testing::TypeText(display(), window, "exit");
   testing::PressKeys(display(), window, "Return");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -81,6 +82,28 @@ TEST(HelpAndVersionTest, AfterTheEndOfOptionsTheyAreArguments) {
   const Outcome outcome = RunProgram("mikpanel", "-- --version");
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.out, "");
+}
+
+// The settings a user can give the editor's machine, and the other programs of the system.
+constexpr std::string_view Settings[] = {"MIK_MEMORY_KB", "MIK_BUSY_WAIT_NS", "MIK_PRINTER",
+                                         "MIK_MOUSE",     "MIK_SCALE",        "MIK_DRIVE_A"};
+constexpr std::string_view Companions[] = {"mik21.ovl", "miklote",  "crvfix",
+                                           "mikcop",    "mikpanel", "mikprint"};
+
+TEST(HelpAndVersionTest, TheEditorsHelpAndManualPageNameEverySettingAndCompanion) {
+  const std::string help = RunProgram("mik2d", "--help").out;
+  std::ifstream page_file(MIK_EDITOR_MAN_PAGE);
+  const std::string page(std::istreambuf_iterator<char>(page_file), {});
+  ASSERT_FALSE(page.empty());
+  for (const std::string_view setting : Settings) {
+    EXPECT_NE(help.find(setting), std::string::npos) << setting;
+    EXPECT_NE(page.find(setting), std::string::npos) << setting;
+  }
+  const std::string see_also = page.substr(page.find(".SH SEE ALSO"));
+  for (const std::string_view program : Companions) {
+    EXPECT_NE(see_also.find(".BR " + std::string(program) + " (1)"), std::string::npos)
+        << program;
+  }
 }
 
 }  // namespace

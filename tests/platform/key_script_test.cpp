@@ -53,6 +53,11 @@ TEST(KeyScript, QuotedTextIsUtf8AndAccentedLettersTypeTheirTwoKeys) {
   for (const char c : std::string_view("a'c~ao")) {
     expected.push_back({ScriptStep::Kind::Key, KeyForCharacter(static_cast<std::uint8_t>(c))});
   }
+  // The keys of a composed letter carry it, for a terminal: on the accent, and the letter after.
+  expected[1].character = U'ç';
+  expected[2].continues_character = true;
+  expected[3].character = U'ã';
+  expected[4].continues_character = true;
   EXPECT_EQ(*steps, expected);
   EXPECT_EQ(std::get<std::vector<ScriptStep>>(ParseKeyScript("\"\xC2\xB0\"")),
             (std::vector<ScriptStep>{{ScriptStep::Kind::Key, 0x00F8}}));  // ° in code page 437

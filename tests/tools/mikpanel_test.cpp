@@ -309,6 +309,15 @@ TEST_F(MikpanelTest, BadArgumentsAndUnusableFilesFailWithAMessage) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.pnl", "bad.png", "short.pnl"}));
 }
 
+TEST_F(MikpanelTest, AnOverlapThatLeavesNoRoomIsRefusedAsTyped) {
+  WriteFile(Path("a.pnl"), formats::EncodePanelFile(MarkedPanel().Blocks(), PanelFormat::Columns80,
+                                                    formats::BlankPanelHeader()));
+  const Outcome run = Mikpanel({"export", Path("a.pnl").string(), Path("a.pdf").string(), "--tile",
+                                "--overlap", "400"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mikpanel: an overlap of 400 mm leaves the tiles no room\n");
+}
+
 TEST_F(MikpanelTest, HelpPrintsTheUsage) {
   const Outcome run = Mikpanel({"--help"});
   EXPECT_EQ(run.status, 0);

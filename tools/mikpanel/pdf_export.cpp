@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "editor/files/print_parameters.h"
@@ -106,8 +107,11 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
                                     command.tile ? pages::Spread::Tiles : pages::Spread::OnePage,
                                     MarginMm * PointsPerMm, command.overlap_mm * PointsPerMm};
   const std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
-  if (!layout)
-    return "an overlap of " + std::to_string(command.overlap_mm) + " mm leaves the tiles no room";
+  if (!layout) {
+    std::ostringstream refusal;  // the overlap as it was typed: "400", not "400.000000"
+    refusal << "an overlap of " << command.overlap_mm << " mm leaves the tiles no room";
+    return refusal.str();
+  }
   if (layout->scale < 1) {
     err << "mikpanel: note: the panel prints "
         << std::lround(measure.width_dots * measure.dot_width_pt / PointsPerMm) << " x "
