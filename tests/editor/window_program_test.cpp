@@ -50,6 +50,40 @@ bool ShowsTheScreen(const WindowPicture& picture, const platform::PresenterRect&
   return true;
 }
 
+// Whether the window's pixels of `place` show the screen magnified and scaled down linearly:
+// the middle of every screen pixel nearer its colour than the other, and the pixel edges, but
+// only they, blended (the start-up screen's edges take about 6 % of the picture at 938 x 704;
+// a picture blurred all over would have few pixels of pure black or white).
+bool ShowsTheScreenSharpScaled(const WindowPicture& picture, const platform::PresenterRect& place,
+                               const platform::MonoBitmap& screen) {
+  for (int row = 0; row < 200; ++row) {
+    for (int column = 0; column < 640; ++column) {
+      const platform::WindowPoint centre = platform::ScreenPixelCentre(place, column, row);
+      const bool bright = (picture.At(centre.x, centre.y) & 0xFF) >= 0x80;
+      if (bright != screen.Get(column, row)) return false;
+    }
+  }
+  long blended = 0;
+  for (int y = place.y; y < place.y + place.height; ++y) {
+    for (int x = place.x; x < place.x + place.width; ++x) {
+      blended += picture.At(x, y) != White && picture.At(x, y) != 0;
+    }
+  }
+  return blended > 0 && blended * 10 < static_cast<long>(place.width) * place.height;
+}
+
+// Whether every window pixel outside `place` is the bars' grey.
+bool BarsAreGrey(const WindowPicture& picture, const platform::PresenterRect& place) {
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const bool inside = x >= place.x && x < place.x + place.width && y >= place.y &&
+                          y < place.y + place.height;
+      if (!inside && picture.At(x, y) != platform::LetterboxColour) return false;
+    }
+  }
+  return true;
+}
+
 class WindowProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,6 +122,12 @@ class WindowProgramTest : public ::testing::Test {
   }
 
   const std::string& display() const { return server_->display(); }
+
+  // An X server of another screen size in place of the test's usual one.
+  void UseScreen(int width_px, int height_px) {
+    server_ = std::make_unique<testing::XServer>(width_px, height_px);
+    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
+  }
 
   TempDirectory dir_;
   std::unique_ptr<testing::XServer> server_;
@@ -150,6 +190,38 @@ TEST_F(WindowProgramTest, IntegerScalingGivesEveryScreenPixelTheSameSize) {
       },
       &picture))
       << "2 x 5 window pixels for every screen pixel";
+}
+
+TEST_F(WindowProgramTest, OnASmallerScreenTheLargestFourByThreePictureIsScaledSharp) {
+  UseScreen(1366, 768);
+  const platform::MonoBitmap start_up = StartUpScreen();
+  const std::string window = StartEditor();
+  ASSERT_FALSE(window.empty());
+  WindowPicture picture;
+  ASSERT_TRUE(testing::WindowComesToShow(
+      display(), window, [](const WindowPicture& p) { return p.width > 0; }, &picture));
+  EXPECT_EQ(picture.width, 938) << "the 4:3 picture 768 rows less the title bar's room hold";
+  EXPECT_EQ(picture.height, 704);
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return p.width == 938 && ShowsTheScreenSharpScaled(p, {0, 0, 938, 704}, start_up);
+      },
+      &picture))
+      << "not 640 x 480 in the middle: the whole window, only the pixel edges blended";
+
+  // Moved to the corner first: resized where it stands, the window is kept within the screen.
+  testing::CommandOutput(display(), "xdotool windowmove --sync " + window + " 0 0");
+  testing::CommandOutput(display(), "xdotool windowsize --sync " + window + " 1366 768");
+  const platform::PresenterRect place{171, 0, 1024, 768};
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return p.width == 1366 && p.height == 768 && BarsAreGrey(p, place) &&
+               ShowsTheScreenSharpScaled(p, place, start_up);
+      },
+      &picture))
+      << "the whole height, grey bars left and right";
 }
 
 TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
