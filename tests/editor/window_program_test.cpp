@@ -86,9 +86,13 @@ bool BarsAreGrey(const WindowPicture& picture, const platform::PresenterRect& pl
 
 class WindowProgramTest : public ::testing::Test {
  protected:
+  // On a full-HD screen unless told.
+  explicit WindowProgramTest(int screen_width_px = 1920, int screen_height_px = 1080)
+      : screen_width_px_(screen_width_px), screen_height_px_(screen_height_px) {}
+
   void SetUp() override {
     if (!testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed";
-    server_ = std::make_unique<testing::XServer>(1920, 1080);
+    server_ = std::make_unique<testing::XServer>(screen_width_px_, screen_height_px_);
     ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
   }
 
@@ -123,12 +127,8 @@ class WindowProgramTest : public ::testing::Test {
 
   const std::string& display() const { return server_->display(); }
 
-  // An X server of another screen size in place of the test's usual one.
-  void UseScreen(int width_px, int height_px) {
-    server_ = std::make_unique<testing::XServer>(width_px, height_px);
-    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
-  }
-
+  int screen_width_px_;
+  int screen_height_px_;
   TempDirectory dir_;
   std::unique_ptr<testing::XServer> server_;
   std::unique_ptr<BackgroundProgram> editor_;
@@ -192,8 +192,13 @@ TEST_F(WindowProgramTest, IntegerScalingGivesEveryScreenPixelTheSameSize) {
       << "2 x 5 window pixels for every screen pixel";
 }
 
-TEST_F(WindowProgramTest, OnASmallerScreenTheLargestFourByThreePictureIsScaledSharp) {
-  UseScreen(1366, 768);
+// A laptop's screen, where whole window pixels across would give only 640 x 480.
+class SmallScreenWindowTest : public WindowProgramTest {
+ protected:
+  SmallScreenWindowTest() : WindowProgramTest(1366, 768) {}
+};
+
+TEST_F(SmallScreenWindowTest, TheLargestFourByThreePictureIsScaledSharp) {
   const platform::MonoBitmap start_up = StartUpScreen();
   const std::string window = StartEditor();
   ASSERT_FALSE(window.empty());
