@@ -127,8 +127,7 @@ class SdlDisplay final : public DisplayBackend {
     redraw_pending_ = false;
     const PresenterLayout layout = LayoutInRenderer();
     // Magnified first: drawing into the texture changes what the window's target holds.
-    const bool prescaled =
-        shown_ && layout.method == DrawMethod::Prescaled && Magnify(layout);
+    const bool prescaled = shown_ && layout.method == DrawMethod::Prescaled && Magnify(layout);
     SDL_SetRenderDrawColor(renderer_.get(), (LetterboxColour >> 16) & 0xFF,
                            (LetterboxColour >> 8) & 0xFF, LetterboxColour & 0xFF, 255);
     SDL_RenderClear(renderer_.get());

@@ -76,8 +76,8 @@ bool ShowsTheScreenSharpScaled(const WindowPicture& picture, const platform::Pre
 bool BarsAreGrey(const WindowPicture& picture, const platform::PresenterRect& place) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      const bool inside = x >= place.x && x < place.x + place.width && y >= place.y &&
-                          y < place.y + place.height;
+      const bool inside =
+          x >= place.x && x < place.x + place.width && y >= place.y && y < place.y + place.height;
       if (!inside && picture.At(x, y) != platform::LetterboxColour) return false;
     }
   }

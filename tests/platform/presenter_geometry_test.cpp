@@ -28,7 +28,7 @@ TEST(PresenterGeometry, TheAspectPictureIsFourByThreeRowsOrPrescaledWhereRowsLea
       {1920, 1080, {{320, 60, 1280, 960}, Rows}},  // 8/9 of the 1440 x 1080 that fits
       {2560, 1440, {{320, 0, 1920, 1440}, Rows}},  // 3 across, exactly the height
       {3840, 2160, {{640, 120, 2560, 1920}, Rows}},
-      {640, 480, {{0, 0, 640, 480}, Rows}},  // the smallest sharp picture
+      {640, 480, {{0, 0, 640, 480}, Rows}},    // the smallest sharp picture
       {731, 548, {{45, 34, 640, 480}, Rows}},  // 640 is just over 7/8 of the 730 that fit
       // 1 across would be 5/8 of the width: the largest 4:3 picture, 2 x 4 magnified.
       {1366, 768, {{171, 0, 1024, 768}, Prescaled, 2, 4}},
@@ -37,8 +37,8 @@ TEST(PresenterGeometry, TheAspectPictureIsFourByThreeRowsOrPrescaledWhereRowsLea
       {1280, 800, {{107, 0, 1066, 800}, Prescaled, 2, 4}},  // 2 x 4 is exactly 800 high
       {1920, 1200, {{160, 0, 1600, 1200}, Prescaled, 3, 6}},
       {732, 549, {{0, 0, 732, 549}, Prescaled, 2, 3}},  // and just under 7/8 of 732
-      {639, 480, {{0, 0, 639, 479}, Rows}},  // too narrow: 4:3 by the width
-      {640, 479, {{1, 0, 638, 479}, Rows}},  // too short: 4:3 by the height
+      {639, 480, {{0, 0, 639, 479}, Rows}},             // too narrow: 4:3 by the width
+      {640, 479, {{1, 0, 638, 479}, Rows}},             // too short: 4:3 by the height
       {1, 1, {{0, 0, 1, 0}, Rows}},
       {0, 768, {{0, 0, 0, 0}, Rows}},
       {-5, 100, {{0, 0, 0, 0}, Rows}},
@@ -75,9 +75,8 @@ TEST(PresenterGeometry, RowsOfTwoHeightsFillTheAspectPicture) {
 }
 
 TEST(PresenterGeometry, EveryWindowPixelShowsTheScreenPixelThatCoversIt) {
-  const PresenterRect pictures[] = {{0, 0, 1280, 960},    {320, 60, 1280, 960},
-                                    {0, 80, 1280, 800},   {5, 3, 533, 399},
-                                    {171, 0, 1024, 768},  {200, 0, 1200, 900}};
+  const PresenterRect pictures[] = {{0, 0, 1280, 960}, {320, 60, 1280, 960}, {0, 80, 1280, 800},
+                                    {5, 3, 533, 399},  {171, 0, 1024, 768},  {200, 0, 1200, 900}};
   for (const PresenterRect& picture : pictures) {
     for (int row = 0; row < 200; ++row) {
       for (int y = ScreenRowTop(picture, row); y < ScreenRowTop(picture, row + 1); ++y) {
