@@ -269,24 +269,22 @@ TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) 
 TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
   TempDirectory dir;
   const std::filesystem::path program = MIK2D_PROGRAM;
-  std::string gone_display;
-  if (testing::XToolsInstalled()) {
-    testing::XServer ended(640, 480);
-    gone_display = ended.display();
-  }
+  // A display no server answers: a number far above those the tests' own servers take, since
+  // one that has just ended may be taken again at once by another test's server.
+  const std::string gone_display = ":4093";
   struct Case {
     std::string environment;
     std::string says;
   };
   const Case cases[] = {
       {"-u DISPLAY", "DISPLAY"},
-      {"DISPLAY='" + (gone_display.empty() ? std::string(":4093") : gone_display) + "'", "janela"},
+      {"DISPLAY='" + gone_display + "'", "janela"},
   };
   for (const Case& c : cases) {
     // A timeout guards against the editor waiting for ever for keys nobody can type.
     const std::string command =
         "cd '" + dir.root().string() + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-        c.environment + " XDG_STATE_HOME=state PATH='" + program.parent_path().string() +
+        c.environment + " " + testing::OwnStateHome(dir) + "PATH='" + program.parent_path().string() +
         ":/usr/bin:/bin' timeout 20 '" + program.string() + "' >output.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
