@@ -55,7 +55,7 @@ BENCHMARK(BM_FrameText);
 
 // Present only draws a changed screen, so the benchmark alternates two screens. SDL's dummy video
 // driver renders in memory with the software renderer (no refresh to wait for); its 1024 x 768
-// display gives a 640 x 480 window.
+// display gives a 938 x 704 window, where the picture is magnified and scaled down.
 void BM_FramePresent(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::unique_ptr<platform::DisplayBackend> display =

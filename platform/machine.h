@@ -43,7 +43,8 @@ struct MachineOptions {
 //   MIK_DRIVE_A..Z   host directory behind a drive letter (C: defaults to the start directory)
 //   MIK_MOUSE        0: the machine has no mouse driver (default: it has one)
 //   MIK_SCALE        integer: the window scales the screen by whole numbers both ways
-//                    (default: the 4:3 shape, whole numbers across)
+//                    (default: the 4:3 shape, whole numbers across or, where that leaves
+//                    much of the window empty, the largest 4:3 picture drawn sharp)
 struct MachineSettings {
   std::uint16_t memory_kb = 640;
   std::optional<std::uint32_t> busy_wait_ns;

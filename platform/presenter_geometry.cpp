@@ -15,6 +15,10 @@ constexpr double PixelAspect = 2.4;
 constexpr double AspectTolerance = 1.1;
 // The 4:3 picture at one window pixel per screen pixel across.
 constexpr int AspectUnitHeightPx = ScreenWidthPx * 3 / 4;
+// The whole-number-across picture is kept while it is at least 7/8 as wide as the largest 4:3
+// picture that fits: its rows are exact, and full-HD and 4K screens (8/9) keep them.
+constexpr int RowsKeptNumerator = 7;
+constexpr int RowsKeptDenominator = 8;
 
 double AspectError(int horizontal, int vertical) {
   return std::abs(std::log(static_cast<double>(vertical) / horizontal / PixelAspect));
@@ -33,10 +37,24 @@ PresenterRect FourByThree(int width_px, int height_px) {
   return Centred(width_px, height_px, height_px * 4 / 3, height_px);
 }
 
-PresenterRect AspectRect(int width_px, int height_px) {
+int DivideRoundingUp(int numerator, int denominator) {
+  return (numerator + denominator - 1) / denominator;
+}
+
+PresenterLayout AspectLayout(int width_px, int height_px) {
+  const PresenterRect fitting = FourByThree(width_px, height_px);
   const int across = std::min(width_px / ScreenWidthPx, height_px / AspectUnitHeightPx);
-  if (across < 1) return FourByThree(width_px, height_px);
-  return Centred(width_px, height_px, across * ScreenWidthPx, across * AspectUnitHeightPx);
+  if (across < 1) return {fitting};
+  const PresenterRect whole =
+      Centred(width_px, height_px, across * ScreenWidthPx, across * AspectUnitHeightPx);
+  if (static_cast<long>(whole.width) * RowsKeptDenominator >=
+      static_cast<long>(fitting.width) * RowsKeptNumerator) {
+    return {whole};
+  }
+  // The smallest whole-number magnification at least the picture's size, so that scaling it
+  // down never skips a screen pixel.
+  return {fitting, DrawMethod::Prescaled, DivideRoundingUp(fitting.width, ScreenWidthPx),
+          DivideRoundingUp(fitting.height, ScreenHeightPx)};
 }
 
 PresenterRect IntegerRect(int width_px, int height_px) {
@@ -74,10 +92,14 @@ ScaleMode ScaleModeFromSetting(std::string_view value) {
   return value == "integer" ? ScaleMode::Integer : ScaleMode::Aspect;
 }
 
-PresenterRect PictureRect(int width_px, int height_px, ScaleMode mode) {
+PresenterLayout PictureLayout(int width_px, int height_px, ScaleMode mode) {
   if (width_px <= 0 || height_px <= 0) return {};
-  return mode == ScaleMode::Integer ? IntegerRect(width_px, height_px)
-                                    : AspectRect(width_px, height_px);
+  return mode == ScaleMode::Integer ? PresenterLayout{IntegerRect(width_px, height_px)}
+                                    : AspectLayout(width_px, height_px);
+}
+
+PresenterRect PictureRect(int width_px, int height_px, ScaleMode mode) {
+  return PictureLayout(width_px, height_px, mode).picture;
 }
 
 int ScreenRowTop(const PresenterRect& picture, int row) {
@@ -90,6 +112,17 @@ int ScreenRowAt(const PresenterRect& picture, int y_px) {
   // row < (y + 1) * 200 / height.
   const long y = std::clamp(y_px - picture.y, 0, picture.height - 1);
   return static_cast<int>(((y + 1) * ScreenHeightPx - 1) / picture.height);
+}
+
+int ScreenColumnAt(const PresenterRect& picture, int x_px) {
+  if (picture.width <= 0) return 0;
+  const long column = static_cast<long>(x_px - picture.x) * ScreenWidthPx / picture.width;
+  return static_cast<int>(std::clamp(column, 0L, static_cast<long>(ScreenWidthPx - 1)));
+}
+
+WindowPoint ScreenPixelCentre(const PresenterRect& picture, int column, int row) {
+  return {picture.x + static_cast<int>((2L * column + 1) * picture.width / (2 * ScreenWidthPx)),
+          (ScreenRowTop(picture, row) + ScreenRowTop(picture, row + 1)) / 2};
 }
 
 WindowSize DefaultWindowSize(int usable_width_px, int usable_height_px, ScaleMode mode) {

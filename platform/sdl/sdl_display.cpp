@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +57,7 @@ class SdlDisplay final : public DisplayBackend {
 
   ~SdlDisplay() override {
     RemoveTerminationWaker();
+    magnified_.reset();
     texture_.reset();
     renderer_.reset();
     window_.reset();
@@ -110,13 +110,11 @@ class SdlDisplay final : public DisplayBackend {
 
   void WarpPointer(int x, int y) override {
     const auto ratio = RendererPerWindow();
-    const PresenterRect place = PictureInRenderer();
+    const PresenterRect place = LayoutInRenderer().picture;
     if (!ratio || place.width <= 0 || place.height <= 0) return;
-    // The middle of the screen pixel.
-    const int renderer_x = place.x + (2 * x + 1) * place.width / (2 * ScreenWidthPx);
-    const int renderer_y = (ScreenRowTop(place, y) + ScreenRowTop(place, y + 1)) / 2;
-    SDL_WarpMouseInWindow(window_.get(), static_cast<int>(renderer_x / ratio->first),
-                          static_cast<int>(renderer_y / ratio->second));
+    const WindowPoint centre = ScreenPixelCentre(place, x, y);
+    SDL_WarpMouseInWindow(window_.get(), static_cast<int>(centre.x / ratio->first),
+                          static_cast<int>(centre.y / ratio->second));
   }
 
  private:
@@ -127,11 +125,17 @@ class SdlDisplay final : public DisplayBackend {
 
   void Redraw() {
     redraw_pending_ = false;
-    const PresenterRect place = PictureInRenderer();
+    const PresenterLayout layout = LayoutInRenderer();
+    // Magnified first: drawing into the texture changes what the window's target holds.
+    const bool prescaled = shown_ && layout.method == DrawMethod::Prescaled && Magnify(layout);
     SDL_SetRenderDrawColor(renderer_.get(), (LetterboxColour >> 16) & 0xFF,
                            (LetterboxColour >> 8) & 0xFF, LetterboxColour & 0xFF, 255);
     SDL_RenderClear(renderer_.get());
-    if (shown_) {
+    const PresenterRect& place = layout.picture;
+    if (prescaled) {
+      const SDL_Rect target{place.x, place.y, place.width, place.height};
+      SDL_RenderCopy(renderer_.get(), magnified_.get(), nullptr, &target);
+    } else if (shown_) {
       // Row by row, so each screen row gets exactly the window rows the geometry gives it.
       for (int row = 0; row < ScreenHeightPx; ++row) {
         const SDL_Rect source{0, row, ScreenWidthPx, 1};
@@ -143,12 +147,37 @@ class SdlDisplay final : public DisplayBackend {
     SDL_RenderPresent(renderer_.get());
   }
 
-  // Where the picture lies in the renderer's pixels.
-  PresenterRect PictureInRenderer() {
+  // Draws the screen into magnified_ at the layout's whole-number magnification, making the
+  // texture when its size changes; false when the renderer cannot (no render targets, too
+  // large a texture), and the picture is then drawn by rows.
+  bool Magnify(const PresenterLayout& layout) {
+    const int width_px = ScreenWidthPx * layout.prescale_across;
+    const int height_px = ScreenHeightPx * layout.prescale_down;
+    int made_width = 0;
+    int made_height = 0;
+    if (magnified_) {
+      SDL_QueryTexture(magnified_.get(), nullptr, nullptr, &made_width, &made_height);
+    }
+    if (!magnified_ || made_width != width_px || made_height != height_px) {
+      magnified_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_TARGET, width_px, height_px));
+      if (!magnified_) return false;
+      // Scaled down by less than two, so linear filtering blends only neighbouring screen
+      // pixels where they meet.
+      SDL_SetTextureScaleMode(magnified_.get(), SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), magnified_.get()) != 0) return false;
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return true;
+  }
+
+  // Where and how the picture is drawn in the renderer's pixels.
+  PresenterLayout LayoutInRenderer() {
     int width_px = 0;
     int height_px = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width_px, &height_px);
-    return PictureRect(width_px, height_px, scale_);
+    return PictureLayout(width_px, height_px, scale_);
   }
 
   // The renderer's pixels per window coordinate, which mouse events use (they differ on a
@@ -166,13 +195,11 @@ class SdlDisplay final : public DisplayBackend {
 
   bool HandleMouseMotion(int window_x, int window_y, InputSink& sink) {
     const auto ratio = RendererPerWindow();
-    const PresenterRect place = PictureInRenderer();
+    const PresenterRect place = LayoutInRenderer().picture;
     if (!ratio || place.width <= 0 || place.height <= 0) return false;
     const int renderer_x = static_cast<int>(window_x * ratio->first);
     const int renderer_y = static_cast<int>(window_y * ratio->second);
-    const int x =
-        std::clamp((renderer_x - place.x) * ScreenWidthPx / place.width, 0, ScreenWidthPx - 1);
-    sink.MouseMoved(x, ScreenRowAt(place, renderer_y));
+    sink.MouseMoved(ScreenColumnAt(place, renderer_x), ScreenRowAt(place, renderer_y));
     return true;
   }
 
@@ -229,6 +256,8 @@ class SdlDisplay final : public DisplayBackend {
         redraw_pending_ = true;
         return false;
       case SDL_RENDER_DEVICE_RESET:
+        // Every texture is gone; the magnified one is made again as it is drawn.
+        magnified_.reset();
         RecreateTexture();
         redraw_pending_ = true;
         return false;
@@ -267,6 +296,8 @@ class SdlDisplay final : public DisplayBackend {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+  // The screen magnified by whole numbers for the Prescaled method; none until it is first used.
+  std::unique_ptr<SDL_Texture, TextureDeleter> magnified_;
   std::optional<ScreenState> shown_;  // what the window shows; none before the first Present
   std::vector<std::uint32_t> frame_;  // the texture's contents, 0xRRGGBB
   bool redraw_pending_ = false;

@@ -50,11 +50,49 @@ bool ShowsTheScreen(const WindowPicture& picture, const platform::PresenterRect&
   return true;
 }
 
+// Whether the window's pixels of `place` show the screen magnified and scaled down linearly:
+// the middle of every screen pixel nearer its colour than the other, and the pixel edges, but
+// only they, blended (the start-up screen's edges take about 6 % of the picture at 938 x 704;
+// a picture blurred all over would have few pixels of pure black or white).
+bool ShowsTheScreenSharpScaled(const WindowPicture& picture, const platform::PresenterRect& place,
+                               const platform::MonoBitmap& screen) {
+  for (int row = 0; row < 200; ++row) {
+    for (int column = 0; column < 640; ++column) {
+      const platform::WindowPoint centre = platform::ScreenPixelCentre(place, column, row);
+      const bool bright = (picture.At(centre.x, centre.y) & 0xFF) >= 0x80;
+      if (bright != screen.Get(column, row)) return false;
+    }
+  }
+  long blended = 0;
+  for (int y = place.y; y < place.y + place.height; ++y) {
+    for (int x = place.x; x < place.x + place.width; ++x) {
+      blended += picture.At(x, y) != White && picture.At(x, y) != 0;
+    }
+  }
+  return blended > 0 && blended * 10 < static_cast<long>(place.width) * place.height;
+}
+
+// Whether every window pixel outside `place` is the bars' grey.
+bool BarsAreGrey(const WindowPicture& picture, const platform::PresenterRect& place) {
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const bool inside =
+          x >= place.x && x < place.x + place.width && y >= place.y && y < place.y + place.height;
+      if (!inside && picture.At(x, y) != platform::LetterboxColour) return false;
+    }
+  }
+  return true;
+}
+
 class WindowProgramTest : public ::testing::Test {
  protected:
+  // On a full-HD screen unless told.
+  explicit WindowProgramTest(int screen_width_px = 1920, int screen_height_px = 1080)
+      : screen_width_px_(screen_width_px), screen_height_px_(screen_height_px) {}
+
   void SetUp() override {
     if (!testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed";
-    server_ = std::make_unique<testing::XServer>(1920, 1080);
+    server_ = std::make_unique<testing::XServer>(screen_width_px_, screen_height_px_);
     ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
   }
 
@@ -89,6 +127,8 @@ class WindowProgramTest : public ::testing::Test {
 
   const std::string& display() const { return server_->display(); }
 
+  int screen_width_px_;
+  int screen_height_px_;
   TempDirectory dir_;
   std::unique_ptr<testing::XServer> server_;
   std::unique_ptr<BackgroundProgram> editor_;
@@ -152,6 +192,43 @@ TEST_F(WindowProgramTest, IntegerScalingGivesEveryScreenPixelTheSameSize) {
       << "2 x 5 window pixels for every screen pixel";
 }
 
+// A laptop's screen, where whole window pixels across would give only 640 x 480.
+class SmallScreenWindowTest : public WindowProgramTest {
+ protected:
+  SmallScreenWindowTest() : WindowProgramTest(1366, 768) {}
+};
+
+TEST_F(SmallScreenWindowTest, TheLargestFourByThreePictureIsScaledSharp) {
+  const platform::MonoBitmap start_up = StartUpScreen();
+  const std::string window = StartEditor();
+  ASSERT_FALSE(window.empty());
+  WindowPicture picture;
+  ASSERT_TRUE(testing::WindowComesToShow(
+      display(), window, [](const WindowPicture& p) { return p.width > 0; }, &picture));
+  EXPECT_EQ(picture.width, 938) << "the 4:3 picture 768 rows less the title bar's room hold";
+  EXPECT_EQ(picture.height, 704);
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return p.width == 938 && ShowsTheScreenSharpScaled(p, {0, 0, 938, 704}, start_up);
+      },
+      &picture))
+      << "not 640 x 480 in the middle: the whole window, only the pixel edges blended";
+
+  // Moved to the corner first: resized where it stands, the window is kept within the screen.
+  testing::CommandOutput(display(), "xdotool windowmove --sync " + window + " 0 0");
+  testing::CommandOutput(display(), "xdotool windowsize --sync " + window + " 1366 768");
+  const platform::PresenterRect place{171, 0, 1024, 768};
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return p.width == 1366 && p.height == 768 && BarsAreGrey(p, place) &&
+               ShowsTheScreenSharpScaled(p, place, start_up);
+      },
+      &picture))
+      << "the whole height, grey bars left and right";
+}
+
 TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
   const std::string window = StartEditor();
   ASSERT_FALSE(window.empty());
@@ -192,24 +269,22 @@ TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) 
 TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
   TempDirectory dir;
   const std::filesystem::path program = MIK2D_PROGRAM;
-  std::string gone_display;
-  if (testing::XToolsInstalled()) {
-    testing::XServer ended(640, 480);
-    gone_display = ended.display();
-  }
+  // A display no server answers: a number far above those the tests' own servers take, since
+  // one that has just ended may be taken again at once by another test's server.
+  const std::string gone_display = ":4093";
   struct Case {
     std::string environment;
     std::string says;
   };
   const Case cases[] = {
       {"-u DISPLAY", "DISPLAY"},
-      {"DISPLAY='" + (gone_display.empty() ? std::string(":4093") : gone_display) + "'", "janela"},
+      {"DISPLAY='" + gone_display + "'", "janela"},
   };
   for (const Case& c : cases) {
     // A timeout guards against the editor waiting for ever for keys nobody can type.
     const std::string command =
         "cd '" + dir.root().string() + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-        c.environment + " XDG_STATE_HOME=state PATH='" + program.parent_path().string() +
+        c.environment + " " + testing::OwnStateHome(dir) + "PATH='" + program.parent_path().string() +
         ":/usr/bin:/bin' timeout 20 '" + program.string() + "' >output.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

@@ -13,24 +13,43 @@ struct GeometryCase {
   PresenterRect expected;
 };
 
-TEST(PresenterGeometry, TheAspectPictureIsFourByThreeAtWholeScalesAcross) {
-  const GeometryCase cases[] = {
-      {1280, 960, {0, 0, 1280, 960}},      // 2 across fills the window
-      {1280, 1000, {0, 20, 1280, 960}},    // taller than 4:3: bars above and below
-      {1920, 1080, {320, 60, 1280, 960}},  // 3 across would need 1440 rows
-      {2560, 1440, {320, 0, 1920, 1440}},  // 3 across, exactly the height
-      {3840, 2160, {640, 120, 2560, 1920}},
-      {1280, 800, {320, 160, 640, 480}},  // 2 across does not fit down: 1 across
-      {640, 480, {0, 0, 640, 480}},       // the smallest sharp picture
-      {639, 480, {0, 0, 639, 479}},       // too narrow: 4:3 by the width
-      {640, 479, {1, 0, 638, 479}},       // too short: 4:3 by the height
-      {1, 1, {0, 0, 1, 0}},
-      {0, 768, {0, 0, 0, 0}},
-      {-5, 100, {0, 0, 0, 0}},
+struct LayoutCase {
+  int width;
+  int height;
+  PresenterLayout expected;
+};
+
+TEST(PresenterGeometry, TheAspectPictureIsFourByThreeRowsOrPrescaledWhereRowsLeaveTooMuch) {
+  constexpr DrawMethod Rows = DrawMethod::Rows;
+  constexpr DrawMethod Prescaled = DrawMethod::Prescaled;
+  const LayoutCase cases[] = {
+      {1280, 960, {{0, 0, 1280, 960}, Rows}},      // 2 across fills the window
+      {1280, 1000, {{0, 20, 1280, 960}, Rows}},    // taller than 4:3: bars above and below
+      {1920, 1080, {{320, 60, 1280, 960}, Rows}},  // 8/9 of the 1440 x 1080 that fits
+      {2560, 1440, {{320, 0, 1920, 1440}, Rows}},  // 3 across, exactly the height
+      {3840, 2160, {{640, 120, 2560, 1920}, Rows}},
+      {640, 480, {{0, 0, 640, 480}, Rows}},    // the smallest sharp picture
+      {731, 548, {{45, 34, 640, 480}, Rows}},  // 640 is just over 7/8 of the 730 that fit
+      // 1 across would be 5/8 of the width: the largest 4:3 picture, 2 x 4 magnified.
+      {1366, 768, {{171, 0, 1024, 768}, Prescaled, 2, 4}},
+      {1600, 900, {{200, 0, 1200, 900}, Prescaled, 2, 5}},
+      {1024, 768, {{0, 0, 1024, 768}, Prescaled, 2, 4}},
+      {1280, 800, {{107, 0, 1066, 800}, Prescaled, 2, 4}},  // 2 x 4 is exactly 800 high
+      {1920, 1200, {{160, 0, 1600, 1200}, Prescaled, 3, 6}},
+      {732, 549, {{0, 0, 732, 549}, Prescaled, 2, 3}},  // and just under 7/8 of 732
+      {639, 480, {{0, 0, 639, 479}, Rows}},             // too narrow: 4:3 by the width
+      {640, 479, {{1, 0, 638, 479}, Rows}},             // too short: 4:3 by the height
+      {1, 1, {{0, 0, 1, 0}, Rows}},
+      {0, 768, {{0, 0, 0, 0}, Rows}},
+      {-5, 100, {{0, 0, 0, 0}, Rows}},
   };
-  for (const GeometryCase& c : cases) {
-    EXPECT_EQ(PictureRect(c.width, c.height, ScaleMode::Aspect), c.expected)
-        << c.width << " x " << c.height;
+  for (const LayoutCase& c : cases) {
+    const PresenterLayout layout = PictureLayout(c.width, c.height, ScaleMode::Aspect);
+    EXPECT_EQ(layout, c.expected) << c.width << " x " << c.height << ": " << layout.picture.x
+                                  << ", " << layout.picture.y << ", " << layout.picture.width
+                                  << " x " << layout.picture.height << " by "
+                                  << layout.prescale_across << " x " << layout.prescale_down;
+    EXPECT_EQ(PictureRect(c.width, c.height, ScaleMode::Aspect), c.expected.picture);
   }
 }
 
@@ -55,9 +74,9 @@ TEST(PresenterGeometry, RowsOfTwoHeightsFillTheAspectPicture) {
   }
 }
 
-TEST(PresenterGeometry, EveryWindowRowShowsTheScreenRowThatCoversIt) {
-  const PresenterRect pictures[] = {
-      {0, 0, 1280, 960}, {320, 60, 1280, 960}, {0, 80, 1280, 800}, {5, 3, 533, 399}};
+TEST(PresenterGeometry, EveryWindowPixelShowsTheScreenPixelThatCoversIt) {
+  const PresenterRect pictures[] = {{0, 0, 1280, 960}, {320, 60, 1280, 960}, {0, 80, 1280, 800},
+                                    {5, 3, 533, 399},  {171, 0, 1024, 768},  {200, 0, 1200, 900}};
   for (const PresenterRect& picture : pictures) {
     for (int row = 0; row < 200; ++row) {
       for (int y = ScreenRowTop(picture, row); y < ScreenRowTop(picture, row + 1); ++y) {
@@ -66,6 +85,18 @@ TEST(PresenterGeometry, EveryWindowRowShowsTheScreenRowThatCoversIt) {
     }
     EXPECT_EQ(ScreenRowAt(picture, picture.y - 10), 0) << "above the picture";
     EXPECT_EQ(ScreenRowAt(picture, picture.y + picture.height + 10), 199) << "below it";
+    EXPECT_EQ(ScreenColumnAt(picture, picture.x - 10), 0) << "left of the picture";
+    EXPECT_EQ(ScreenColumnAt(picture, picture.x + picture.width + 10), 639) << "right of it";
+    // The pointer warped to a screen pixel reads back as that pixel, where every screen pixel
+    // has a window pixel of its own.
+    if (picture.width < 640) continue;
+    for (int row = 0; row < 200; ++row) {
+      for (int column = 0; column < 640; ++column) {
+        const WindowPoint centre = ScreenPixelCentre(picture, column, row);
+        ASSERT_EQ(ScreenColumnAt(picture, centre.x), column) << picture.width << " wide";
+        ASSERT_EQ(ScreenRowAt(picture, centre.y), row) << picture.height << " high";
+      }
+    }
   }
 }
 
@@ -89,7 +120,7 @@ TEST(PresenterGeometry, IntegerScalingPlacesThePictureForEachWindowSize) {
       {-5, 100, {0, 0, 0, 0}},
   };
   for (const GeometryCase& c : cases) {
-    EXPECT_EQ(PictureRect(c.width, c.height, ScaleMode::Integer), c.expected)
+    EXPECT_EQ(PictureLayout(c.width, c.height, ScaleMode::Integer), PresenterLayout{c.expected})
         << c.width << " x " << c.height;
   }
 }
@@ -116,7 +147,8 @@ TEST(PresenterGeometry, TheIntegerPictureAlwaysFitsAndIsCentred) {
 TEST(PresenterGeometry, TheAspectPictureAlwaysFitsIsCentredAndSharpAcross) {
   for (int width = 100; width <= 4000; width += 37) {
     for (int height = 100; height <= 2500; height += 41) {
-      const PresenterRect r = PictureRect(width, height, ScaleMode::Aspect);
+      const PresenterLayout layout = PictureLayout(width, height, ScaleMode::Aspect);
+      const PresenterRect& r = layout.picture;
       ASSERT_GE(r.x, 0);
       ASSERT_GE(r.y, 0);
       ASSERT_LE(r.x + r.width, width);
@@ -124,9 +156,18 @@ TEST(PresenterGeometry, TheAspectPictureAlwaysFitsIsCentredAndSharpAcross) {
       ASSERT_LE(std::abs(2 * r.x + r.width - width), 1);
       ASSERT_LE(std::abs(2 * r.y + r.height - height), 1);
       ASSERT_LE(std::abs(4 * r.height - 3 * r.width), 4) << width << " x " << height;
-      if (r.width >= 640) {
-        ASSERT_EQ(r.width % 640, 0) << width << " x " << height;
+      if (layout.method == DrawMethod::Rows) {
+        if (r.width >= 640) {
+          ASSERT_EQ(r.width % 640, 0) << width << " x " << height;
+        }
+        continue;
       }
+      // Magnified to at least the picture's size but less than one magnification step more,
+      // so scaling down blends only neighbouring screen pixels.
+      ASSERT_GE(640 * layout.prescale_across, r.width) << width << " x " << height;
+      ASSERT_LT(640 * (layout.prescale_across - 1), r.width) << width << " x " << height;
+      ASSERT_GE(200 * layout.prescale_down, r.height) << width << " x " << height;
+      ASSERT_LT(200 * (layout.prescale_down - 1), r.height) << width << " x " << height;
     }
   }
 }
@@ -134,7 +175,9 @@ TEST(PresenterGeometry, TheAspectPictureAlwaysFitsIsCentredAndSharpAcross) {
 TEST(PresenterGeometry, DefaultWindowIsTheLargestPictureTheDesktopHolds) {
   EXPECT_EQ(DefaultWindowSize(1920, 1000, ScaleMode::Aspect), (WindowSize{1280, 960}));
   EXPECT_EQ(DefaultWindowSize(3840, 2100, ScaleMode::Aspect), (WindowSize{2560, 1920}));
-  EXPECT_EQ(DefaultWindowSize(1366, 704, ScaleMode::Aspect), (WindowSize{640, 480}));
+  // 1366 x 768 less room for the title bar: not 640 x 480 but the largest 4:3 that fits.
+  EXPECT_EQ(DefaultWindowSize(1366, 704, ScaleMode::Aspect), (WindowSize{938, 704}));
+  EXPECT_EQ(DefaultWindowSize(1366, 704, ScaleMode::Integer), (WindowSize{640, 400}));
   EXPECT_EQ(DefaultWindowSize(600, 400, ScaleMode::Aspect), (WindowSize{533, 400}));
   EXPECT_EQ(DefaultWindowSize(1920, 1016, ScaleMode::Integer), (WindowSize{1280, 1000}));
   EXPECT_EQ(DefaultWindowSize(1280, 960, ScaleMode::Integer), (WindowSize{1280, 800}));
