@@ -130,7 +130,11 @@ void Keyboard::TypeNextScriptStep() {
     machine_.SetControlFlag(mm::FlagScriptExhausted, true);
     machine_.Exit(0);
   }
-  switch (step->kind) {
+  TypeScriptStep(*step);
+}
+
+void Keyboard::TypeScriptStep(const ScriptStep& step) {
+  switch (step.kind) {
     case ScriptStep::Kind::PrintScreen:
       machine_.PrintScreen();
       return;
@@ -138,15 +142,15 @@ void Keyboard::TypeNextScriptStep() {
       CloseRequested();  // as the window delivers its close button
       return;
     case ScriptStep::Kind::MouseMove:
-      MouseMoved(step->x, step->y);
+      MouseMoved(step.x, step.y);
       return;
     case ScriptStep::Kind::MouseClick:
-      MouseButton(step->button, true);
-      MouseButton(step->button, false);
+      MouseButton(step.button, true);
+      MouseButton(step.button, false);
       return;
     case ScriptStep::Kind::Key:
     case ScriptStep::Kind::KeyAhead:  // asked for before the key before it was read
-      KeyTyped(step->key);
+      KeyTyped(step.key);
       return;
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/display_backend.h"
+#include "platform/key_script.h"
 #include "platform/key_words.h"
 
 namespace platform {
@@ -43,6 +44,9 @@ class Keyboard : public InputSink {
 
   // InputSink: where the display back end delivers the user's input.
   void KeyTyped(KeyWord key) override;
+  // Does what a key script's step asks: types its key, moves or clicks the mouse, presses
+  // Print Screen, or closes the window.
+  void TypeScriptStep(const ScriptStep& step);
   void PrintScreenPressed() override;
   void CloseRequested() override;
   void MouseMoved(int x, int y) override;

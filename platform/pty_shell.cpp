@@ -178,30 +178,15 @@ void PtyShell::Paint(Machine& machine) {
 std::optional<ScriptStep> PtyShell::TypeScriptStep(Machine& machine) {
   std::optional<ScriptStep> step = machine.NextScriptStep();
   if (!step) return std::nullopt;
-  switch (step->kind) {
-    case ScriptStep::Kind::PrintScreen:
-      machine.PrintScreen();
-      break;
-    case ScriptStep::Kind::MouseMove:
-      machine.keyboard().MouseMoved(step->x, step->y);
-      break;
-    case ScriptStep::Kind::MouseClick:
-      machine.keyboard().MouseButton(step->button, true);
-      machine.keyboard().MouseButton(step->button, false);
-      break;
-    case ScriptStep::Kind::Close:  // as the window's close reaches the program under the shell
-      machine.keyboard().CloseRequested();
-      break;
-    case ScriptStep::Kind::Key:
-    case ScriptStep::Kind::KeyAhead:  // a shell has no "is a key waiting": it is typed in turn
-      if (!TerminalIsShown(machine)) {
-        Type(machine, step->key);
-      } else if (step->character != 0) {
-        SendToShell(screen_.CharacterBytes(step->character));  // quoted text's letter, whole
-      } else if (!step->continues_character) {
-        Type(machine, step->key);
-      }
-      break;
+  const bool key = step->kind == ScriptStep::Kind::Key || step->kind == ScriptStep::Kind::KeyAhead;
+  // A shell has no "is a key waiting": a key typed ahead is typed in turn. What is no key for
+  // the shown terminal goes to the machine as anywhere else.
+  if (!key || !TerminalIsShown(machine)) {
+    machine.keyboard().TypeScriptStep(*step);
+  } else if (step->character != 0) {
+    SendToShell(screen_.CharacterBytes(step->character));  // quoted text's letter, whole
+  } else if (!step->continues_character) {
+    SendToShell(screen_.KeyBytes(step->key));
   }
   return step;
 }
