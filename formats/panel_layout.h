@@ -101,23 +101,27 @@ using ConstPanelBlocks = BasicPanelBlocks<const std::uint8_t>;
 
 // Four zeroed panel blocks in one host buffer, for programs and tests that hold a panel outside
 // machine memory.
+// The four blocks of a panel held end to end in one buffer of PanelBytes.
+constexpr std::size_t PanelBytes = PanelBlockCount * PanelBlockBytes;
+template <typename Byte>
+constexpr BasicPanelBlocks<Byte> PanelBlocksIn(std::span<Byte, PanelBytes> bytes) {
+  auto block = [bytes](int k) {
+    return typename BasicPanelBlocks<Byte>::Block(bytes.data() + k * PanelBlockBytes,
+                                                  PanelBlockBytes);
+  };
+  return {block(0), block(1), block(2), block(3)};
+}
+
 class PanelMemory {
  public:
-  PanelMemory() : bytes_(PanelBlockCount * PanelBlockBytes) {}
+  PanelMemory() : bytes_(PanelBytes) {}
 
-  PanelBlocks Blocks() { return {BlockAt(0), BlockAt(1), BlockAt(2), BlockAt(3)}; }
+  PanelBlocks Blocks() { return PanelBlocksIn(std::span<std::uint8_t, PanelBytes>(bytes_)); }
   ConstPanelBlocks Blocks() const {
-    return {ConstBlockAt(0), ConstBlockAt(1), ConstBlockAt(2), ConstBlockAt(3)};
+    return PanelBlocksIn(std::span<const std::uint8_t, PanelBytes>(bytes_));
   }
 
  private:
-  PanelBlocks::Block BlockAt(int k) {
-    return PanelBlocks::Block(bytes_.data() + k * PanelBlockBytes, PanelBlockBytes);
-  }
-  ConstPanelBlocks::Block ConstBlockAt(int k) const {
-    return ConstPanelBlocks::Block(bytes_.data() + k * PanelBlockBytes, PanelBlockBytes);
-  }
-
   std::vector<std::uint8_t> bytes_;
 };
 

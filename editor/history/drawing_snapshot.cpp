@@ -17,15 +17,6 @@ namespace {
 // The drawing rows 0..191 fill the first 96 rows of each bank; the status rows follow them.
 constexpr std::size_t DrawingBankBytes = surface::DrawingRows / 2 * surface::ScreenRowBytes;
 
-// The four blocks laid end to end in `panel`, as a panel.
-formats::PanelBlocks BlocksOf(std::span<std::uint8_t, PanelImageBytes> panel) {
-  auto block = [&panel](int k) {
-    return formats::PanelBlocks::Block(panel.data() + k * formats::PanelBlockBytes,
-                                       formats::PanelBlockBytes);
-  };
-  return {block(0), block(1), block(2), block(3)};
-}
-
 // Copies the drawing rows of both banks from `from` to `to`, leaving the status rows alone.
 void CopyDrawingRows(std::span<const std::uint8_t, surface::ScreenBytes> from,
                      std::span<std::uint8_t, surface::ScreenBytes> to) {
@@ -53,7 +44,7 @@ DrawingSnapshot CaptureDrawing(Editor& editor) {
   if (editor.surface.cursor.panel_mode) {
     // The screen shows the reduced view; entering panel mode stored the window into the panel,
     // and leaving it loads the window back from there.
-    surface::TransferScreen(drawing.Screen(), BlocksOf(drawing.Panel()), editor.surface.window,
+    surface::TransferScreen(drawing.Screen(), formats::PanelBlocksIn(drawing.Panel()), editor.surface.window,
                             surface::TransferDirection::Load);
   } else {
     surface::DrawCursor(editor);
@@ -92,7 +83,7 @@ std::vector<std::uint8_t> PanelWithScreen(const DrawingSnapshot& drawing) {
   std::array<std::uint8_t, surface::ScreenBytes> screen;
   std::ranges::copy(drawing.Screen(), screen.begin());
   surface::TransferScreen(
-      screen, BlocksOf(std::span<std::uint8_t, PanelImageBytes>(panel.data(), PanelImageBytes)),
+      screen, formats::PanelBlocksIn(std::span<std::uint8_t, PanelImageBytes>(panel)),
       drawing.window, surface::TransferDirection::Store);
   return panel;
 }

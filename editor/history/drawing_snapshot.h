@@ -17,7 +17,7 @@ struct Editor;
 namespace editor::history {
 
 // The panel's four blocks and the screen's video memory laid end to end: one snapshot's bytes.
-constexpr std::size_t PanelImageBytes = formats::PanelBlockCount * formats::PanelBlockBytes;
+constexpr std::size_t PanelImageBytes = formats::PanelBytes;
 constexpr std::size_t DrawingImageBytes = PanelImageBytes + surface::ScreenBytes;
 
 // Everything that makes up the drawing, held in host memory: the panel, the screen (its 192

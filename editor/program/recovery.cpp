@@ -47,12 +47,8 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
 // with the recovery trailer.
 std::vector<std::uint8_t> ComposeCopy(const history::DrawingSnapshot& drawing) {
   const std::vector<std::uint8_t> blocks = history::PanelWithScreen(drawing);
-  using Block = formats::ConstPanelBlocks::Block;
-  const std::uint8_t* bytes = blocks.data();
-  const formats::ConstPanelBlocks panel(Block(bytes, formats::PanelBlockBytes),
-                                        Block(bytes + formats::PanelBlockBytes, formats::PanelBlockBytes),
-                                        Block(bytes + 2 * formats::PanelBlockBytes, formats::PanelBlockBytes),
-                                        Block(bytes + 3 * formats::PanelBlockBytes, formats::PanelBlockBytes));
+  const formats::ConstPanelBlocks panel =
+      formats::PanelBlocksIn(std::span<const std::uint8_t, formats::PanelBytes>(blocks));
   formats::PanelHeader header = drawing.header;
   header[formats::header_field::WidthCode] = formats::GeometryOf(drawing.format).width_code;
   std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, drawing.format, header);
