@@ -95,9 +95,13 @@ PanelFileRead ReadPanelFile(Editor& editor) {
     return PanelFileRead::NotOpened;
   }
   ui::FileHandle file(files, opened.value);
-  ResetPanelHeader(editor);
   const std::vector<std::uint8_t> bytes = ReadPanelBytes(files, file.handle());
   file.Close();
+  return TakePanelFileBytes(editor, bytes);
+}
+
+PanelFileRead TakePanelFileBytes(Editor& editor, std::span<const std::uint8_t> bytes) {
+  ResetPanelHeader(editor);
   const formats::PanelReadResult result = formats::DecodePanelFile(bytes, surface::PanelOf(editor));
   if (result.header) {
     editor.files.panel_header = *result.header;

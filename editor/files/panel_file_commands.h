@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "editor/ui/whole_file.h"
 
@@ -28,6 +29,9 @@ enum class PanelFileRead : std::uint8_t {
   EndsEarly,  // the file ended before its last row: the panel is incomplete
 };
 PanelFileRead ReadPanelFile(Editor& editor);
+// A panel file's bytes combined into the panel, as ReadPanelFile does once it has read them:
+// its header (and the FORMATAR values it names) and its format become the editor's.
+PanelFileRead TakePanelFileBytes(Editor& editor, std::span<const std::uint8_t> bytes);
 
 // Writes the drawing and the current header, its width code set from the panel format, under
 // the entered name, after "Arquivo ja existe. Sobrepor (S/N)?" for an existing file. Saved

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "editor/files/panel_header_exchange.h"
+#include "editor/files/panel_file_commands.h"
 #include "editor/navigation/indicators.h"
 #include "editor/program/recovery_files.h"
 #include "editor/program/state_reset.h"
 #include "editor/history/drawing_snapshot.h"
 #include "editor/surface/cursor.h"
-#include "editor/surface/panel_format.h"
-#include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_window.h"
 #include "editor/ui/status_line.h"
 #include "formats/panel_file.h"
@@ -117,13 +115,7 @@ bool LoadCopy(Editor& editor, const fs::path& copy) {
   // The main loop's state reset has drawn the cursor on the blank screen: it goes while the
   // window and the screen change.
   surface::DrawCursor(editor);
-  files::ResetPanelHeader(editor);
-  const formats::PanelReadResult result = formats::DecodePanelFile(bytes, surface::PanelOf(editor));
-  if (result.header) {
-    editor.files.panel_header = *result.header;
-    files::HeaderToFormatting(editor);
-  }
-  surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
+  files::TakePanelFileBytes(editor, bytes);
   std::copy(details->panel_name.begin(), details->panel_name.end(),
             editor.shell.panel_name.begin());
   editor.surface.window = {std::min(details->column, editor.surface.format.largest_column),
