@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "formats/panel_file.h"
 #include "platform/image_file.h"
 #include "program_run.h"
 
@@ -35,18 +34,6 @@ class DiskProgramTest : public ::testing::Test {
   TempDirectory dir_;
 };
 
-// The panel a file holds, as a picture like the dump.
-platform::MonoBitmap PanelOfFile(const std::vector<std::uint8_t>& file) {
-  formats::PanelMemory memory;
-  formats::DecodePanelFile(file, memory.Blocks());
-  platform::MonoBitmap picture = platform::MonoBitmap::Blank(1600, 768);
-  for (int y = 0; y < 768; ++y) {
-    for (int x = 0; x < 1600; ++x) {
-      picture.Set(x, y, (memory.Blocks().Row(y)[x / 8] >> (7 - x % 8)) & 1);
-    }
-  }
-  return picture;
-}
 
 TEST_F(DiskProgramTest, TheExitAsksToSaveAChangedDrawingAndWritesItUnderTheNameGiven) {
   ASSERT_EQ(Run("Enter\n"
@@ -57,7 +44,7 @@ TEST_F(DiskProgramTest, TheExitAsksToSaveAChangedDrawingAndWritesItUnderTheNameG
   ASSERT_TRUE(Exists("SAIDA.PNL"));
   const std::vector<std::uint8_t> file = Read("SAIDA.PNL");
   EXPECT_EQ(std::string(file.begin() + 18, file.begin() + 30), "DUPLA       ");
-  EXPECT_EQ(PanelOfFile(file).bits, DumpedPanel().bits);
+  EXPECT_EQ(testing::PictureOfPanelFile(file).bits, DumpedPanel().bits);
   EXPECT_FALSE(Exists("MIK.CNF")) << "no configuration changed";
 }
 
@@ -74,7 +61,7 @@ TEST_F(DiskProgramTest, APanelSavedWithARouteReadsBackOverAnotherDrawing) {
                 "Esc s\n"),
             0);
   ASSERT_TRUE(Exists("DESENHOS/CASA.PNL"));
-  EXPECT_EQ(PanelOfFile(Read("DESENHOS/CASA.PNL")).bits, DumpedPanel().bits)
+  EXPECT_EQ(testing::PictureOfPanelFile(Read("DESENHOS/CASA.PNL")).bits, DumpedPanel().bits)
       << "Sobrepor leaves exactly the saved drawing, and the exit had nothing to ask";
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@
 
 #include "editor_fixture.h"
 #include "platform/dos_console.h"
+#include "formats/panel_file.h"
+#include "formats/panel_picture.h"
 #include "platform/image_file.h"
 #include "platform/machine.h"
 #include "platform/screen_picture.h"
@@ -64,6 +67,13 @@ inline int RunProgram(const TempDirectory& dir, std::string_view script, std::st
 inline std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The panel a panel file holds, as a 1600 x 768 picture like the program's panel dump.
+inline platform::MonoBitmap PictureOfPanelFile(std::span<const std::uint8_t> file) {
+  formats::PanelMemory memory;
+  formats::DecodePanelFile(file, memory.Blocks());
+  return formats::PanelToBitmap(memory.Blocks(), formats::PanelWidthPx);
 }
 
 // The (x, y) of every set pixel of `picture`.

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/panel_file.h"
-#include "formats/panel_picture.h"
 #include "platform/image_file.h"
 #include "program_run.h"
 
@@ -38,12 +36,6 @@ std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view prefix) {
   return found;
 }
 
-platform::MonoBitmap PictureOfPanelFile(const fs::path& path) {
-  const std::vector<std::uint8_t> file = FileBytes(path);
-  formats::PanelMemory memory;
-  formats::DecodePanelFile(file, memory.Blocks());
-  return formats::PanelToBitmap(memory.Blocks(), formats::PanelWidthPx);
-}
 
 platform::MonoBitmap ReadPicture(const fs::path& path) {
   platform::ImageReadResult read = platform::ReadImageFile(path);
@@ -80,7 +72,7 @@ TEST_F(RecoveryProgramTest, AnUnsavedDrawingComesBackWithItsNameAndWindow) {
                        "--dump-screen screen.png", testing::StateHomeSetting(State())),
             0);
   ASSERT_TRUE(fs::exists(dir_.root() / "CASA.PNL"));
-  EXPECT_EQ(InkOf(PictureOfPanelFile(dir_.root() / "CASA.PNL")), InkOf(ReferenceDrawing()));
+  EXPECT_EQ(InkOf(testing::PictureOfPanelFile(FileBytes(dir_.root() / "CASA.PNL"))), InkOf(ReferenceDrawing()));
   const platform::MonoBitmap screen = ReadPicture(dir_.root() / "screen.png");
   for (int x = 330; x <= 380; x += 10) EXPECT_TRUE(screen.Get(x, 96)) << x;  // past the cursor
   EXPECT_TRUE(FilesIn(Copies(), "mik2d-").empty()) << "the exit sequence keeps nothing";
@@ -93,7 +85,7 @@ TEST_F(RecoveryProgramTest, NoSetsTheCopyAsideAsAPanelFileAndTheNextStartAsksNot
   const std::vector<fs::path> aside = FilesIn(Copies(), "interrompido-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(aside[0].extension(), ".pnl");
-  EXPECT_EQ(InkOf(PictureOfPanelFile(aside[0])), InkOf(ReferenceDrawing()));
+  EXPECT_EQ(InkOf(testing::PictureOfPanelFile(FileBytes(aside[0]))), InkOf(ReferenceDrawing()));
   EXPECT_TRUE(FilesIn(Copies(), "mik2d-").empty());
 
   // Without a copy the start goes straight to the main loop: "s" is no answer there, F2 l
