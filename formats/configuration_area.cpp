@@ -1,9 +1,9 @@
-#include "editor/files/configuration_area.h"
+#include "formats/configuration_area.h"
 
 #include <algorithm>
 #include <string_view>
 
-namespace editor::files {
+namespace formats {
 namespace {
 
 constexpr std::uint8_t UnusedSlot = '_';
@@ -39,4 +39,4 @@ bool IsUsableConfigurationArea(const ConfigurationArea& area) {
   return count >= 1 && count <= MaxConfigurations;
 }
 
-}  // namespace editor::files
+}  // namespace formats

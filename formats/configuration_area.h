@@ -5,7 +5,10 @@
 #include <cstdint>
 
 // The printer configuration area: the memory image that MIK.CNF holds.
-namespace editor::files {
+namespace formats {
+
+// The file the area is kept in, in the editor's home directory.
+constexpr const char* ConfigurationFileName = "MIK.CNF";
 
 constexpr std::size_t ConfigurationAreaBytes = 1500;
 constexpr std::size_t ConfigurationFileBytes = 1536;  // the image and 36 zero bytes
@@ -28,4 +31,4 @@ ConfigurationArea BuiltInConfigurationArea();
 // text that the configuration commands parse and refuse by their own rules.
 bool IsUsableConfigurationArea(const ConfigurationArea& area);
 
-}  // namespace editor::files
+}  // namespace formats

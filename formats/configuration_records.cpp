@@ -1,17 +1,17 @@
-#include "editor/files/configuration_records.h"
+#include "formats/configuration_records.h"
 
 #include <algorithm>
 
-namespace editor::files {
+namespace formats {
 namespace {
 
-namespace field = files::configuration_field;
+namespace field = configuration_field;
 
 constexpr std::uint8_t UnusedSlot = '_';
 constexpr std::string_view LaserPrefix = "HP-LASERJET";
 
 std::size_t RecordStart(int number) {
-  return field::Records + static_cast<std::size_t>(number - 1) * files::ConfigurationRecordBytes;
+  return field::Records + static_cast<std::size_t>(number - 1) * ConfigurationRecordBytes;
 }
 
 }  // namespace
@@ -28,23 +28,22 @@ ConfigurationName NormalisedName(std::string_view typed) {
 
 bool IsLaserConfiguration(std::string_view name) { return name.starts_with(LaserPrefix); }
 
-int ConfigurationCount(const files::ConfigurationArea& area) {
-  return std::min<int>(area[field::Count], files::MaxConfigurations);
+int ConfigurationCount(const ConfigurationArea& area) {
+  return std::min<int>(area[field::Count], MaxConfigurations);
 }
 
-std::span<std::uint8_t, files::ConfigurationRecordBytes> RecordOf(files::ConfigurationArea& area,
-                                                                  int number) {
-  return std::span(area).subspan(RecordStart(number)).first<files::ConfigurationRecordBytes>();
+std::span<std::uint8_t, ConfigurationRecordBytes> RecordOf(ConfigurationArea& area, int number) {
+  return std::span(area).subspan(RecordStart(number)).first<ConfigurationRecordBytes>();
 }
 
-ConfigurationName RecordName(const files::ConfigurationArea& area, int number) {
+ConfigurationName RecordName(const ConfigurationArea& area, int number) {
   ConfigurationName name;
   std::copy_n(area.begin() + static_cast<std::ptrdiff_t>(RecordStart(number)), name.size(),
               name.begin());
   return name;
 }
 
-FieldTexts RecordFields(const files::ConfigurationArea& area, int number) {
+FieldTexts RecordFields(const ConfigurationArea& area, int number) {
   FieldTexts fields;
   auto at = area.begin() + static_cast<std::ptrdiff_t>(RecordStart(number) + FirstFieldOffset);
   for (auto& text : fields) {
@@ -54,12 +53,12 @@ FieldTexts RecordFields(const files::ConfigurationArea& area, int number) {
   return fields;
 }
 
-void SetRecordFields(files::ConfigurationArea& area, int number, const FieldTexts& fields) {
+void SetRecordFields(ConfigurationArea& area, int number, const FieldTexts& fields) {
   auto at = area.begin() + static_cast<std::ptrdiff_t>(RecordStart(number) + FirstFieldOffset);
   for (const auto& text : fields) at = std::copy(text.begin(), text.end(), at);
 }
 
-std::optional<int> FindConfiguration(const files::ConfigurationArea& area, std::string_view name) {
+std::optional<int> FindConfiguration(const ConfigurationArea& area, std::string_view name) {
   if (name.size() < ConfigurationNameChars) return std::nullopt;
   const int count = ConfigurationCount(area);
   for (int number = 1; number <= count; ++number) {
@@ -69,17 +68,17 @@ std::optional<int> FindConfiguration(const files::ConfigurationArea& area, std::
   return std::nullopt;
 }
 
-bool AddConfiguration(files::ConfigurationArea& area, const ConfigurationName& name,
+bool AddConfiguration(ConfigurationArea& area, const ConfigurationName& name,
                       const FieldTexts& fields) {
   const int count = ConfigurationCount(area);
-  if (count >= files::MaxConfigurations) return false;
+  if (count >= MaxConfigurations) return false;
   area[field::Count] = static_cast<std::uint8_t>(count + 1);
   std::copy(name.begin(), name.end(), RecordOf(area, count + 1).begin());
   SetRecordFields(area, count + 1, fields);
   return true;
 }
 
-void DeleteConfiguration(files::ConfigurationArea& area, int number) {
+void DeleteConfiguration(ConfigurationArea& area, int number) {
   const int count = ConfigurationCount(area);
   if (number < 1 || number > count) return;
   const auto end = area.begin() + static_cast<std::ptrdiff_t>(RecordStart(count + 1));
@@ -88,13 +87,13 @@ void DeleteConfiguration(files::ConfigurationArea& area, int number) {
   const int new_count = count - 1;
   area[field::Count] = static_cast<std::uint8_t>(new_count);
   std::fill(area.begin() + static_cast<std::ptrdiff_t>(RecordStart(new_count + 1)),
-            area.begin() + static_cast<std::ptrdiff_t>(RecordStart(files::MaxConfigurations + 1)),
+            area.begin() + static_cast<std::ptrdiff_t>(RecordStart(MaxConfigurations + 1)),
             UnusedSlot);
   if (area[field::CurrentNumber] > new_count)
     area[field::CurrentNumber] = static_cast<std::uint8_t>(new_count);
 }
 
-int ChooseConfiguration(files::ConfigurationArea& area, std::string_view name) {
+int ChooseConfiguration(ConfigurationArea& area, std::string_view name) {
   if (const std::optional<int> found = FindConfiguration(area, name)) return *found;
   const int current = area[field::CurrentNumber];
   if (current >= 1 && current < ConfigurationCount(area)) return current;
@@ -102,4 +101,4 @@ int ChooseConfiguration(files::ConfigurationArea& area, std::string_view name) {
   return 1;
 }
 
-}  // namespace editor::files
+}  // namespace formats

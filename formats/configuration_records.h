@@ -6,11 +6,11 @@
 #include <span>
 #include <string_view>
 
-#include "editor/files/configuration_area.h"
+#include "formats/configuration_area.h"
 
 // The records of the printer configuration area: 98 bytes each, a 12-character name, two
 // bytes of no meaning and six 14-character field texts " XX=" + 9 value characters + "$".
-namespace editor::files {
+namespace formats {
 
 constexpr std::size_t ConfigurationNameChars = 12;
 constexpr std::size_t FieldTextChars = 14;
@@ -29,29 +29,28 @@ ConfigurationName NormalisedName(std::string_view typed);
 bool IsLaserConfiguration(std::string_view name);
 
 // The number of configurations, 0..15 (a count byte beyond 15 counts as 15).
-int ConfigurationCount(const files::ConfigurationArea& area);
+int ConfigurationCount(const ConfigurationArea& area);
 
 // Record 1..15.
-std::span<std::uint8_t, files::ConfigurationRecordBytes> RecordOf(files::ConfigurationArea& area,
-                                                                  int number);
-ConfigurationName RecordName(const files::ConfigurationArea& area, int number);
-FieldTexts RecordFields(const files::ConfigurationArea& area, int number);
-void SetRecordFields(files::ConfigurationArea& area, int number, const FieldTexts& fields);
+std::span<std::uint8_t, ConfigurationRecordBytes> RecordOf(ConfigurationArea& area, int number);
+ConfigurationName RecordName(const ConfigurationArea& area, int number);
+FieldTexts RecordFields(const ConfigurationArea& area, int number);
+void SetRecordFields(ConfigurationArea& area, int number, const FieldTexts& fields);
 
 // The 1-based number of the first record whose 12 name characters equal `name`.
-std::optional<int> FindConfiguration(const files::ConfigurationArea& area, std::string_view name);
+std::optional<int> FindConfiguration(const ConfigurationArea& area, std::string_view name);
 
 // Adds a record named `name` with `fields` after the last one; false when the area is full.
-bool AddConfiguration(files::ConfigurationArea& area, const ConfigurationName& name,
+bool AddConfiguration(ConfigurationArea& area, const ConfigurationName& name,
                       const FieldTexts& fields);
 
 // Removes record `number`: later records move down one slot, the freed slots become "_", and
 // the current number is lowered to the count when it passed it.
-void DeleteConfiguration(files::ConfigurationArea& area, int number);
+void DeleteConfiguration(ConfigurationArea& area, int number);
 
 // The record printing uses for a panel naming `name`: the record of that name; else the
 // current record when the current number is below the count; else record 1, the current
 // number then becoming 1.
-int ChooseConfiguration(files::ConfigurationArea& area, std::string_view name);
+int ChooseConfiguration(ConfigurationArea& area, std::string_view name);
 
-}  // namespace editor::files
+}  // namespace formats

@@ -1,6 +1,6 @@
-#include "editor/files/print_parameters.h"
+#include "formats/print_parameters.h"
 
-namespace editor::files {
+namespace formats {
 namespace {
 
 constexpr std::size_t MaxNumberChars = 4;
@@ -85,4 +85,4 @@ bool ParseField(ConfigurationField field, std::string_view value, PrintParameter
   return false;
 }
 
-}  // namespace editor::files
+}  // namespace formats

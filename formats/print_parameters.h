@@ -7,7 +7,7 @@
 
 // The numeric print parameters that the active printer configuration and the panel header
 // give, and the reading of a configuration field's value text.
-namespace editor::files {
+namespace formats {
 
 constexpr std::size_t FieldValueChars = 9;  // the value characters after " XX="
 
@@ -60,4 +60,4 @@ ReadNumbers ReadFieldNumbers(std::string_view value, std::uint8_t count);
 // Returns false, changing nothing, when the field does not read.
 bool ParseField(ConfigurationField field, std::string_view value, PrintParameters& parameters);
 
-}  // namespace editor::files
+}  // namespace formats

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/files/configuration_area.h"
+#include "formats/configuration_area.h"
 #include "formats/panel_header.h"
 
 namespace editor::files {
@@ -19,7 +19,7 @@ constexpr std::size_t AccentTableEntries = 46;
 struct FilesState {
   // Put in front of names typed without a drive; empty, or ending with "\".
   std::string route;
-  ConfigurationArea configurations = BuiltInConfigurationArea();
+  formats::ConfigurationArea configurations = formats::BuiltInConfigurationArea();
   bool configuration_changed = false;  // MIK.CNF is written at exit when set
   formats::PanelHeader panel_header = formats::BlankPanelHeader();
   // Offered by the next "Parametros" entry; blank after a state reset.

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "editor/files/area_reader.h"
-#include "editor/files/configuration_area.h"
 #include "editor/files/configuration_file.h"
 #include "editor/ui/file_handle.h"
 #include "editor/ui/restart.h"
 #include "editor_fixture.h"
+#include "formats/configuration_area.h"
 #include "platform/dos_files.h"
 
 namespace editor::files {
@@ -89,17 +89,18 @@ TEST(ReplacementHandleTest, ARestartUnwindingThroughASaveKeepsTheOldFile) {
 }
 
 TEST(ConfigurationAreaTest, TheBuiltInAreaHoldsDupla) {
-  const ConfigurationArea area = BuiltInConfigurationArea();
-  EXPECT_EQ(area[configuration_field::Count], 1);
-  EXPECT_EQ(area[configuration_field::CurrentNumber], 1);
+  const formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
+  EXPECT_EQ(area[formats::configuration_field::Count], 1);
+  EXPECT_EQ(area[formats::configuration_field::CurrentNumber], 1);
   EXPECT_TRUE(std::all_of(area.begin(), area.begin() + 28, [](auto b) { return b == 0; }));
-  const std::string record(area.begin() + 30, area.begin() + 30 + ConfigurationRecordBytes);
+  const std::string record(area.begin() + 30,
+                           area.begin() + 30 + formats::ConfigurationRecordBytes);
   EXPECT_EQ(record.substr(0, 12), "DUPLA       ");
   EXPECT_EQ(record.substr(14),
             " DH=27,76    $ DV=27,65,8  $ NP=960      $ NR=27,65,12 $"
             " HP=120      $ VP=72       $");
-  EXPECT_TRUE(std::all_of(area.begin() + 30 + ConfigurationRecordBytes, area.begin() + 1500,
-                          [](auto b) { return b == '_'; }));
+  EXPECT_TRUE(std::all_of(area.begin() + 30 + formats::ConfigurationRecordBytes,
+                          area.begin() + 1500, [](auto b) { return b == '_'; }));
 }
 
 class ConfigurationFileTest : public ::testing::Test {
@@ -113,7 +114,7 @@ class ConfigurationFileTest : public ::testing::Test {
     LoadConfigurationFile(*test.editor);
     return ::testing::internal::GetCapturedStdout();
   }
-  const ConfigurationArea& area() { return test.editor->files.configurations; }
+  const formats::ConfigurationArea& area() { return test.editor->files.configurations; }
 
   TempDirectory dir;
   TestEditor test;
@@ -121,15 +122,16 @@ class ConfigurationFileTest : public ::testing::Test {
 
 TEST_F(ConfigurationFileTest, AMissingFileKeepsTheBuiltInArea) {
   EXPECT_EQ(Load(std::nullopt), "\n\rAtencao: MIK.CNF ausente\n\r");
-  EXPECT_EQ(area(), BuiltInConfigurationArea());
+  EXPECT_EQ(area(), formats::BuiltInConfigurationArea());
   EXPECT_TRUE(test.editor->files.route.empty());
 }
 
 TEST_F(ConfigurationFileTest, TheFileFillsTheAreaAndNothingPastIt) {
   std::string content = Bytes(3000, 9);
-  content[configuration_field::Count] = 3;
+  content[formats::configuration_field::Count] = 3;
   EXPECT_EQ(Load(content), "");
-  EXPECT_EQ(std::string(area().begin(), area().end()), content.substr(0, ConfigurationAreaBytes));
+  EXPECT_EQ(std::string(area().begin(), area().end()),
+            content.substr(0, formats::ConfigurationAreaBytes));
   EXPECT_TRUE(test.editor->files.route.empty());
 }
 
@@ -137,9 +139,9 @@ TEST_F(ConfigurationFileTest, ADamagedCountLeavesTheBuiltInArea) {
   for (std::uint8_t count : {0, 16, 255}) {
     SCOPED_TRACE(static_cast<int>(count));
     std::string content = Bytes(1536, 1);
-    content[configuration_field::Count] = static_cast<char>(count);
+    content[formats::configuration_field::Count] = static_cast<char>(count);
     EXPECT_EQ(Load(content), "\n\rAtencao: MIK.CNF invalido\n\r");
-    EXPECT_EQ(area(), BuiltInConfigurationArea());
+    EXPECT_EQ(area(), formats::BuiltInConfigurationArea());
   }
 }
 

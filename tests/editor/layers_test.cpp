@@ -1,6 +1,7 @@
 // The editor's folders form a stack: each folder's README names, on its "May include:" line,
 // the folders below it that its files may include. These tests read those lines and every
-// include of the editor's sources, and fail on an include that goes up or sideways.
+// include of the editor's sources, and fail on an include that goes up or sideways. No other
+// program includes the editor at all.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,32 @@ TEST(EditorLayers, NoIncludeGoesAgainstItsFoldersTable) {
   std::string list;
   for (const std::string& fault : faults) list += "\n  editor/" + fault;
   EXPECT_TRUE(faults.empty()) << "includes against the folders' README tables:" << list;
+}
+
+// The other programs share the editor's file formats through formats/, never the editor itself:
+// no source outside editor/ (tests and benchmarks aside, which exercise it) includes its headers.
+TEST(EditorLayers, NoOtherProgramIncludesAnEditorHeader) {
+  static const std::regex EditorInclude(R"(^\s*#\s*include\s*"editor/)");
+  const fs::path root(MIK_SOURCE_DIR);
+  const FolderSet exercising = {"editor", "tests", "bench"};
+  std::vector<std::string> faults;
+  for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
+    const std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || exercising.contains(name) || name.starts_with(".") ||
+        name.starts_with("build"))
+      continue;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      std::istringstream lines(ReadText(entry.path()));
+      for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, EditorInclude))
+          faults.push_back(fs::relative(entry.path(), root).string() + ": " + line);
+    }
+  }
+  std::string list;
+  for (const std::string& fault : faults) list += "\n  " + fault;
+  EXPECT_TRUE(faults.empty()) << "editor headers included outside the editor:" << list;
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "editor/files/print_parameters.h"
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
+#include "formats/print_parameters.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
 #include "tools/pages/pdf_document.h"
@@ -64,13 +64,13 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
 PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
                                 const formats::PanelReadResult& read) {
   const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
-  using editor::files::ReadMagnification;
+  using formats::ReadMagnification;
   const int mx =
       ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
-                        editor::files::LargestMx, 1);
+                        formats::LargestMx, 1);
   const int my =
       ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
-                        editor::files::LargestMy, 1);
+                        formats::LargestMy, 1);
   const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
   const int width_px = formats::GeometryOf(*read.format).width_px;
 
