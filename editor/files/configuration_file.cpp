@@ -11,8 +11,8 @@
 namespace editor::files {
 
 void LoadConfigurationFile(Editor& editor) {
-  editor.files.route.clear();
-  const std::string name = editor.shell.home_directory + formats::ConfigurationFileName;
+  editor.paths.route.clear();
+  const std::string name = editor.paths.home_directory + formats::ConfigurationFileName;
   // The file's bytes land on a copy of the area, so a damaged file leaves the area as it was.
   formats::ConfigurationArea loaded = editor.files.configurations;
   AreaRead read = ReadFileIntoArea(editor.machine.files(), name, loaded);

@@ -13,8 +13,8 @@ namespace editor::files {
 
 void SaveConfigurationFile(Editor& editor) {
   if (!editor.files.configuration_changed) return;
-  const std::string name = editor.shell.home_directory + formats::ConfigurationFileName;
-  editor.files.route.clear();
+  const std::string name = editor.paths.home_directory + formats::ConfigurationFileName;
+  editor.paths.route.clear();
   // The last block carries zeros after the area, not whatever memory follows it.
   std::array<std::uint8_t, formats::ConfigurationFileBytes> image{};
   std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());

@@ -30,14 +30,14 @@ void ApplyPrinterConfiguration(Editor& editor) {
   std::copy(name.begin(), name.end(), header.begin() + header_field::Configuration);
   std::copy(name.begin(), name.end(), editor.disk.formatting.configuration.begin());
 
-  formats::PrintParameters& parameters = editor.printing.parameters;
+  formats::PrintParameters& parameters = editor.printer.parameters;
   parameters.mx = formats::ReadMagnification(HeaderMagnification(header, header_field::Mx),
                                              formats::LargestMx, parameters.mx);
   parameters.my = formats::ReadMagnification(HeaderMagnification(header, header_field::My),
                                              formats::LargestMy, parameters.my);
   const formats::FieldTexts fields = formats::RecordFields(area, number);
   for (std::size_t i = 0; i < formats::FieldCount; ++i) {
-    std::copy_n(fields[i].begin(), ui::MenuTextChars, editor.printing.field_menu.items[i].begin());
+    std::copy_n(fields[i].begin(), ui::MenuTextChars, editor.printer.field_menu.items[i].begin());
     const std::string_view value(fields[i].data() + formats::FieldLabelChars,
                                  formats::FieldValueChars);
     formats::ParseField(static_cast<formats::ConfigurationField>(i), value, parameters);
@@ -47,11 +47,6 @@ void ApplyPrinterConfiguration(Editor& editor) {
   parameters.vertical_scale = formats::ScaleOf(parameters.vp, parameters.my);
   if (header[header_field::PrintSide] == 'S')
     std::swap(parameters.horizontal_scale, parameters.vertical_scale);
-}
-
-void ResetPrintingState(Editor& editor) {
-  editor.printing.page_length_sent = printing::DefaultPageLength;
-  ApplyPrinterConfiguration(editor);
 }
 
 bool ActiveIsLaser(const Editor& editor) {

@@ -210,7 +210,7 @@ bool PrintChainPanel(Editor& editor, const ChainName& name) {
 }  // namespace
 
 void PrintChain(Editor& editor) {
-  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.files.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     // The save command expects the cursor on the screen, and keeps it out of the panel.
     surface::DrawCursor(editor);
     files::PanelSaveCommand(editor);

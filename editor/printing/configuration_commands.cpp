@@ -75,18 +75,18 @@ std::optional<int> EnterChangeableName(Editor& editor) {
   }
 }
 
-formats::FieldTexts FieldMenuTexts(const PrintingState& printing) {
+formats::FieldTexts FieldMenuTexts(const files::PrinterState& printer) {
   formats::FieldTexts fields;
   for (std::size_t i = 0; i < formats::FieldCount; ++i) {
-    std::copy_n(printing.field_menu.items[i].begin(), ui::MenuTextChars, fields[i].begin());
+    std::copy_n(printer.field_menu.items[i].begin(), ui::MenuTextChars, fields[i].begin());
     fields[i][ui::MenuTextChars] = '$';
   }
   return fields;
 }
 
-void SetFieldMenuTexts(PrintingState& printing, const formats::FieldTexts& fields) {
+void SetFieldMenuTexts(files::PrinterState& printer, const formats::FieldTexts& fields) {
   for (std::size_t i = 0; i < formats::FieldCount; ++i)
-    std::copy_n(fields[i].begin(), ui::MenuTextChars, printing.field_menu.items[i].begin());
+    std::copy_n(fields[i].begin(), ui::MenuTextChars, printer.field_menu.items[i].begin());
 }
 
 void ConfigurationChanged(Editor& editor) {
@@ -102,7 +102,7 @@ bool DigitsAndCommas(std::string_view text) {
 }  // namespace
 
 void EditConfigurationFields(Editor& editor) {
-  ui::MenuDescriptor& box = editor.printing.field_menu;
+  ui::MenuDescriptor& box = editor.printer.field_menu;
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
@@ -116,7 +116,7 @@ void EditConfigurationFields(Editor& editor) {
                                       formats::FieldValueChars);
     if (!DigitsAndCommas(result.text) ||
         !formats::ParseField(static_cast<formats::ConfigurationField>(at), full_value,
-                             editor.printing.parameters)) {
+                             editor.printer.parameters)) {
       continue;
     }
     if (result.exit == ui::FieldExit::Up) {
@@ -145,7 +145,7 @@ void CreateConfiguration(Editor& editor) {
   // The fields are edited before the record is added, so that a restart meanwhile leaves no
   // record without fields.
   EditConfigurationFields(editor);
-  formats::AddConfiguration(area, *name, FieldMenuTexts(editor.printing));
+  formats::AddConfiguration(area, *name, FieldMenuTexts(editor.printer));
   ConfigurationChanged(editor);
 }
 
@@ -153,9 +153,9 @@ void AlterConfiguration(Editor& editor) {
   const std::optional<int> number = EnterChangeableName(editor);
   if (!number) return;
   formats::ConfigurationArea& area = editor.files.configurations;
-  SetFieldMenuTexts(editor.printing, formats::RecordFields(area, *number));
+  SetFieldMenuTexts(editor.printer, formats::RecordFields(area, *number));
   EditConfigurationFields(editor);
-  formats::SetRecordFields(area, *number, FieldMenuTexts(editor.printing));
+  formats::SetRecordFields(area, *number, FieldMenuTexts(editor.printer));
   ConfigurationChanged(editor);
 }
 

@@ -67,7 +67,7 @@ constexpr std::uint8_t FirstArrowStyle = 7;
 std::uint8_t ShowMenu(Editor& editor, const ui::MenuDescriptor& menu,
                       std::string_view hot_letters) {
   ui::ClearStatusLine(editor);
-  ui::Print(editor, editor.shell.panel_name_display);
+  ui::Print(editor, editor.files.panel_name_display);
   return ui::PopUpMenu(editor, menu, hot_letters);
 }
 
@@ -175,7 +175,7 @@ void ApagarMenu(Editor& editor) {
   files::ClearPanel(editor);
   navigation::ClearReducedView(editor);
   surface::DrawCursor(editor);
-  std::fill_n(editor.shell.panel_name.begin(), PanelNameUsedChars, ' ');
+  std::fill_n(editor.files.panel_name.begin(), PanelNameUsedChars, ' ');
 }
 
 void FormularioMenu(Editor& editor) {
@@ -445,7 +445,7 @@ void RunDosShell(Editor& editor) {
   ui::Print(editor, DosShellMessage);
   constexpr std::array<std::uint8_t, 2> EmptyTail = {0, '\r'};
   // A shell that cannot be started is not reported: the editor just comes back.
-  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail,
+  platform::LoadAndExecute(machine, editor.paths.shell_path, EmptyTail,
                            platform::ProgramKind::Shell);
   machine.video().SetMode(GraphicsMode);
   surface::LoadScreen(editor);

@@ -117,7 +117,7 @@ void TraceSymbolsOnPanelCommand(Editor& editor) {
     if (box.x1 == box.x2 || box.y1 == box.y2) continue;
     surface::DrawCursor(editor);
     surface::CursorState& cursor = editor.surface.cursor;
-    surface::ScreenPoint& anchor = editor.tools.block.anchor;
+    surface::ScreenPoint& anchor = editor.surface.block.anchor;
     const surface::ScreenPoint saved_target = cursor.target;
     const surface::ScreenPoint saved_anchor = anchor;
     cursor.target = {static_cast<std::int16_t>(box.x1), static_cast<std::int16_t>(box.y1)};

@@ -64,7 +64,7 @@ void InvertColumn(Editor& editor, int x, int top, int bottom) {
 }
 
 void DrawLimitMarks(Editor& editor) {
-  const ParagraphRange& range = editor.text.paragraph;
+  const surface::ParagraphRange& range = editor.surface.paragraph;
   InvertColumn(editor, MarkOf(range.first_window_column, range.first_pixel_column), MarkTop,
                MarkBottom);
   InvertColumn(editor, MarkOf(range.last_window_column, range.last_pixel_column), MarkTop,
@@ -117,7 +117,7 @@ std::optional<int> PlaceMarker(Editor& editor) {
 }
 
 void PickLimits(Editor& editor) {
-  ParagraphRange& range = editor.text.paragraph;
+  surface::ParagraphRange& range = editor.surface.paragraph;
   ShowPrompt(editor, StartPrompt);
   const std::optional<int> start = PlaceMarker(editor);
   if (!start) return;

@@ -63,7 +63,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
   ui::Print(editor, EndPrompt);
   surface::CursorState& cursor = editor.surface.cursor;
   cursor.block_in_progress = true;
-  editor.tools.block.anchor = cursor.target;
+  editor.surface.block.anchor = cursor.target;
   for (;;) {
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEsc(key)) {
@@ -73,7 +73,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
     }
     if (IsEnter(key) && on_reduced_view) {
       ToggleBand(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       cursor.block_in_progress = false;
       return LineEnd::Drawn;
     }
@@ -84,7 +84,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
       DrawStyledLine(editor);
       editor.surface.drawing.plot_mode = surface::PlotMode::Xor;
       surface::DrawCursor(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       cursor.block_in_progress = false;
       return LineEnd::Drawn;
     }
@@ -107,9 +107,9 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
 
     ToggleBand(editor);
     if (key == keys::F1) {
-      const surface::ScreenPoint anchor = editor.tools.block.anchor;
+      const surface::ScreenPoint anchor = editor.surface.block.anchor;
       ui::ShowHelp(editor, ui::help_page::ScreenLineSecondPhase);
-      editor.tools.block.anchor = anchor;
+      editor.surface.block.anchor = anchor;
       ToggleBand(editor);
     } else if (key == keys::F9) {
       ToggleBand(editor);  // no paging while the line is open
@@ -127,7 +127,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
 // for four panel pixels from the view's left edge.
 void LayLineIntoPanel(Editor& editor) {
   surface::CursorState& cursor = editor.surface.cursor;
-  surface::ScreenPoint& anchor = editor.tools.block.anchor;
+  surface::ScreenPoint& anchor = editor.surface.block.anchor;
   const surface::ScreenPoint screen_end = cursor.target;
   const int left = editor.surface.format.reduced_view_left;
   auto to_panel = [left](surface::ScreenPoint point) {
@@ -158,7 +158,7 @@ void PanelLineTool(Editor& editor) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, StartPrompt);
     PrintStyleText(editor);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
@@ -194,7 +194,7 @@ void ScreenLineTool(Editor& editor) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, StartPrompt);
     PrintStyleText(editor);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {

@@ -8,7 +8,7 @@
 namespace editor::tools {
 
 void DrawStyledLine(Editor& editor) {
-  const surface::ScreenPoint start = editor.tools.block.anchor;
+  const surface::ScreenPoint start = editor.surface.block.anchor;
   const surface::ScreenPoint end = editor.surface.cursor.target;
   const LineEnds line{start.x, start.y, end.x, end.y};
   const auto style = static_cast<LineStyle>(editor.tools.current_style);

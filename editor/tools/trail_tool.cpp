@@ -39,10 +39,10 @@ void ActiveTrail(Editor& editor) {
   PrintPrompt(editor, ActivePrompt);
   surface::CursorState& cursor = editor.surface.cursor;
   for (;;) {
-    editor.tools.block.anchor = cursor.target;
+    editor.surface.block.anchor = cursor.target;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEsc(key)) {
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       return;
     }
     if (key == keys::F1) {
@@ -78,7 +78,7 @@ void TrailTool(Editor& editor) {
 
   for (;;) {
     PrintPrompt(editor, InactivePrompt);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {

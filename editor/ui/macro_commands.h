@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "editor/ui/key_reader_state.h"
+
 namespace editor {
 struct Editor;
 }
@@ -15,6 +17,10 @@ constexpr std::string_view RecordingOnMessage = "MACRO-COMANDOS: Ligado\a";
 constexpr std::string_view SavePrompt = "Gravar Macro [u:\\rota\\nome.mac] : ";
 constexpr std::string_view ReadPrompt = "Ler Macro [u:\\rota\\nome.mac] : ";
 constexpr std::string_view TooLongMessage = "Macro maior que 20000 bytes.  Tecle [ENTER].\a";
+
+// The one way the macro state changes: a silent playback also hides the surface's feedback (the
+// cursor and the dotted rubber band), any other state shows it.
+void SetMacroState(Editor& editor, MacroState state);
 
 // Alt+F5: starts a recording when none runs (claiming the buffer, switching the mouse off and
 // waiting for a key after "MACRO-COMANDOS: Ligado"), stops one with the save prompt, and does

@@ -167,11 +167,11 @@ TEST_F(CommonKeysTest, AnOpenBlockScrollsOnlyWhileItsAnchorStaysOnTheScreen) {
     SCOPED_TRACE(c.what);
     editor().surface.window = c.window;
     cursor().block_in_progress = true;
-    editor().tools.block.anchor = c.anchor;
+    editor().surface.block.anchor = c.anchor;
     PlaceCursor(c.from.x, c.from.y);
     navigation::CommonKeys(editor(), c.key);
     EXPECT_EQ(editor().surface.window, c.window_after);
-    EXPECT_EQ(editor().tools.block.anchor, c.anchor_after);
+    EXPECT_EQ(editor().surface.block.anchor, c.anchor_after);
     EXPECT_EQ(cursor().target, c.to);
   }
 }

@@ -9,7 +9,7 @@ class ConfigSaveTest : public ui::testing::ShellTest {};
 
 TEST_F(ConfigSaveTest, MikCnfIsWrittenAt1536BytesOnlyWhenAConfigurationChanged) {
   Start();
-  editor().shell.home_directory = "HOME\\";
+  editor().paths.home_directory = "HOME\\";
   std::filesystem::create_directories(root() / "HOME");
   SaveConfigurationFile(editor());
   EXPECT_FALSE(FileExists("HOME/MIK.CNF"));
@@ -17,14 +17,14 @@ TEST_F(ConfigSaveTest, MikCnfIsWrittenAt1536BytesOnlyWhenAConfigurationChanged) 
   WriteFile("HOME/MIK.CNF", {9, 9, 9});
   editor().files.configurations[0] = 0x42;  // a reserved byte, written back as it is
   editor().files.configuration_changed = true;
-  editor().files.route = "D:\\";
+  editor().paths.route = "D:\\";
   SaveConfigurationFile(editor());
   const std::vector<std::uint8_t> file = ReadFile("HOME/MIK.CNF");
   ASSERT_EQ(file.size(), 1536u) << "the old file is replaced without a question";
   EXPECT_TRUE(std::equal(editor().files.configurations.begin(), editor().files.configurations.end(),
                          file.begin()));
   EXPECT_TRUE(std::all_of(file.begin() + 1500, file.end(), [](std::uint8_t b) { return b == 0; }));
-  EXPECT_TRUE(editor().files.route.empty());
+  EXPECT_TRUE(editor().paths.route.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/navigation/common_keys.h"
+#include "editor/ui/macro_commands.h"
 #include "tools/tool_fixture.h"
 
 namespace editor::surface {
@@ -81,9 +82,7 @@ TEST_F(CursorTest, SinglePixelAndPlusSwitchesShapes) {
 }
 
 TEST_F(CursorTest, TextBarRunsUpByTheLineHeight) {
-  editor().text.glyph_height = 10;
-  editor().text.line_gap = 2;
-  editor().text.my = '2';  // (10 + 2) x 2 - 1 = 23 rows above the base
+  editor().surface.cursor.text_bar_height = 23;  // a 10-row alphabet, gap 2, magnified twice
   editor().surface.cursor.shape = cursor_shape::TextBar;
   PlaceCursor(40, 100);
   DrawCursor(editor());
@@ -95,7 +94,7 @@ TEST_F(CursorTest, TextBarRunsUpByTheLineHeight) {
 
 TEST_F(CursorTest, NothingIsDrawnDuringSilentPlayback) {
   PlaceCursor(320, 96);
-  editor().key_reader.macro.state = ui::MacroState::SilentPlaying;
+  ui::SetMacroState(editor(), ui::MacroState::SilentPlaying);
   DrawCursor(editor());
   EXPECT_EQ(ScreenInk(), 0);
 }

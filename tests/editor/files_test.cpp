@@ -108,8 +108,8 @@ class ConfigurationFileTest : public ::testing::Test {
   // Loads MIK.CNF holding `content` from the home directory; returns what was printed.
   std::string Load(const std::optional<std::string>& content) {
     if (content) dir.Write("MIK.CNF", *content);
-    test.editor->shell.home_directory = "C:\\";
-    test.editor->files.route = "A:\\DESENHOS\\";
+    test.editor->paths.home_directory = "C:\\";
+    test.editor->paths.route = "A:\\DESENHOS\\";
     ::testing::internal::CaptureStdout();
     LoadConfigurationFile(*test.editor);
     return ::testing::internal::GetCapturedStdout();
@@ -123,7 +123,7 @@ class ConfigurationFileTest : public ::testing::Test {
 TEST_F(ConfigurationFileTest, AMissingFileKeepsTheBuiltInArea) {
   EXPECT_EQ(Load(std::nullopt), "\n\rAtencao: MIK.CNF ausente\n\r");
   EXPECT_EQ(area(), formats::BuiltInConfigurationArea());
-  EXPECT_TRUE(test.editor->files.route.empty());
+  EXPECT_TRUE(test.editor->paths.route.empty());
 }
 
 TEST_F(ConfigurationFileTest, TheFileFillsTheAreaAndNothingPastIt) {
@@ -132,7 +132,7 @@ TEST_F(ConfigurationFileTest, TheFileFillsTheAreaAndNothingPastIt) {
   EXPECT_EQ(Load(content), "");
   EXPECT_EQ(std::string(area().begin(), area().end()),
             content.substr(0, formats::ConfigurationAreaBytes));
-  EXPECT_TRUE(test.editor->files.route.empty());
+  EXPECT_TRUE(test.editor->paths.route.empty());
 }
 
 TEST_F(ConfigurationFileTest, ADamagedCountLeavesTheBuiltInArea) {

@@ -169,7 +169,7 @@ TEST_F(ListWindowTest, TheRoutePrefixesTheDirectoryListsSearch) {
   request.pattern = "*.PNL";
   request.open_list_at_once = true;
   Start("Enter Enter");
-  editor().files.route = "DESENHOS\\";
+  editor().paths.route = "DESENHOS\\";
   EXPECT_EQ(EditField(editor(), request).text, "CASA.PNL");
 }
 

@@ -45,7 +45,7 @@ class MainLoopTest : public ::testing::Test {
     program::StartUp(editor());
     if (nested) {
       // The Print Screen stub lives in the work area, which the tests do not use otherwise.
-      machine().InstallInterruptHandler(PrintScreenVector, {editor().shell.memory.work_area, 0},
+      machine().InstallInterruptHandler(PrintScreenVector, {editor().memory.work_area, 0},
                                         [this, nested] { nested(editor()); });
     }
     bells_after_startup = machine().BellCount();
@@ -80,9 +80,9 @@ TEST_F(MainLoopTest, StartsWithThePanelWindowAndTheMainStatusText) {
   surface::DrawCursor(editor());  // with the cursor off the drawing rows show the panel
   EXPECT_TRUE(std::all_of(video.begin(), video.begin() + 7680, [](auto b) { return b == 0; }))
       << "the start-up picture gives way to the empty panel";
-  EXPECT_EQ(editor().shell.home_directory, "C:\\");
-  EXPECT_EQ(editor().shell.batch_lister, "C:\\MIKLOTE.EXE");
-  EXPECT_EQ(editor().shell.curve_generator, "C:\\MIK21.OVL");
+  EXPECT_EQ(editor().paths.home_directory, "C:\\");
+  EXPECT_EQ(editor().paths.batch_lister, "C:\\MIKLOTE.EXE");
+  EXPECT_EQ(editor().paths.curve_generator, "C:\\MIK21.OVL");
 }
 
 TEST_F(MainLoopTest, TheExitQuestionIgnoresOtherKeysAndNReturns) {
@@ -121,8 +121,8 @@ TEST_F(MainLoopTest, CtrlCInANestedKeyLoopRestartsWithTheDefaultsAndThePanelKept
     editor.key_reader.mouse.in_menu = true;
     editor.tools.line_tool_style = 5;
     editor.text.alphabet = '3';
-    editor.files.route = "A:\\";
-    editor.shell.panel_name[0] = 'X';
+    editor.paths.route = "A:\\";
+    editor.files.panel_name[0] = 'X';
     // Drawn on the screen but never stored: the restart loses it.
     auto video = surface::VideoOf(editor);
     std::fill(video.begin(), video.begin() + 7680, std::uint8_t{0xFF});
@@ -146,8 +146,8 @@ TEST_F(MainLoopTest, CtrlCInANestedKeyLoopRestartsWithTheDefaultsAndThePanelKept
   EXPECT_FALSE(reset.key_reader.mouse.in_menu);
   EXPECT_EQ(reset.tools.line_tool_style, 2);
   EXPECT_EQ(reset.text.alphabet, '1');
-  EXPECT_TRUE(reset.files.route.empty());
-  EXPECT_EQ(reset.shell.panel_name, ShellState::BlankPanelName());
+  EXPECT_TRUE(reset.paths.route.empty());
+  EXPECT_EQ(reset.files.panel_name, files::BlankPanelName());
 
   std::vector<std::uint8_t> panel_after;
   formats::PanelBlocks panel = surface::PanelOf(editor());
@@ -188,7 +188,7 @@ TEST_F(MainLoopTest, AltCStepsTheDrawingColourAndWraps) {
   std::string script = "a";
   for (int i = 0; i < 17; ++i) script += " Alt+C";
   EXPECT_EQ(Run(script), 0);
-  EXPECT_EQ(editor().shell.colour, 1);
+  EXPECT_EQ(editor().main_loop.colour, 1);
   EXPECT_EQ(machine().memory().Read8(platform::memory_map::BiosCgaPalette) & 0x1F, 1);
 }
 

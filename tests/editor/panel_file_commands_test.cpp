@@ -23,10 +23,10 @@ class PanelFileTest : public ui::testing::ShellTest {
 TEST_F(PanelFileTest, ABlankFormat0PanelSavesAsTheHeaderAndFourRecords) {
   Start();
   files::ClearPanel(editor());
-  editor().shell.drawing_modified = true;
+  editor().files.drawing_modified = true;
   Enter("BRANCO.PNL");
   ASSERT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Saved);
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
   const std::vector<std::uint8_t> file = ReadFile("BRANCO.PNL");
   ASSERT_EQ(file.size(), 189u);
   EXPECT_TRUE(formats::HasPanelSignature(file));
@@ -128,17 +128,17 @@ TEST_F(PanelFileTest, AMissingFileIsReportedAndAnsweringNToTheOverwriteQuestionW
   Enter("FALTA.PNL");
   EXPECT_EQ(ReadPanelFile(editor()), PanelFileRead::NotOpened);
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
-  editor().shell.drawing_modified = true;
+  editor().files.drawing_modified = true;
   Enter("EXISTE.PNL");
   EXPECT_EQ(WritePanelFile(editor()), ui::SaveOutcome::Kept);
   EXPECT_TRUE(StatusShows(0, "Arquivo ja existe. Sobrepor (S/N)?"));
   EXPECT_EQ(ReadFile("EXISTE.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 }
 
 TEST_F(PanelFileTest, NamesGetTheRouteUnlessTheyHoldAColonAndTheExtensionUnlessTheyHoldADot) {
   Start();
-  editor().files.route = "C:\\DESENHOS\\";
+  editor().paths.route = "C:\\DESENHOS\\";
   struct Case {
     std::string_view entered;
     std::string_view full;
@@ -161,16 +161,16 @@ TEST_F(PanelFileTest, TheSaveCommandOffersTheCurrentNameAndTheLoadCommandReadsIt
   Start("\"CASA\" Enter  Enter Enter");
   Panel().Row(5)[3] = 0x81;
   surface::LoadScreen(editor());
-  editor().shell.drawing_modified = true;
+  editor().files.drawing_modified = true;
   ASSERT_EQ(PanelSaveCommand(editor()), ui::SaveOutcome::Saved);
   EXPECT_TRUE(FileExists("CASA.PNL"));
-  EXPECT_EQ(std::string(editor().shell.panel_name.begin(), editor().shell.panel_name.begin() + 8),
+  EXPECT_EQ(std::string(editor().files.panel_name.begin(), editor().files.panel_name.begin() + 8),
             "CASA.PNL");
   Panel().Row(9)[9] = 0xFF;
   PanelLoadCommand(editor(), PanelReadMode::Overlay);
   EXPECT_EQ(Panel().Row(5)[3], 0x81);
   EXPECT_EQ(Panel().Row(9)[9], 0x00) << "Sobrepor clears the drawing first";
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
 }
 
 }  // namespace

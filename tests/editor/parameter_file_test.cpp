@@ -29,7 +29,7 @@ TEST(ParameterFileTest, LinesSetTheEntryOfTheirFirstThreeCharactersFromOneToThre
       {"Aagudo=9999999999\n", 0, 0},   // nor ten, which no int could hold
       {"Aagudo 160\n", 0, 0},          // no "="
       {"Aagudo=x\n", 0, 0},            // no digits
-      {"Aagudo      =7\n", 0, 0},       // the "=" past the first 12 characters
+      {"Aagudo      =7\n", 0, 0},      // the "=" past the first 12 characters
       {"Aagudo=         12\n", 0, 1},  // digits past the 10 characters after "=" are not taken
       {"; Aagudo=160\n", 0, 0},
       {" Aagudo=160\n", 0, 0},
@@ -56,15 +56,15 @@ TEST_F(ParametersCommandTest, TheFileComesFromTheHomeDirectoryAndItsNameIsRememb
   WriteFile("HOME/ACENTOS.PAR", std::vector<std::uint8_t>(text.begin(), text.end()));
   WriteFile("ACENTOS.PAR", {'A', 'a', 'g', '=', '9'});  // in the route: never read
   Start("Enter Enter  Esc \"FALTA\" Enter Enter");
-  editor().shell.home_directory = "HOME\\";
-  editor().files.route = "C:\\";
+  editor().paths.home_directory = "HOME\\";
+  editor().paths.route = "C:\\";
   ParametersCommand(editor());
   EXPECT_EQ(editor().files.accent_table[0], 160);
   EXPECT_EQ(editor().files.accent_table[29], 150);
   EXPECT_EQ(std::string(editor().files.parameter_name.begin(),
                         editor().files.parameter_name.begin() + 12),
             "ACENTOS.PAR ");
-  EXPECT_EQ(editor().files.route, "C:\\") << "the route comes back";
+  EXPECT_EQ(editor().paths.route, "C:\\") << "the route comes back";
 
   ParametersCommand(editor());
   EXPECT_TRUE(StatusShows(0, "Nao existe arquivo de parametros."));

@@ -19,16 +19,16 @@ TEST_F(RouteTest, ARouteWithoutTheClosingBackslashIsRefusedAndOfferedAgainAsType
   });
   RouteCommand(editor());
   EXPECT_EQ(shots, 1);
-  EXPECT_EQ(editor().files.route, "C:\\DESENHOS\\");
+  EXPECT_EQ(editor().paths.route, "C:\\DESENHOS\\");
 }
 
 TEST_F(RouteTest, EscKeepsTheRouteAndAnEmptyEntryIsRefused) {
   Start("\"X:\\\\\" Esc   Del Del Del Del Enter Enter Esc");
-  editor().files.route = "C:\\";
+  editor().paths.route = "C:\\";
   RouteCommand(editor());
-  EXPECT_EQ(editor().files.route, "C:\\");
+  EXPECT_EQ(editor().paths.route, "C:\\");
   RouteCommand(editor());
-  EXPECT_EQ(editor().files.route, "C:\\");
+  EXPECT_EQ(editor().paths.route, "C:\\");
 }
 
 }  // namespace

@@ -93,10 +93,10 @@ TEST(PanelNameDisplayTest, ShowsTheFileNameOfTheCurrentPanel) {
            {"ABCDEFGHIJKLMNOPQRSTUVWX", prompt},  // 24 characters without an end
        }) {
     SCOPED_TRACE(c.name);
-    editor.shell.panel_name = ShellState::BlankPanelName();
-    std::copy(c.name.begin(), c.name.end(), editor.shell.panel_name.begin());
+    editor.files.panel_name = files::BlankPanelName();
+    std::copy(c.name.begin(), c.name.end(), editor.files.panel_name.begin());
     program::UpdatePanelNameDisplay(editor);
-    EXPECT_EQ(editor.shell.panel_name_display, c.shown);
+    EXPECT_EQ(editor.files.panel_name_display, c.shown);
   }
 }
 
@@ -114,7 +114,7 @@ TEST(CriticalErrorTest, AnyKeyRetriesAndEscFails) {
   ASSERT_TRUE(program::ClaimMemory(editor).empty());
   test.machine->video().SetMode(6);
   program::InstallHandlers(editor);
-  test.machine->files().SetDiskTransferAddress({test.editor->shell.memory.work_area, 0});
+  test.machine->files().SetDiskTransferAddress({test.editor->memory.work_area, 0});
   test.machine->video().SetCursor(3, 7);
   // Drive Q: has no directory behind it: a drive that is not ready, asked about every time.
   const std::uint32_t bells = test.machine->BellCount();

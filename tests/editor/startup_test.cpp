@@ -62,7 +62,7 @@ TEST_F(StartUpTest, TooLittleMemoryStopsAtTheFirstBlockThatFails) {
     ASSERT_TRUE(printed.has_value());
     EXPECT_EQ(*printed, std::string(c.message) + "\r\n");
     EXPECT_TRUE(test->machine->InConsole()) << "the text screen stays";
-    const MemoryPlan& plan = test->editor->shell.memory;
+    const surface::MemoryPlan& plan = test->editor->memory;
     const std::vector<std::uint16_t> claimed = {
         plan.panel_blocks[0], plan.panel_blocks[1], plan.panel_blocks[2], plan.panel_blocks[3],
         plan.font_area,       plan.work_area,       plan.points_area};

@@ -154,7 +154,7 @@ TEST_F(SurfaceTest, PanelFormatSetsWidthsAndLowersTheWindowColumnOnly) {
     EXPECT_EQ(settings.largest_row, 24);
     EXPECT_EQ(editor().surface.window.column, std::min(9, largest_column));
     EXPECT_EQ(editor().surface.window.row, 11);
-    EXPECT_EQ(editor().text.paragraph.last_window_column, largest_column);
+    EXPECT_EQ(editor().surface.paragraph.last_window_column, largest_column);
   }
   EXPECT_EQ(PanelOf(editor()).Row(100)[150], 0x5A) << "changing the format keeps the panel";
 }

@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const formats::ConfigurationName name = formats::RecordName(area, number);
     std::copy(name.begin(), name.end(),
               editor.files.panel_header.begin() + formats::header_field::Configuration);
-    editor.printing.parameters = {};
+    editor.printer.parameters = {};
     files::ApplyPrinterConfiguration(editor);
-    CheckParameters(editor.printing.parameters);
+    CheckParameters(editor.printer.parameters);
     // The configuration taken is the first of that name.
     const auto taken = formats::FindConfiguration(area, {name.data(), name.size()});
     fuzz::Check(taken && *taken <= number);

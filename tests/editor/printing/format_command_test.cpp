@@ -41,8 +41,8 @@ TEST_F(FormatCommandTest, ALaserConfigurationSetsMx2My4UprightWithoutAskingTheSi
   EXPECT_EQ(Header(field::Mx, 4), "2 4 ");
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'N');
   EXPECT_EQ(Header(field::NextPanel, 12), "PB          ");
-  EXPECT_EQ(editor().printing.parameters.mx, 2);
-  EXPECT_EQ(editor().printing.parameters.my, 4);
+  EXPECT_EQ(editor().printer.parameters.mx, 2);
+  EXPECT_EQ(editor().printer.parameters.my, 4);
   EXPECT_EQ(editor().disk.formatting.mx_value, 2);
 }
 
@@ -53,7 +53,7 @@ TEST_F(FormatCommandTest, SidewaysSetsMxAndMyTo1AndSkipsThem) {
   EXPECT_EQ(Header(field::Mx, 4), "1 1 ");
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'S');
   EXPECT_EQ(Header(field::NextPanel, 12), std::string(12, ' '));
-  const formats::PrintParameters& parameters = editor().printing.parameters;
+  const formats::PrintParameters& parameters = editor().printer.parameters;
   EXPECT_EQ(parameters.horizontal_scale, 2835u) << "VP 72 across once turned";
   EXPECT_EQ(parameters.vertical_scale, 4724u);
 }
@@ -67,7 +67,7 @@ TEST_F(FormatCommandTest, RefusedValuesAreAskedAgainAndUpGoesBack) {
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'N');
   EXPECT_EQ(Header(field::Mx, 4), "7 12");
   EXPECT_EQ(Header(field::NextPanel, 12), "PD          ");
-  const formats::PrintParameters& parameters = editor().printing.parameters;
+  const formats::PrintParameters& parameters = editor().printer.parameters;
   EXPECT_EQ(parameters.mx, 7);
   EXPECT_EQ(parameters.my, 12);
   EXPECT_EQ(parameters.horizontal_scale, formats::ScaleOf(120, 7));

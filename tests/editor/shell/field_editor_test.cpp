@@ -93,13 +93,13 @@ TEST_F(FieldEditorTest, F1DoesNothingInAPlainField) {
 
 TEST_F(FieldEditorTest, TheMouseSettingsComeBackAlsoAfterARestart) {
   Start("\"A\" Enter  Ctrl+C");
-  editor().shell.mouse_key = keys::AltF1;
+  editor().key_reader.mouse_key = keys::AltF1;
   editor().key_reader.mouse.no_vertical = false;
   EditField(editor(), Field(0, 3));
-  EXPECT_EQ(editor().shell.mouse_key, keys::AltF1);
+  EXPECT_EQ(editor().key_reader.mouse_key, keys::AltF1);
   EXPECT_FALSE(editor().key_reader.mouse.no_vertical);
   EXPECT_THROW(EditField(editor(), Field(0, 3)), Restart);
-  EXPECT_EQ(editor().shell.mouse_key, keys::AltF1);
+  EXPECT_EQ(editor().key_reader.mouse_key, keys::AltF1);
   EXPECT_FALSE(editor().key_reader.mouse.no_vertical);
 }
 

@@ -72,13 +72,13 @@ TEST_F(MenuTreeTest, ErasingThePanelFromTheApagarMenuClearsItAtOnce) {
   Run("Space F3 PrtSc a p PrtSc Esc", [&] {
     if (looks++ == 0) {
       InkThePanel();
-      editor().shell.panel_name[0] = 'X';
+      editor().files.panel_name[0] = 'X';
     } else {
       blank_in_painel = PanelBlank() && Shows(1, 1, menus::Painel.Title());
     }
   });
   EXPECT_TRUE(blank_in_painel) << "back in PAINEL with the panel blank";
-  EXPECT_EQ(editor().shell.panel_name, ShellState::BlankPanelName());
+  EXPECT_EQ(editor().files.panel_name, files::BlankPanelName());
 }
 
 TEST_F(MenuTreeTest, FormularioSetsThePanelFormat) {
@@ -128,7 +128,7 @@ TEST_F(MenuTreeTest, TheDosShellRunsComspecAndTheScreenComesBackFromThePanel) {
   Start();
   std::ofstream(root() / "shell.sh") << "#!/bin/sh\necho ran >shell_ran.txt\n";
   std::filesystem::permissions(root() / "shell.sh", std::filesystem::perms::owner_all);
-  editor().shell.shell_path = (root() / "shell.sh").string();
+  editor().paths.shell_path = (root() / "shell.sh").string();
   Video()[surface::PixelAddress(24, 10)] = 0xF0;
   program::RunDosShell(editor());
   EXPECT_TRUE(FileExists("shell_ran.txt"));
@@ -137,7 +137,7 @@ TEST_F(MenuTreeTest, TheDosShellRunsComspecAndTheScreenComesBackFromThePanel) {
   EXPECT_EQ(Video()[surface::PixelAddress(24, 10)], 0xF0) << "and came back from it";
   EXPECT_TRUE(StatusShows(77, "M"));
 
-  editor().shell.shell_path = "NOSHELL.COM";
+  editor().paths.shell_path = "NOSHELL.COM";
   program::RunDosShell(editor());
   EXPECT_EQ(machine().video().Mode(), 6) << "a shell that cannot start just comes back";
 }

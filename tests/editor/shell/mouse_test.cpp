@@ -79,7 +79,7 @@ TEST_F(MouseTest, RefusedWhileAMacroIsRecordedOrPlayed) {
     StartWithMouse("Enter");
     // A macro buffer in the work area, which these tests do not use otherwise; empty, so a
     // playback ends at its first key.
-    editor().key_reader.macro.buffer_segment = editor().shell.memory.work_area;
+    editor().key_reader.macro.buffer_segment = editor().memory.work_area;
     editor().key_reader.macro.state = state;
     ActivateMouse(editor());
     EXPECT_FALSE(editor().key_reader.mouse.active);
@@ -119,7 +119,7 @@ TEST_F(MouseTest, MovesGiveCursorKeysAndButtonsGiveEnterEscAndTheMouseKey) {
   mouse_.presses = {1, 1, 1};
   EXPECT_EQ(ReadMouseKey(editor()), keys::Enter);
   EXPECT_EQ(ReadMouseKey(editor()), keys::Esc);
-  editor().shell.mouse_key = keys::F2;
+  editor().key_reader.mouse_key = keys::F2;
   EXPECT_EQ(ReadMouseKey(editor()), keys::F2);
 }
 

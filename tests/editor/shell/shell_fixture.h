@@ -33,7 +33,7 @@ class ShellTest : public ::testing::Test {
     ASSERT_TRUE(program::ClaimMemory(editor()).empty());
     machine().video().SetMode(6);
     program::InstallHandlers(editor());
-    machine().files().SetDiskTransferAddress({editor().shell.memory.work_area, 0});
+    machine().files().SetDiskTransferAddress({editor().memory.work_area, 0});
   }
 
   // The editor as the program starts it, in the test's directory as its home (with the default
@@ -50,7 +50,7 @@ class ShellTest : public ::testing::Test {
   void OnPrintScreen(std::function<void()> nested) {
     constexpr std::uint8_t PrintScreenVector = 0x05;
     // The stub lives in the work area, which these tests do not use otherwise.
-    machine().InstallInterruptHandler(PrintScreenVector, {editor().shell.memory.work_area, 0},
+    machine().InstallInterruptHandler(PrintScreenVector, {editor().memory.work_area, 0},
                                       std::move(nested));
   }
 

@@ -65,7 +65,7 @@ TEST_F(WholeFileTest, AFileLongerThanItsDestinationIsCutAtTheDestinationsEnd) {
 
 TEST_F(WholeFileTest, TheRouteGoesInFrontUnlessTheNameHoldsADrive) {
   Start();
-  editor().files.route = "C:\\SUB\\";
+  editor().paths.route = "C:\\SUB\\";
   EXPECT_EQ(ui::FullFileName(editor(), "PLANTA.PNL"), "C:\\SUB\\PLANTA.PNL");
   EXPECT_EQ(ui::FullFileName(editor(), "A:PLANTA.PNL"), "A:PLANTA.PNL");
   EXPECT_EQ(ui::FullFileName(editor(), "\\DADOS\\PLANTA"), "C:\\SUB\\\\DADOS\\PLANTA");

@@ -37,7 +37,7 @@ class FontLoadTest : public tools::testing::ToolTest {
   FontResult Load(std::string_view script) {
     Start(script);
     // The home directory as the editor finds it: a folder outside C: has a drive of its own.
-    editor().shell.home_directory = editor().machine.files().DosFolderName(home_).value_or("");
+    editor().paths.home_directory = editor().machine.files().DosFolderName(home_).value_or("");
     return LoadFont(editor());
   }
   std::string FontName() {

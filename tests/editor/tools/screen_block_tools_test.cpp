@@ -50,7 +50,7 @@ TEST_F(ScreenBlockToolsTest, RectangleInMixInvertsTheOutline) {
                         ".#########.",
                         "...........",
                     }));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().surface.drawing.plot_mode, surface::PlotMode::Xor);
 }
 

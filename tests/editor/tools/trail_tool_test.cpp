@@ -34,7 +34,7 @@ TEST_F(TrailToolTest, EachMoveLeavesAThinSegment) {
                                                  "...#.",
                                                  ".....",
                                              }));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().tools.current_style, 1);
 }
 
