@@ -88,13 +88,13 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       if (ui::ToggleMacroRecording(editor)) StartMacroRun(editor);
       return Continue::ShowStatus;
     case MainKeyAction::MacroPlay:
-      if (ui::PlayMacroFile(editor, false)) {
+      if (ui::PlayMacroFile(editor, ui::Playback::Shown)) {
         files::ClearPanel(editor);
         StartMacroRun(editor);
       }
       return Continue::ShowStatus;
     case MainKeyAction::MacroPlaySilent:
-      if (ui::PlayMacroFile(editor, true)) {
+      if (ui::PlayMacroFile(editor, ui::Playback::Silent)) {
         ui::ClearStatusPixels(editor);
         files::ClearPanel(editor);
         StartMacroRun(editor);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -109,8 +110,8 @@ std::optional<int> PlaceMarker(Editor& editor) {
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
-    if (platform::KeyChar(key) == 0x0D) return marker;
-    if (platform::KeyChar(key) == 0x1B) return std::nullopt;
+    if (IsEnter(key)) return marker;
+    if (IsEsc(key)) return std::nullopt;
     if (key == keys::Left) marker = std::max(marker - 1, MiniatureLeft);
     if (key == keys::Right) marker = std::min(marker + 1, last);
   }

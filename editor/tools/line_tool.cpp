@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/history/undo_keys.h"
+#include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/navigation/indicators.h"
 #include "editor/surface/cursor.h"
@@ -24,11 +25,6 @@ namespace keys = platform::keys;
 constexpr std::uint8_t StyleColumn = 37;
 constexpr std::string_view StartPrompt = "Linha: [ENTER]-Inicio  [F2]-Estilo";
 constexpr std::string_view EndPrompt = "Linha: [ENTER]-Fixa               ";
-
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
 
 void PrintStyleText(Editor& editor) {
   ui::SetCursor(editor, ui::StatusRow, StyleColumn);
@@ -55,10 +51,14 @@ void ToggleBand(Editor& editor) {
 
 enum class LineEnd { Drawn, Abandoned };
 
+// Where the second point is taken: on the screen (TELA) or on the reduced view (PAINEL).
+enum class LinePlace { Screen, ReducedView };
+
 // Phase 2: from the anchor at the cursor target, the band follows the cursor until Enter lays
 // the line (on the screen) or takes it away for the caller to lay into the panel (on the
 // reduced view), or Esc removes it. The reduced view has no paging.
-LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
+LineEnd SecondPoint(Editor& editor, LinePlace place) {
+  const bool on_reduced_view = place == LinePlace::ReducedView;
   ui::SetCursor(editor, ui::StatusRow, 0);
   ui::Print(editor, EndPrompt);
   surface::CursorState& cursor = editor.surface.cursor;
@@ -162,7 +162,7 @@ void PanelLineTool(Editor& editor) {
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
-        if (SecondPoint(editor, true) == LineEnd::Drawn) LayLineIntoPanel(editor);
+        if (SecondPoint(editor, LinePlace::ReducedView) == LineEnd::Drawn) LayLineIntoPanel(editor);
         break;
       }
       if (IsEsc(key)) return;
@@ -198,7 +198,7 @@ void ScreenLineTool(Editor& editor) {
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
-        if (SecondPoint(editor, false) == LineEnd::Drawn)
+        if (SecondPoint(editor, LinePlace::Screen) == LineEnd::Drawn)
           break;  // the prompt again, for the next line
         return leave();
       }

@@ -135,9 +135,9 @@ bool ToggleMacroRecording(Editor& editor) {
   return false;
 }
 
-bool PlayMacroFile(Editor& editor, bool silent) {
+bool PlayMacroFile(Editor& editor, Playback playback) {
   MacroSettings& macro = editor.key_reader.macro;
-  if (silent) macro.silent_request = true;
+  if (playback == Playback::Silent) macro.silent_request = true;
   const MacroState state_before = macro.state;
   if (state_before == MacroState::Off && !ClaimMacroBuffer(editor)) {
     macro.silent_request = false;

@@ -27,12 +27,15 @@ void SetMacroState(Editor& editor, MacroState state);
 // nothing during a playback. True when recording is now on.
 bool ToggleMacroRecording(Editor& editor);
 
-// Alt+F6 (`silent` false) and Alt+F8 (`silent` true): the read prompt, then the file is read
+// Whether a macro plays with the screen shown (Alt+F6) or silently (Alt+F8).
+enum class Playback : std::uint8_t { Shown, Silent };
+
+// Alt+F6 (Shown) and Alt+F8 (Silent): the read prompt, then the file is read
 // into the buffer and played from its start. A recording running meanwhile stops with the save
 // prompt instead. Inside a playing macro this chains to the named file; a file that cannot be
 // read (or is longer than 20,000 bytes, which is refused) ends that playback. True when a
 // playback started.
-bool PlayMacroFile(Editor& editor, bool silent);
+bool PlayMacroFile(Editor& editor, Playback playback);
 
 // Ends a recording: the save prompt writes the recorded keys when a name is given, and the
 // buffer is given back either way. Also run when the buffer fills.

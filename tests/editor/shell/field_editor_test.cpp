@@ -106,7 +106,7 @@ TEST_F(FieldEditorTest, TheMouseSettingsComeBackAlsoAfterARestart) {
 TEST_F(FieldEditorTest, DuringASilentPlaybackTheFieldIsFilledWithoutBeingShown) {
   WriteFile("S.MAC", {'A', 0x1E, 'B', 0x30, 0x0D, 0x1C});
   Start("Esc \"S\" Enter");
-  ASSERT_TRUE(PlayMacroFile(editor(), true));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Silent));
   ClearStatusLine(editor());
   const FieldResult result = EditField(editor(), Field(5, 8, FieldKind::FileName));
   EXPECT_EQ(result.text, "AB");

@@ -81,7 +81,7 @@ TEST_F(MacroTest, EscAtTheSavePromptDiscardsTheRecording) {
 TEST_F(MacroTest, APlaybackDeliversTheFileAndPausesAtTheMarker) {
   WriteFile("P.MAC", MacroFile({KeyForCharacter('a'), keys::AltF7, KeyForCharacter('b')}));
   Start("Esc \"P\" Enter  Enter  z");
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_EQ(State(), MacroState::Playing);
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   const std::uint32_t bells = machine().BellCount();
@@ -98,7 +98,7 @@ TEST_F(MacroTest, AnOddLengthFilePlaysItsLastByteAsACharacter) {
   odd.push_back('b');
   WriteFile("ODD.MAC", odd);
   Start("Esc \"ODD\" Enter  z");
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   EXPECT_EQ(Key(), platform::MakeKey(0, 'b'));
   EXPECT_EQ(Key(), KeyForCharacter('z'));
@@ -107,7 +107,7 @@ TEST_F(MacroTest, AnOddLengthFilePlaysItsLastByteAsACharacter) {
 TEST_F(MacroTest, AFileLongerThanTheLimitIsRefused) {
   WriteFile("HUGE.MAC", std::vector<std::uint8_t>(MacroLimitBytes + 2, 'a'));
   Start("Esc \"HUGE\" Enter  Enter");
-  EXPECT_FALSE(PlayMacroFile(editor(), false));
+  EXPECT_FALSE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_TRUE(StatusShows(0, "Macro maior que 20000 bytes.  Tecle [ENTER]."));
   EXPECT_EQ(State(), MacroState::Off);
   EXPECT_TRUE(BufferGivenBack());
@@ -115,10 +115,10 @@ TEST_F(MacroTest, AFileLongerThanTheLimitIsRefused) {
 
 TEST_F(MacroTest, AMissingFileOrEscPlaysNothing) {
   Start("Esc \"NONE\" Enter  Enter  Esc Esc");
-  EXPECT_FALSE(PlayMacroFile(editor(), false));
+  EXPECT_FALSE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   EXPECT_TRUE(BufferGivenBack());
-  EXPECT_FALSE(PlayMacroFile(editor(), true));
+  EXPECT_FALSE(PlayMacroFile(editor(), Playback::Silent));
   EXPECT_FALSE(editor().key_reader.macro.silent_request) << "the next Alt+F6 is not silent";
   EXPECT_TRUE(BufferGivenBack());
 }
@@ -126,7 +126,7 @@ TEST_F(MacroTest, AMissingFileOrEscPlaysNothing) {
 TEST_F(MacroTest, EscTypedDuringAPlaybackStopsIt) {
   WriteFile("P.MAC", MacroFile({KeyForCharacter('a'), KeyForCharacter('b')}));
   Start("Esc \"P\" Enter  z");
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   machine().keyboard().KeyTyped(keys::Esc);
   EXPECT_EQ(Key(), KeyForCharacter('z'));
@@ -136,7 +136,7 @@ TEST_F(MacroTest, EscTypedDuringAPlaybackStopsIt) {
 TEST_F(MacroTest, OtherKeysTypedDuringAPlaybackAreThrownAway) {
   WriteFile("P.MAC", MacroFile({KeyForCharacter('a'), KeyForCharacter('b')}));
   Start("Esc \"P\" Enter  z");
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
   machine().keyboard().KeyTyped(KeyForCharacter('q'));
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   EXPECT_EQ(Key(), KeyForCharacter('b'));
@@ -146,7 +146,7 @@ TEST_F(MacroTest, OtherKeysTypedDuringAPlaybackAreThrownAway) {
 TEST_F(MacroTest, TheEndOfASilentPlaybackRestarts) {
   WriteFile("S.MAC", MacroFile({KeyForCharacter('a')}));
   Start("Esc \"S\" Enter");
-  ASSERT_TRUE(PlayMacroFile(editor(), true));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Silent));
   EXPECT_EQ(State(), MacroState::SilentPlaying);
   EXPECT_EQ(Key(), KeyForCharacter('a'));
   EXPECT_THROW(Key(), Restart);
@@ -159,18 +159,19 @@ TEST_F(MacroTest, APromptInsideAMacroChainsToTheNamedFile) {
   WriteFile("A.MAC", MacroFile({keys::Esc, KeyForCharacter('B'), keys::Enter}));
   WriteFile("B.MAC", MacroFile({KeyForCharacter('z')}));
   Start("Esc \"A\" Enter");
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
   // The main loop runs the read prompt for the Alt+F6 that A would hold; its name comes from A.
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_EQ(Key(), KeyForCharacter('z'));
   EXPECT_EQ(editor().key_reader.macro.name[0], 'B');
 }
 
 TEST_F(MacroTest, AnUnreadableFileNamedInsideAMacroEndsThePlayback) {
-  WriteFile("A.MAC", MacroFile({keys::Esc, KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
+  WriteFile("A.MAC",
+            MacroFile({keys::Esc, KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
   Start("Esc \"A\" Enter  Enter  z");
-  ASSERT_TRUE(PlayMacroFile(editor(), false));
-  EXPECT_FALSE(PlayMacroFile(editor(), false));
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Shown));
+  EXPECT_FALSE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_TRUE(StatusShows(0, "Erro na abertura do arquivo.   Tecle [ENTER]."));
   EXPECT_EQ(State(), MacroState::Off);
   EXPECT_TRUE(BufferGivenBack());
@@ -178,10 +179,11 @@ TEST_F(MacroTest, AnUnreadableFileNamedInsideAMacroEndsThePlayback) {
 }
 
 TEST_F(MacroTest, AnUnreadableFileNamedInsideASilentMacroRestarts) {
-  WriteFile("A.MAC", MacroFile({keys::Esc, KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
+  WriteFile("A.MAC",
+            MacroFile({keys::Esc, KeyForCharacter('N'), keys::Enter, KeyForCharacter('q')}));
   Start("Esc \"A\" Enter");
-  ASSERT_TRUE(PlayMacroFile(editor(), true));
-  EXPECT_THROW(PlayMacroFile(editor(), false), Restart);
+  ASSERT_TRUE(PlayMacroFile(editor(), Playback::Silent));
+  EXPECT_THROW(PlayMacroFile(editor(), Playback::Shown), Restart);
   EXPECT_EQ(State(), MacroState::Off);
   EXPECT_TRUE(BufferGivenBack());
 }
@@ -190,7 +192,7 @@ TEST_F(MacroTest, ReadingAMacroWhileRecordingEndsTheRecording) {
   Start("Enter  a  Esc \"X\" Enter  \"REC\" Enter");
   ASSERT_TRUE(ToggleMacroRecording(editor()));
   Key();
-  EXPECT_FALSE(PlayMacroFile(editor(), false));
+  EXPECT_FALSE(PlayMacroFile(editor(), Playback::Shown));
   EXPECT_EQ(State(), MacroState::Off);
   // The read prompt's keys were recorded with the rest.
   EXPECT_EQ(ReadFile("REC.MAC"),
