@@ -119,7 +119,8 @@ FirstStep FirstCorner(Editor& editor) {
     } else if ((key == keys::F5 || key == keys::F6) && !tracing) {
       navigation::CommonKeys(editor, platform::MakeKey(0, '+'));
     } else if (key == keys::F5) {
-      if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
+      if (const std::optional<std::uint8_t> style =
+              ui::ChooseLineStyle(editor, ui::LineStyles::WithoutArrows)) {
         editor.tools.current_style = *style;
       }
       editor.tools.general_style = editor.tools.current_style;

@@ -34,7 +34,7 @@ void PrintStyleText(Editor& editor) {
 // F2 in either line tool: the ESTILO menu; a style chosen becomes the remembered line-tool style
 // and the current one, and its name is shown again.
 void ChangeLineToolStyle(Editor& editor) {
-  if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
+  if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor, ui::LineStyles::All)) {
     editor.tools.line_tool_style = *style;
     editor.tools.current_style = *style;
   }

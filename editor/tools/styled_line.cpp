@@ -19,4 +19,9 @@ void DrawStyledLine(Editor& editor) {
   }
 }
 
+void DropArrowStyle(Editor& editor) {
+  if (editor.tools.general_style >= static_cast<std::uint8_t>(LineStyle::SetaUnica))
+    editor.tools.general_style = LineStyleMedia;
+}
+
 }  // namespace editor::tools

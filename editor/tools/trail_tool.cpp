@@ -69,6 +69,7 @@ void ActiveTrail(Editor& editor) {
 }  // namespace
 
 void TrailTool(Editor& editor) {
+  DropArrowStyle(editor);
   ToolsState& tools = editor.tools;
   surface::CursorState& cursor = editor.surface.cursor;
   tools.current_style = tools.general_style;
@@ -91,7 +92,8 @@ void TrailTool(Editor& editor) {
         return;
       }
       if (key == keys::F2) {
-        if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
+        if (const std::optional<std::uint8_t> style =
+                ui::ChooseLineStyle(editor, ui::LineStyles::WithoutArrows)) {
           tools.general_style = *style;
           tools.current_style = *style;
         }

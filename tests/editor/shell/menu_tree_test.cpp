@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "editor/program/dos_shell.h"
 #include "editor/program/main_loop.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"

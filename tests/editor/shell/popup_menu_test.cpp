@@ -101,12 +101,11 @@ TEST_F(PopUpMenuTest, EstiloShowsTheNumberOfStylesItIsGiven) {
   Start("PrtSc u Esc  u  r");
   bool seventh_shown = true;
   OnPrintScreen([&] { seventh_shown = Shows(9, 1, menus::Estilo.Item(7)); });
-  editor().menu.estilo_items = 6;
-  EXPECT_EQ(ChooseLineStyle(editor()), std::nullopt) << "u (seta Unica) is not offered; Esc";
+  EXPECT_EQ(ChooseLineStyle(editor(), LineStyles::WithoutArrows), std::nullopt)
+      << "u (seta Unica) is not offered; Esc";
   EXPECT_FALSE(seventh_shown);
-  editor().menu.estilo_items = 8;
-  EXPECT_EQ(ChooseLineStyle(editor()), 7);
-  EXPECT_EQ(ChooseLineStyle(editor()), 6);
+  EXPECT_EQ(ChooseLineStyle(editor(), LineStyles::All), 7);
+  EXPECT_EQ(ChooseLineStyle(editor(), LineStyles::All), 6);
 }
 
 TEST_F(PopUpMenuTest, ModoGivesTheFitMode) {

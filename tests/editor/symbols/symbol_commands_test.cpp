@@ -161,7 +161,6 @@ TEST_F(SymbolCommandsTest, RepeatDrawsTheLastBoxSizeAtTheCursor) {
 
 TEST_F(SymbolCommandsTest, ModeChosenWithF6IsRememberedForTheNextActivation) {
   Begin("\"a\" Enter F6 e Esc \"a\" Enter Esc", {HorizontalA});
-  editor().menu.estilo_items = 6;
   TraceSymbolsCommand(editor(), editor().symbols.remembered_fit_mode);
   EXPECT_EQ(editor().symbols.remembered_fit_mode, FitMode::Elastic);
   TraceSymbolsCommand(editor(), editor().symbols.remembered_fit_mode);
