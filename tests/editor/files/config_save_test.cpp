@@ -1,6 +1,6 @@
 #include "editor/files/configuration_file.h"
 #include "editor/files/configuration_save.h"
-#include "shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::files {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/files/configuration_file.h"
 #include "editor/ui/file_handle.h"
 #include "editor/ui/restart.h"
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "formats/configuration_area.h"
 #include "platform/dos_files.h"
 

@@ -5,7 +5,7 @@
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "formats/panel_file.h"
-#include "shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::files {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editor/files/accent_parameters.h"
 #include "editor/files/parameters_command.h"
-#include "shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::files {
 namespace {

@@ -1,6 +1,6 @@
 #include "editor/files/route_command.h"
 
-#include "shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::files {
 namespace {

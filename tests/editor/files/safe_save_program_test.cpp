@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "formats/panel_file.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

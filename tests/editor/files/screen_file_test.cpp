@@ -4,7 +4,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
-#include "shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::files {
 namespace {

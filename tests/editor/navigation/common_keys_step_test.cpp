@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/navigation/common_keys.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::surface {
 namespace {

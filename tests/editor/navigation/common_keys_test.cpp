@@ -9,7 +9,7 @@
 #include "editor/navigation/scroll_to_cursor.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::surface {
 namespace {

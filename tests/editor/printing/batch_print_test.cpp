@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 #include "editor/files/clear_panel.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"

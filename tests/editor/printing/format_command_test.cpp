@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "../shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 #include "editor/files/panel_header_exchange.h"
 #include "editor/printing/page_format.h"
 #include "editor/program/state_reset.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

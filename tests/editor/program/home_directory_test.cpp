@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "editor/program/memory_plan.h"
-#include "editor_fixture.h"
-#include "program_run.h"
+#include "fixtures/editor_fixture.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

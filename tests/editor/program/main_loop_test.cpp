@@ -13,7 +13,7 @@
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
 #include "editor/ui/key_reader.h"
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/memory_map.h"
 

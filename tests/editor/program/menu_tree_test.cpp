@@ -9,7 +9,7 @@
 #include "editor/surface/pixels.h"
 #include "editor/ui/help_pages.h"
 #include "editor/ui/menu_descriptors.h"
-#include "shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::ui {
 namespace {

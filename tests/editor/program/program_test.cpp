@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "platform/image_file.h"
 #include "platform/screen_picture.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

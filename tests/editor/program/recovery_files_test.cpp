@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 
 namespace editor::program {
 namespace {

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "platform/image_file.h"
-#include "program_run.h"
-#include "x_display.h"
+#include "fixtures/program_run.h"
+#include "fixtures/x_display.h"
 
 namespace editor {
 namespace {

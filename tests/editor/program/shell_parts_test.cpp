@@ -10,7 +10,7 @@
 #include "editor/program/startup_screen.h"
 #include "editor/program/state_reset.h"
 #include "editor/ui/key_reader.h"
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 

@@ -8,7 +8,7 @@
 #include "editor/program/memory_plan.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "platform/image_file.h"
 #include "platform/memory_map.h"
 

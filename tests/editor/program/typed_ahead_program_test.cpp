@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 #include "platform/image_file.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "platform/image_file.h"
 #include "platform/presenter_geometry.h"
-#include "program_run.h"
-#include "x_display.h"
+#include "fixtures/program_run.h"
+#include "fixtures/x_display.h"
 
 namespace editor {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/navigation/common_keys.h"
 #include "editor/ui/macro_commands.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::surface {
 namespace {

@@ -9,7 +9,7 @@
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
-#include "editor_fixture.h"
+#include "fixtures/editor_fixture.h"
 
 namespace editor::surface {
 namespace {

@@ -11,8 +11,8 @@
 #include "editor/symbols/symbol_drawing.h"
 #include "editor/symbols/symbol_library.h"
 #include "editor/symbols/symbol_tracing.h"
-#include "symbol_records.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/symbol_records.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::symbols {
 namespace {

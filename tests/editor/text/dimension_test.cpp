@@ -11,7 +11,7 @@
 #include "editor/text/dimension_text.h"
 #include "editor/text/font_area.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/text/load_font.h"
 #include "platform/dos_files.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {

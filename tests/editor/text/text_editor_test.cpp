@@ -11,7 +11,7 @@
 #include "editor/text/paragraph_window.h"
 #include "editor/text/text_cursor.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {

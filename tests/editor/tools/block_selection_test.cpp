@@ -9,7 +9,7 @@
 #include "editor/surface/screen_blocks.h"
 #include "editor/ui/macro_commands.h"
 #include "platform/machine.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "editor/surface/cursor.h"
 #include "editor/tools/ellipse_tool.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/surface/cursor.h"
 #include "platform/machine.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

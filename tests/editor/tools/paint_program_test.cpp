@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/image_file.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

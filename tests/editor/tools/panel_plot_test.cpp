@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/tools/styled_line.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

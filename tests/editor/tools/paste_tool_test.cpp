@@ -8,7 +8,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/tools/cut_buffer.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/tools/invert_tool.h"
 #include "editor/tools/rectangle_tool.h"
 #include "editor/tools/screen_erase_tool.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/surface/cursor.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

@@ -3,7 +3,7 @@
 #include "editor/ui/macro_commands.h"
 #include "editor/ui/restart.h"
 #include "editor/ui/status_line.h"
-#include "shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::ui {
 namespace {

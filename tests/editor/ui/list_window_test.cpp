@@ -4,7 +4,7 @@
 
 #include "editor/surface/pixels.h"
 #include "editor/ui/field_editor.h"
-#include "shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../editor_fixture.h"
-#include "../program_run.h"
+#include "fixtures/editor_fixture.h"
+#include "fixtures/program_run.h"
 #include "platform/image_file.h"
 
 namespace editor {

@@ -5,7 +5,7 @@
 #include "editor/ui/macro_commands.h"
 #include "editor/ui/restart.h"
 #include "platform/keyboard.h"
-#include "shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::ui {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/ui/mouse_device.h"
 #include "platform/keyboard.h"
-#include "shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::ui {
 namespace {

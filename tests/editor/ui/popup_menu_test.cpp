@@ -8,7 +8,7 @@
 #include "editor/ui/key_reader.h"
 #include "editor/ui/popup_menu_keys.h"
 #include "editor/ui/style_menus.h"
-#include "shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::ui {
 namespace {

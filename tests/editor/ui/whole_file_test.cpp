@@ -5,7 +5,7 @@
 
 #include <numeric>
 
-#include "shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 
 namespace editor::files {
 namespace {
