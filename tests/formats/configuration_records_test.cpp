@@ -19,6 +19,20 @@ ConfigurationArea AreaOf(int count) {
   return area;
 }
 
+TEST(ConfigurationAreaTest, TheBuiltInAreaHoldsDupla) {
+  const ConfigurationArea area = BuiltInConfigurationArea();
+  EXPECT_EQ(area[configuration_field::Count], 1);
+  EXPECT_EQ(area[configuration_field::CurrentNumber], 1);
+  EXPECT_TRUE(std::all_of(area.begin(), area.begin() + 28, [](auto b) { return b == 0; }));
+  const std::string record(area.begin() + 30, area.begin() + 30 + ConfigurationRecordBytes);
+  EXPECT_EQ(record.substr(0, 12), "DUPLA       ");
+  EXPECT_EQ(record.substr(14),
+            " DH=27,76    $ DV=27,65,8  $ NP=960      $ NR=27,65,12 $"
+            " HP=120      $ VP=72       $");
+  EXPECT_TRUE(std::all_of(area.begin() + 30 + ConfigurationRecordBytes, area.begin() + 1500,
+                          [](auto b) { return b == '_'; }));
+}
+
 TEST(PrinterConfigurationRecords, NamesAreUpperCaseAndPadded) {
   const ConfigurationName name = NormalisedName("epson-fx");
   EXPECT_EQ(std::string(name.begin(), name.end()), "EPSON-FX    ");

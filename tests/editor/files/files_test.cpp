@@ -88,21 +88,6 @@ TEST(ReplacementHandleTest, ARestartUnwindingThroughASaveKeepsTheOldFile) {
   EXPECT_FALSE(file.Commit()) << "committed once only";
 }
 
-TEST(ConfigurationAreaTest, TheBuiltInAreaHoldsDupla) {
-  const formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
-  EXPECT_EQ(area[formats::configuration_field::Count], 1);
-  EXPECT_EQ(area[formats::configuration_field::CurrentNumber], 1);
-  EXPECT_TRUE(std::all_of(area.begin(), area.begin() + 28, [](auto b) { return b == 0; }));
-  const std::string record(area.begin() + 30,
-                           area.begin() + 30 + formats::ConfigurationRecordBytes);
-  EXPECT_EQ(record.substr(0, 12), "DUPLA       ");
-  EXPECT_EQ(record.substr(14),
-            " DH=27,76    $ DV=27,65,8  $ NP=960      $ NR=27,65,12 $"
-            " HP=120      $ VP=72       $");
-  EXPECT_TRUE(std::all_of(area.begin() + 30 + formats::ConfigurationRecordBytes,
-                          area.begin() + 1500, [](auto b) { return b == '_'; }));
-}
-
 class ConfigurationFileTest : public ::testing::Test {
  protected:
   // Loads MIK.CNF holding `content` from the home directory; returns what was printed.
