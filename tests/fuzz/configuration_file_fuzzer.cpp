@@ -30,7 +30,7 @@ void CheckParameters(const formats::PrintParameters& parameters) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
   editor.files.configurations = formats::BuiltInConfigurationArea();
-  fuzz::ScratchDirectory::Get().Write(files::ConfigurationFileName, {data, size});
+  fuzz::ScratchDirectory::Get().Write(formats::ConfigurationFileName, {data, size});
   files::LoadConfigurationFile(editor);
 
   formats::ConfigurationArea& area = editor.files.configurations;
