@@ -58,6 +58,13 @@ void SetRecordFields(ConfigurationArea& area, int number, const FieldTexts& fiel
   for (const auto& text : fields) at = std::copy(text.begin(), text.end(), at);
 }
 
+void ParseRecordFields(const FieldTexts& fields, PrintParameters& parameters) {
+  for (std::size_t i = 0; i < FieldCount; ++i) {
+    const std::string_view value(fields[i].data() + FieldLabelChars, FieldValueChars);
+    ParseField(static_cast<ConfigurationField>(i), value, parameters);
+  }
+}
+
 std::optional<int> FindConfiguration(const ConfigurationArea& area, std::string_view name) {
   if (name.size() < ConfigurationNameChars) return std::nullopt;
   const int count = ConfigurationCount(area);

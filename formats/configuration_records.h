@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/configuration_area.h"
+#include "formats/print_parameters.h"
 
 // The records of the printer configuration area: 98 bytes each, a 12-character name, two
 // bytes of no meaning and six 14-character field texts " XX=" + 9 value characters + "$".
@@ -36,6 +37,10 @@ std::span<std::uint8_t, ConfigurationRecordBytes> RecordOf(ConfigurationArea& ar
 ConfigurationName RecordName(const ConfigurationArea& area, int number);
 FieldTexts RecordFields(const ConfigurationArea& area, int number);
 void SetRecordFields(ConfigurationArea& area, int number, const FieldTexts& fields);
+
+// Reads the six field texts of a record into `parameters` in record order, each by ParseField:
+// a field that does not read keeps its parameters.
+void ParseRecordFields(const FieldTexts& fields, PrintParameters& parameters);
 
 // The 1-based number of the first record whose 12 name characters equal `name`.
 std::optional<int> FindConfiguration(const ConfigurationArea& area, std::string_view name);

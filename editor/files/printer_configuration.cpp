@@ -36,12 +36,9 @@ void ApplyPrinterConfiguration(Editor& editor) {
   parameters.my = formats::ReadMagnification(HeaderMagnification(header, header_field::My),
                                              formats::LargestMy, parameters.my);
   const formats::FieldTexts fields = formats::RecordFields(area, number);
-  for (std::size_t i = 0; i < formats::FieldCount; ++i) {
+  for (std::size_t i = 0; i < formats::FieldCount; ++i)
     std::copy_n(fields[i].begin(), ui::MenuTextChars, editor.printer.field_menu.items[i].begin());
-    const std::string_view value(fields[i].data() + formats::FieldLabelChars,
-                                 formats::FieldValueChars);
-    formats::ParseField(static_cast<formats::ConfigurationField>(i), value, parameters);
-  }
+  formats::ParseRecordFields(fields, parameters);
   // The scales follow MX and MY even when HP or VP kept their previous values.
   parameters.horizontal_scale = formats::ScaleOf(parameters.hp, parameters.mx);
   parameters.vertical_scale = formats::ScaleOf(parameters.vp, parameters.my);

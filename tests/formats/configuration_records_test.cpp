@@ -74,5 +74,30 @@ TEST(PrinterConfigurationRecords, AMissingNameFallsBackToTheCurrentOrTheFirst) {
   EXPECT_EQ(area[field::CurrentNumber], 1);
 }
 
+// A record's six fields read in order over the parameters: the ones that read change them, a
+// refused one keeps what was there.
+TEST(PrinterConfigurationRecords, ARecordsFieldsAreReadInOrderAndARefusedOneKeepsItsValue) {
+  FieldTexts fields = BuiltInFields();
+  auto set_value = [&fields](ConfigurationField field, std::string_view value) {
+    auto& text = fields[static_cast<std::size_t>(field)];
+    std::fill_n(text.begin() + FieldLabelChars, FieldValueChars, ' ');
+    std::copy(value.begin(), value.end(), text.begin() + FieldLabelChars);
+  };
+  set_value(ConfigurationField::Dh, "27,42,1");
+  set_value(ConfigurationField::Np, "1920");
+  set_value(ConfigurationField::Hp, "50");  // below 51: refused
+  set_value(ConfigurationField::Vp, "144");
+  PrintParameters parameters;
+  parameters.hp = 240;
+  ParseRecordFields(fields, parameters);
+  EXPECT_EQ(parameters.dh_length, 3);
+  EXPECT_EQ(parameters.dh[1], 42);
+  EXPECT_EQ(parameters.np, 1920);
+  EXPECT_EQ(parameters.hp, 240) << "kept";
+  EXPECT_EQ(parameters.vp, 144);
+  EXPECT_EQ(parameters.vertical_scale, ScaleOf(144, 1));
+  EXPECT_EQ(parameters.dv, (std::array<std::uint8_t, 3>{27, 65, 8}));
+}
+
 }  // namespace
 }  // namespace formats

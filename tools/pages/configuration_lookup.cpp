@@ -99,11 +99,7 @@ NamedConfiguration ConfigurationAt(const ConfigurationArea& area, int number, in
   PrintParameters& parameters = configuration.parameters;
   parameters.mx = static_cast<std::uint8_t>(mx);
   parameters.my = static_cast<std::uint8_t>(my);
-  const FieldTexts fields = RecordFields(area, number);
-  for (std::size_t i = 0; i < FieldCount; ++i) {
-    const std::string_view value(fields[i].data() + FieldLabelChars, FieldValueChars);
-    ParseField(static_cast<ConfigurationField>(i), value, parameters);
-  }
+  ParseRecordFields(RecordFields(area, number), parameters);
   return configuration;
 }
 
