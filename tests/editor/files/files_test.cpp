@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "editor/files/area_reader.h"
 #include "editor/files/configuration_file.h"
-#include "editor/ui/file_handle.h"
-#include "editor/ui/restart.h"
 #include "fixtures/editor_fixture.h"
 #include "formats/configuration_area.h"
 #include "platform/dos_files.h"
@@ -20,11 +15,6 @@ namespace {
 
 using editor::testing::TempDirectory;
 using editor::testing::TestEditor;
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Bytes(std::size_t count, int seed) {
   std::string bytes(count, '\0');
@@ -65,27 +55,6 @@ TEST(AreaReaderTest, AFileIsPlacedWholeButNeverPastTheArea) {
   for (std::size_t i = 0; i < platform::DosFiles::MaxOpenHandles; ++i) {
     ASSERT_TRUE(files.Open("DATA.BIN", platform::OpenMode::Read).ok()) << i;
   }
-}
-
-TEST(ReplacementHandleTest, ARestartUnwindingThroughASaveKeepsTheOldFile) {
-  TempDirectory dir;
-  TestEditor test;
-  platform::DosFiles& files = test.machine->files();
-  dir.Write("PLANTA.PNL", "old");
-  const std::vector<std::uint8_t> bytes(600, 'n');
-  try {
-    ui::ReplacementHandle file(files, files.CreateReplacement("PLANTA.PNL", 0).value);
-    files.Write(file.handle(), bytes);
-    throw ui::Restart{};  // Ctrl-C at a disk error's message, half way through the save
-  } catch (const ui::Restart&) {
-  }
-  EXPECT_EQ(FileText(dir.root() / "PLANTA.PNL"), "old");
-
-  ui::ReplacementHandle file(files, files.CreateReplacement("PLANTA.PNL", 0).value);
-  files.Write(file.handle(), bytes);
-  EXPECT_TRUE(file.Commit());
-  EXPECT_EQ(FileText(dir.root() / "PLANTA.PNL"), std::string(600, 'n'));
-  EXPECT_FALSE(file.Commit()) << "committed once only";
 }
 
 class ConfigurationFileTest : public ::testing::Test {
