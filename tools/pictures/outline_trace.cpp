@@ -11,7 +11,10 @@ namespace tools::pictures {
 namespace {
 
 constexpr int WordBits = sizeof(potrace_word) * CHAR_BIT;
-constexpr int BytesPerWord = sizeof(potrace_word);
+// Potrace fits its outlines within half a pixel of the ink's edge, which would thin a line one
+// pixel wide to half its weight and round its ends away; traced from pixels made 3 x 3, the
+// outline keeps within a sixth of a pixel and every line its weight.
+constexpr int Magnification = 3;
 
 struct ParamDeleter {
   void operator()(potrace_param_t* param) const { potrace_param_free(param); }
@@ -20,7 +23,9 @@ struct StateDeleter {
   void operator()(potrace_state_t* state) const { potrace_state_free(state); }
 };
 
-Point PointOf(const potrace_dpoint_t& point) { return {point.x, point.y}; }
+Point PointOf(const potrace_dpoint_t& point) {
+  return {point.x / Magnification, point.y / Magnification};
+}
 
 Outline OutlineOf(const potrace_curve_t& curve) {
   Outline outline;
@@ -42,20 +47,25 @@ Outline OutlineOf(const potrace_curve_t& curve) {
 
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture) {
   // Potrace takes rows of machine words, leftmost pixel in the top bit of the first word. Row y
-  // of the picture goes into potrace's row y, so its coordinates come out counted from the top.
-  const int words_per_row = (picture.width + WordBits - 1) / WordBits;
-  std::vector<potrace_word> words(static_cast<std::size_t>(words_per_row) * picture.height);
+  // of the picture goes into potrace's rows from y, so its coordinates come out counted from
+  // the top. Every pixel goes in as a square of Magnification x Magnification.
+  const int width = picture.width * Magnification;
+  const int height = picture.height * Magnification;
+  const int words_per_row = (width + WordBits - 1) / WordBits;
+  std::vector<potrace_word> words(static_cast<std::size_t>(words_per_row) * height);
   for (int y = 0; y < picture.height; ++y) {
-    potrace_word* row = &words[static_cast<std::size_t>(y) * words_per_row];
-    const std::uint8_t* bytes = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
-    for (int i = 0; i < (picture.width + 7) / 8; ++i) {
-      // Bits past the last pixel are not ink.
-      const int pixels = std::min(8, picture.width - 8 * i);
-      const potrace_word byte = bytes[i] & (0xFF00 >> pixels);
-      row[i / BytesPerWord] |= byte << (WordBits - 8 - 8 * (i % BytesPerWord));
+    potrace_word* row = &words[static_cast<std::size_t>(y) * Magnification * words_per_row];
+    for (int x = 0; x < picture.width; ++x) {
+      if (!picture.Get(x, y)) continue;
+      for (int i = x * Magnification; i < (x + 1) * Magnification; ++i) {
+        row[i / WordBits] |= potrace_word{1} << (WordBits - 1 - i % WordBits);
+      }
+    }
+    for (int copy = 1; copy < Magnification; ++copy) {
+      std::copy(row, row + words_per_row, row + copy * words_per_row);
     }
   }
-  potrace_bitmap_t bitmap{picture.width, picture.height, words_per_row, words.data()};
+  potrace_bitmap_t bitmap{width, height, words_per_row, words.data()};
 
   std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
   if (!param) return std::nullopt;

@@ -31,8 +31,9 @@ struct Outline {
   std::vector<OutlineSegment> segments;
 };
 
-// Every patch of ink is kept, down to a single pixel; corners are rounded where potrace finds
-// them smooth. Empty when potrace fails (out of memory).
+// Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
+// outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
+// finds them smooth. Empty when potrace fails (out of memory).
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture);
 
 }  // namespace tools::pictures
