@@ -70,6 +70,9 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
   if (!param) return std::nullopt;
   param->turdsize = 0;  // a single dot of a drawing is ink too
+  // Potrace's usual corner threshold (1) rounds the ends of long thin lines away; at 0.6 they
+  // stay square and curves are still smoothed.
+  param->alphamax = 0.6;
   std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), &bitmap));
   if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
 
