@@ -1,24 +1,37 @@
 #include "tools/pictures/decimal_text.h"
 
-#include <charconv>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace tools::pictures {
 
 void AppendDecimal(std::string& text, double value, int places) {
-  // Rounded first, so that -0.0004 does not come out as "-0".
-  const double scale = std::pow(10.0, places);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0) rounded = 0;
-  char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, places);
-  std::string_view number(digits, error == std::errc() ? end - digits : 0);
-  if (number.find('.') != std::string_view::npos) {
-    while (number.back() == '0') number.remove_suffix(1);
-    if (number.back() == '.') number.remove_suffix(1);
+  static constexpr std::array<double, 7> Scales = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  // Whole units of the last place, so that -0.0004 comes out as "0", not "-0".
+  std::int64_t units = std::llround(value * Scales[places]);
+  if (units < 0) {
+    text += '-';
+    units = -units;
   }
-  text += number;
+  char digits[24];
+  int length = 0;
+  // The digits from the last place up, with the point where the places end.
+  bool fraction = false;
+  for (int place = 0; place < places; ++place) {
+    const int digit = static_cast<int>(units % 10);
+    units /= 10;
+    if (digit != 0 || fraction) {
+      digits[length++] = static_cast<char>('0' + digit);
+      fraction = true;
+    }
+  }
+  if (fraction) digits[length++] = '.';
+  do {
+    digits[length++] = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  while (length > 0) text += digits[--length];
 }
 
 }  // namespace tools::pictures

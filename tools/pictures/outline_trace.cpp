@@ -3,6 +3,7 @@
 #include <potracelib.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,18 @@ constexpr int WordBits = sizeof(potrace_word) * CHAR_BIT;
 // pixel wide to half its weight and round its ends away; traced from pixels made 3 x 3, the
 // outline keeps within a sixth of a pixel and every line its weight.
 constexpr int Magnification = 3;
+constexpr int ByteBits = 8 * Magnification;  // a picture byte's pixels, magnified
+
+// Each byte of eight pixels as the 24 bits of the same pixels three wide.
+constexpr std::array<std::uint32_t, 256> MagnifiedByte = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (byte & (0x80 >> bit)) table[byte] |= 0b111u << (ByteBits - Magnification * (bit + 1));
+    }
+  }
+  return table;
+}();
 
 struct ParamDeleter {
   void operator()(potrace_param_t* param) const { potrace_param_free(param); }
@@ -29,6 +42,7 @@ Point PointOf(const potrace_dpoint_t& point) {
 
 Outline OutlineOf(const potrace_curve_t& curve) {
   Outline outline;
+  outline.segments.reserve(2 * curve.n);
   outline.start = PointOf(curve.c[curve.n - 1][2]);
   for (int i = 0; i < curve.n; ++i) {
     const potrace_dpoint_t* c = curve.c[i];
@@ -55,10 +69,22 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   std::vector<potrace_word> words(static_cast<std::size_t>(words_per_row) * height);
   for (int y = 0; y < picture.height; ++y) {
     potrace_word* row = &words[static_cast<std::size_t>(y) * Magnification * words_per_row];
-    for (int x = 0; x < picture.width; ++x) {
-      if (!picture.Get(x, y)) continue;
-      for (int i = x * Magnification; i < (x + 1) * Magnification; ++i) {
-        row[i / WordBits] |= potrace_word{1} << (WordBits - 1 - i % WordBits);
+    const std::uint8_t* bytes = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
+    for (int i = 0; i < (picture.width + 7) / 8; ++i) {
+      // Bits past the last pixel are not ink.
+      const int pixels = std::min(8, picture.width - 8 * i);
+      const std::uint8_t byte = bytes[i] & (0xFF00 >> pixels);
+      if (byte == 0) continue;
+      // The byte's 8 pixels as 24 bits, placed from bit 24 i of the row; they may straddle
+      // two words.
+      const std::uint64_t bits = MagnifiedByte[byte];
+      const int at = ByteBits * i;
+      const int shift = WordBits - ByteBits - at % WordBits;
+      if (shift >= 0) {
+        row[at / WordBits] |= static_cast<potrace_word>(bits) << shift;
+      } else {
+        row[at / WordBits] |= static_cast<potrace_word>(bits >> -shift);
+        row[at / WordBits + 1] |= static_cast<potrace_word>(bits) << (WordBits + shift);
       }
     }
     for (int copy = 1; copy < Magnification; ++copy) {
