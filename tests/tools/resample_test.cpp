@@ -47,6 +47,16 @@ TEST(ResampleTest, ShrinkingAveragesTheAreaEachPixelCovers) {
   }
 }
 
+// A tall picture is shrunk down before across: the result is the same averaging.
+TEST(ResampleTest, TallPicturesShrinkTheSameWay) {
+  GreyPicture rows = GreyPicture::Blank(40, 900);
+  for (int y = 0; y < rows.height; y += 2) {
+    for (int x = 0; x < rows.width; ++x) rows.At(x, y) = 0;
+  }
+  const GreyPicture small = Resampled(rows, 20, 150);
+  for (int y = 0; y < small.height; ++y) EXPECT_NEAR(small.At(7, y), 127.5, 0.5) << y;
+}
+
 TEST(ResampleTest, ABlockKeepsItsAreaAndPlaceWhenShrunk) {
   GreyPicture picture = GreyPicture::Blank(120, 60);
   for (int y = 30; y < 60; ++y) {

@@ -45,35 +45,48 @@ std::vector<Taps> TapsAlong(int from, int to) {
 GreyPicture Resampled(const GreyPicture& picture, int width, int height) {
   const std::vector<Taps> across = TapsAlong(picture.width, width);
   const std::vector<Taps> down = TapsAlong(picture.height, height);
-
-  // Across first, into floats so that the second pass rounds only once.
-  std::vector<float> rows(static_cast<std::size_t>(width) * picture.height);
-  for (int y = 0; y < picture.height; ++y) {
-    const std::uint8_t* source = &picture.levels[static_cast<std::size_t>(y) * picture.width];
-    float* target = &rows[static_cast<std::size_t>(y) * width];
-    for (int x = 0; x < width; ++x) {
-      float sum = 0;
-      const Taps& tap = across[x];
-      for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-        sum += tap.weights[k] * source[tap.first + k];
+  // One direction, then the other, through floats so that the levels are rounded only once.
+  // The direction that shrinks the most goes first, which keeps the picture in between small:
+  // a tall scan shrunk to a panel is never held at its full height and the panel's width.
+  const bool across_first = static_cast<std::size_t>(width) * picture.height <=
+                            static_cast<std::size_t>(picture.width) * height;
+  const int middle_width = across_first ? width : picture.width;
+  const int middle_height = across_first ? picture.height : height;
+  std::vector<float> middle(static_cast<std::size_t>(middle_width) * middle_height);
+  const auto level = [&](int x, int y) { return static_cast<float>(picture.At(x, y)); };
+  const auto between = [&](int x, int y) {
+    return middle[static_cast<std::size_t>(y) * middle_width + x];
+  };
+  // `sample(x, y)` through the taps along x or along y, into `out(x, y)`.
+  const auto pass = [](const std::vector<Taps>& taps, bool along_x, int out_width, int out_height,
+                       const auto& sample, const auto& out) {
+    for (int y = 0; y < out_height; ++y) {
+      for (int x = 0; x < out_width; ++x) {
+        const Taps& tap = taps[along_x ? x : y];
+        float sum = 0;
+        for (std::size_t k = 0; k < tap.weights.size(); ++k) {
+          const int at = tap.first + static_cast<int>(k);
+          sum += tap.weights[k] * (along_x ? sample(at, y) : sample(x, at));
+        }
+        out(x, y, sum);
       }
-      target[x] = sum;
     }
+  };
+  const auto into_middle = [&](int x, int y, float value) {
+    middle[static_cast<std::size_t>(y) * middle_width + x] = value;
+  };
+  GreyPicture result = GreyPicture::Blank(width, height);
+  const auto into_result = [&](int x, int y, float value) {
+    result.At(x, y) = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+  };
+  if (across_first) {
+    pass(across, true, width, picture.height, level, into_middle);
+    pass(down, false, width, height, between, into_result);
+  } else {
+    pass(down, false, picture.width, height, level, into_middle);
+    pass(across, true, width, height, between, into_result);
   }
-  GreyPicture out = GreyPicture::Blank(width, height);
-  std::vector<float> sums(width);
-  for (int y = 0; y < height; ++y) {
-    std::fill(sums.begin(), sums.end(), 0.0f);
-    const Taps& tap = down[y];
-    for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-      const float* source = &rows[static_cast<std::size_t>(tap.first + k) * width];
-      for (int x = 0; x < width; ++x) sums[x] += tap.weights[k] * source[x];
-    }
-    for (int x = 0; x < width; ++x) {
-      out.At(x, y) = static_cast<std::uint8_t>(std::clamp(std::lround(sums[x]), 0L, 255L));
-    }
-  }
-  return out;
+  return result;
 }
 
 platform::MonoBitmap ResampledBlocks(const platform::MonoBitmap& picture, int width, int height) {
