@@ -153,9 +153,9 @@ std::string EndingOf(const std::string& name) {
 
 bool IsCutName(const std::string& name) { return EndingOf(name) == ".crt"; }
 
-// A picture of 1600 x 768 drawn on the screen's 5/12-wide pixels is 2.4 times as tall in
-// square ones.
-constexpr int ScreenRowsPerPixelTimes5 = 12;
+// The editor's screen shows a pixel 12/5 times as tall as it is wide (640 x 200 on 4:3).
+constexpr int ScreenPixelHeight = 12;
+constexpr int ScreenPixelWidth = 5;
 
 // Square pixels showing `picture` as it prints at the printer's finest resolution, with that
 // resolution for the PNG, or as the screen shows it.
@@ -164,7 +164,7 @@ platform::MonoBitmap PictureInAspect(const platform::MonoBitmap& picture, Aspect
                                      std::optional<platform::PixelDensity>& density) {
   if (aspect == Aspect::Screen) {
     return pictures::ResampledBlocks(picture, picture.width,
-                                     picture.height * ScreenRowsPerPixelTimes5 / 5);
+                                     picture.height * ScreenPixelHeight / ScreenPixelWidth);
   }
   const double dpi = resolution.printer_dots_per_inch;
   const auto per_metre = static_cast<std::uint32_t>(std::lround(dpi / 0.0254));
