@@ -99,8 +99,8 @@ Workspace& TheWorkspace() {
   return workspace;
 }
 
-double SecondsOf(const std::vector<std::string>& arguments,
-                 const std::optional<fs::path>& output, bool& failed) {
+double SecondsOf(const std::vector<std::string>& arguments, const std::optional<fs::path>& output,
+                 bool& failed) {
   const auto start = std::chrono::steady_clock::now();
   failed |= RunProgram(arguments, output) != 0;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -128,10 +128,14 @@ void ComparePrograms(benchmark::State& state, const std::vector<std::string>& ou
 
 const char* DitherName(Dither dither) {
   switch (dither) {
-    case Dither::None: return "none";
-    case Dither::FloydSteinberg: return "floyd-steinberg";
-    case Dither::Atkinson: return "atkinson";
-    case Dither::Bayer: return "bayer";
+    case Dither::None:
+      return "none";
+    case Dither::FloydSteinberg:
+      return "floyd-steinberg";
+    case Dither::Atkinson:
+      return "atkinson";
+    case Dither::Bayer:
+      return "bayer";
   }
   return "none";
 }
@@ -148,19 +152,18 @@ void BM_ImportAgainstConvert(benchmark::State& state, Dither dither, const fs::p
                   {"-dither", dither == Dither::None ? "None" : "FloydSteinberg", "-monochrome"});
   }
   theirs.push_back(theirs_out);
-  ComparePrograms(state,
-                  {MIKPANEL, "import", w.photo.string(), ours_out, "--dither", DitherName(dither),
-                   "--force"},
-                  theirs);
+  ComparePrograms(
+      state,
+      {MIKPANEL, "import", w.photo.string(), ours_out, "--dither", DitherName(dither), "--force"},
+      theirs);
 }
 
 void BM_SvgAgainstPotrace(benchmark::State& state, const fs::path& potrace) {
   const Workspace& w = TheWorkspace();
-  ComparePrograms(state,
-                  {MIKPANEL, "export", w.drawing.string(), (w.directory / "ours.svg").string(),
-                   "--force"},
-                  {potrace.string(), "--svg", w.pbm.string(), "-o",
-                   (w.directory / "theirs.svg").string()});
+  ComparePrograms(
+      state,
+      {MIKPANEL, "export", w.drawing.string(), (w.directory / "ours.svg").string(), "--force"},
+      {potrace.string(), "--svg", w.pbm.string(), "-o", (w.directory / "theirs.svg").string()});
 }
 
 void BM_DitherInProcess(benchmark::State& state, Dither dither) {
@@ -197,7 +200,8 @@ void BM_TraceToSvgInProcess(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  for (const Dither dither : {Dither::None, Dither::FloydSteinberg, Dither::Atkinson, Dither::Bayer}) {
+  for (const Dither dither :
+       {Dither::None, Dither::FloydSteinberg, Dither::Atkinson, Dither::Bayer}) {
     benchmark::RegisterBenchmark((std::string("BM_DitherInProcess/") + DitherName(dither)).c_str(),
                                  BM_DitherInProcess, dither)
         ->Unit(benchmark::kMillisecond);
@@ -223,7 +227,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   } else {
-    std::fprintf(stderr, "potrace is not on PATH: the comparison with the potrace program is skipped\n");
+    std::fprintf(stderr,
+                 "potrace is not on PATH: the comparison with the potrace program is skipped\n");
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

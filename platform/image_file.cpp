@@ -344,10 +344,11 @@ GreyImageReadResult DecodeGreyImage(std::span<const std::uint8_t> bytes) {
   ImageReadResult mono = DecodeImage(bytes);
   if (!mono.error.empty()) return GreyRefused(std::move(mono.error));
   const MonoBitmap& picture = mono.picture;
-  GreyImageReadResult grey{picture.width, picture.height,
-                           std::vector<std::uint8_t>(
-                               static_cast<std::size_t>(picture.width) * picture.height, 255),
-                           {}};
+  GreyImageReadResult grey{
+      picture.width,
+      picture.height,
+      std::vector<std::uint8_t>(static_cast<std::size_t>(picture.width) * picture.height, 255),
+      {}};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       if (picture.Get(x, y)) grey.levels[static_cast<std::size_t>(y) * picture.width + x] = 0;

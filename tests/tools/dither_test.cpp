@@ -1,11 +1,12 @@
 // Grey into ink: the plain threshold, the three dithers and Otsu's threshold.
 
+#include "tools/pictures/dither.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "tools/pictures/dither.h"
 #include "tools/pictures/threshold.h"
 
 namespace {
@@ -31,7 +32,8 @@ constexpr int BandPx = 48;
 GreyPicture GreyRamp() {
   GreyPicture ramp = GreyPicture::Blank(Bands * BandPx, 96);
   for (int y = 0; y < ramp.height; ++y) {
-    for (int x = 0; x < ramp.width; ++x) ramp.At(x, y) = static_cast<std::uint8_t>(8 + 16 * (x / BandPx));
+    for (int x = 0; x < ramp.width; ++x)
+      ramp.At(x, y) = static_cast<std::uint8_t>(8 + 16 * (x / BandPx));
   }
   return ramp;
 }
@@ -66,9 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Dithers, DitherDensityTest,
                                            DitherCase{Dither::Atkinson, 0.1}),
                          [](const auto& test) {
                            switch (test.param.dither) {
-                             case Dither::FloydSteinberg: return "FloydSteinberg";
-                             case Dither::Bayer: return "Bayer";
-                             default: return "Atkinson";
+                             case Dither::FloydSteinberg:
+                               return "FloydSteinberg";
+                             case Dither::Bayer:
+                               return "Bayer";
+                             default:
+                               return "Atkinson";
                            }
                          });
 
@@ -94,14 +99,15 @@ TEST(DitherTest, TheThresholdPartsLevelsAndTheExtremesStaySolid) {
     int threshold;
     bool ink;
   } const cases[] = {
-      {127, 128, true}, {128, 128, false}, {0, 0, false},     {0, 1, true},
-      {255, 256, true}, {255, 255, false}, {199, 200, true},  {200, 200, false},
+      {127, 128, true}, {128, 128, false}, {0, 0, false},    {0, 1, true},
+      {255, 256, true}, {255, 255, false}, {199, 200, true}, {200, 200, false},
   };
   for (const Case& c : cases) {
     const GreyPicture grey = GreyPicture::Blank(3, 2, static_cast<std::uint8_t>(c.level));
     const platform::MonoBitmap ink = Dithered(grey, Dither::None, c.threshold);
     for (int y = 0; y < 2; ++y) {
-      for (int x = 0; x < 3; ++x) EXPECT_EQ(ink.Get(x, y), c.ink) << c.level << " < " << c.threshold;
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(ink.Get(x, y), c.ink) << c.level << " < " << c.threshold;
     }
   }
   for (const Dither dither : {Dither::FloydSteinberg, Dither::Atkinson, Dither::Bayer}) {
@@ -131,7 +137,8 @@ TEST(OtsuThresholdTest, PartsATwoLevelPictureBetweenItsLevels) {
   for (const Case& c : cases) {
     GreyPicture picture = GreyPicture::Blank(100, 10, static_cast<std::uint8_t>(c.light));
     for (int y = 0; y < 10; ++y) {
-      for (int x = 0; x < c.dark_share_percent; ++x) picture.At(x, y) = static_cast<std::uint8_t>(c.dark);
+      for (int x = 0; x < c.dark_share_percent; ++x)
+        picture.At(x, y) = static_cast<std::uint8_t>(c.dark);
     }
     const int threshold = OtsuThreshold(picture);
     EXPECT_GT(threshold, c.dark) << c.dark << "/" << c.light;

@@ -42,7 +42,8 @@ TEST_F(MikpanelCutProgramTest, AnImportedCutPastesInTheEditor) {
   // A 40 x 20 frame with a diagonal, at odd places in its bytes.
   platform::MonoBitmap picture = platform::MonoBitmap::Blank(40, 20);
   for (int x = 0; x < 40; ++x) picture.Set(x, 0, true), picture.Set(x, 19, true);
-  for (int y = 0; y < 20; ++y) picture.Set(0, y, true), picture.Set(39, y, true), picture.Set(2 * y, y, true);
+  for (int y = 0; y < 20; ++y)
+    picture.Set(0, y, true), picture.Set(39, y, true), picture.Set(2 * y, y, true);
   ASSERT_EQ(platform::WriteImageFile(dir_ / "frame.png", picture, platform::IfExists::Refuse), "");
   ASSERT_EQ(Run(std::string("'") + MIKPANEL + "' import frame.png PECA.CRT"), 0);
 
@@ -50,8 +51,8 @@ TEST_F(MikpanelCutProgramTest, AnImportedCutPastesInTheEditor) {
   // and the name it fills in taken; then COLAR
   // takes the cut and fixes it at the cursor, where the editor starts: (320, 96).
   std::ofstream(dir_ / "keys.txt") << "Enter\nF5 c l Enter Enter\nEnter Enter Esc\n"
-                                   // the cursor out of the way, by the step of 20 x 10
-                                   "Right Right Right Right Down Down Down\n";
+                                      // the cursor out of the way, by the step of 20 x 10
+                                      "Right Right Right Right Down Down Down\n";
   ASSERT_EQ(Run(std::string("'") + MIK2D_PROGRAM +
                 "' --headless --keys keys.txt --dump-screen screen.png"),
             0);

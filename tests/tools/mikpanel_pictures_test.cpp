@@ -111,7 +111,8 @@ std::vector<std::uint8_t> PngOf(int width, int height, const std::vector<std::ui
     std::vector<std::uint8_t> sample;
     if (channels == 1) sample = {over_white(grey)};
     if (channels == 2) sample = {grey, rgba[i + 3]};
-    if (channels == 3) sample = {over_white(rgba[i]), over_white(rgba[i + 1]), over_white(rgba[i + 2])};
+    if (channels == 3)
+      sample = {over_white(rgba[i]), over_white(rgba[i + 1]), over_white(rgba[i + 2])};
     if (channels == 4) sample = {rgba[i], rgba[i + 1], rgba[i + 2]};
     if (channels == 4) sample.push_back(rgba[i + 3]);
     for (const std::uint8_t value : sample) {
@@ -230,9 +231,12 @@ TEST_F(MikpanelPicturesTest, AnyPngReadsInGreyAndAutoThresholdPartsTwoLevels) {
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < Height; ++y) {
     for (int x = 0; x < Width; ++x) {
-      if (x < 32) rgba.insert(rgba.end(), {150, 150, 150, 255});
-      else if (x < 48) rgba.insert(rgba.end(), {230, 230, 230, 255});
-      else rgba.insert(rgba.end(), {0, 0, 0, 0});  // black but wholly transparent
+      if (x < 32)
+        rgba.insert(rgba.end(), {150, 150, 150, 255});
+      else if (x < 48)
+        rgba.insert(rgba.end(), {230, 230, 230, 255});
+      else
+        rgba.insert(rgba.end(), {0, 0, 0, 0});  // black but wholly transparent
     }
   }
   struct Case {
@@ -263,8 +267,8 @@ TEST_F(MikpanelPicturesTest, AnyPngReadsInGreyAndAutoThresholdPartsTwoLevels) {
       }
       png_alloc_size_t size = 1 << 16;
       std::vector<std::uint8_t> bytes(size);
-      ASSERT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, indices.data(), 0,
-                                            palette));
+      ASSERT_TRUE(
+          png_image_write_to_memory(&image, bytes.data(), &size, 0, indices.data(), 0, palette));
       bytes.resize(size);
       Write(std::string(c.name) + ".png", bytes);
     } else {
@@ -287,8 +291,8 @@ TEST_F(MikpanelPicturesTest, AnyPngReadsInGreyAndAutoThresholdPartsTwoLevels) {
 }
 
 TEST_F(MikpanelPicturesTest, EachDitherShadesAFlatGreyWithItsShareOfInk) {
-  Write("grey.png", PngOf(160, 96, GreyPixels(160, 96, [](int, int) { return 96; }),
-                          PNG_FORMAT_GRAY));
+  Write("grey.png",
+        PngOf(160, 96, GreyPixels(160, 96, [](int, int) { return 96; }), PNG_FORMAT_GRAY));
   struct Case {
     const char* dither;
     double share;
@@ -310,9 +314,11 @@ TEST_F(MikpanelPicturesTest, EachDitherShadesAFlatGreyWithItsShareOfInk) {
 // pixels show it round; fitted for paper it is round in the print's shape, which the PNG export
 // in the print's shape shows with square pixels.
 TEST_F(MikpanelPicturesTest, AFittedDiscIsRoundOnScreenAndOnPaper) {
-  Write("disc.png", PngOf(300, 300, GreyPixels(300, 300, [](int x, int y) {
-                            return std::hypot(x - 149.5, y - 149.5) < 140 ? 0 : 255;
-                          }),
+  Write("disc.png", PngOf(300, 300,
+                          GreyPixels(300, 300,
+                                     [](int x, int y) {
+                                       return std::hypot(x - 149.5, y - 149.5) < 140 ? 0 : 255;
+                                     }),
                           PNG_FORMAT_GRAY));
   ASSERT_EQ(Mikpanel("import disc.png screen.PNL --fit --aspect screen"), 0) << err_;
   const Box screen = InkBox(PanelPicture("screen.PNL"));
@@ -339,10 +345,10 @@ TEST_F(MikpanelPicturesTest, AFittedDiscIsRoundOnScreenAndOnPaper) {
 }
 
 TEST_F(MikpanelPicturesTest, APictureBecomesACutThatExportsBack) {
-  Write("wide.png", PngOf(900, 300, GreyPixels(900, 300, [](int x, int y) {
-                            return (x / 30 + y / 30) % 2 ? 0 : 255;
-                          }),
-                          PNG_FORMAT_GRAY));
+  Write("wide.png",
+        PngOf(900, 300,
+              GreyPixels(900, 300, [](int x, int y) { return (x / 30 + y / 30) % 2 ? 0 : 255; }),
+              PNG_FORMAT_GRAY));
   // Larger than the largest cut: refused, unless fitted or cropped.
   EXPECT_EQ(Mikpanel("import wide.png big.CRT"), 1);
   EXPECT_NE(err_.find("larger than a cut (640 x 192)"), std::string::npos) << err_;
@@ -377,7 +383,8 @@ TEST_F(MikpanelPicturesTest, SvgIsTheInkAsOutlinesAtThePrintedSize) {
   ASSERT_EQ(Mikpanel("export a.PNL a.svg"), 0) << err_;
   const std::string svg = Text("a.svg");
   // 960 pixels at 120 to the inch, 768 rows at 72.
-  EXPECT_NE(svg.find("width=\"203.2mm\" height=\"270.933mm\""), std::string::npos) << svg.substr(0, 300);
+  EXPECT_NE(svg.find("width=\"203.2mm\" height=\"270.933mm\""), std::string::npos)
+      << svg.substr(0, 300);
   EXPECT_EQ(svg.find("<image"), std::string::npos);
 
   ASSERT_EQ(Run("rsvg-convert --width 960 --height 768 --background-color white a.svg -o back.png"),
@@ -528,7 +535,8 @@ TEST_F(MikpanelPicturesTest, OptionsOutOfPlaceAreRefused) {
   for (const Case& c : cases) {
     EXPECT_EQ(Mikpanel(c.arguments), c.status) << c.arguments;
     EXPECT_NE(err_.find(c.says), std::string::npos) << c.arguments << ": " << err_;
-    EXPECT_FALSE(fs::exists(Path("o.PNL")) || fs::exists(Path("o.png")) || fs::exists(Path("o.svg")))
+    EXPECT_FALSE(fs::exists(Path("o.PNL")) || fs::exists(Path("o.png")) ||
+                 fs::exists(Path("o.svg")))
         << c.arguments;
   }
   // An empty or damaged cut file is not a picture.

@@ -1,5 +1,7 @@
 // Tracing ink into outlines with potrace, and the SVG and DXF drawings written from them.
 
+#include "tools/pictures/outline_trace.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "tools/pictures/decimal_text.h"
-#include "tools/pictures/outline_trace.h"
 #include "tools/pictures/vector_drawing.h"
 
 namespace {
@@ -35,10 +36,9 @@ std::vector<Point> Course(const Outline& outline) {
       for (int i = 1; i < 32; ++i) {
         const double t = i / 32.0, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        points.push_back({a * from.x + b * segment.control1.x + c * segment.control2.x +
-                              d * segment.end.x,
-                          a * from.y + b * segment.control1.y + c * segment.control2.y +
-                              d * segment.end.y});
+        points.push_back(
+            {a * from.x + b * segment.control1.x + c * segment.control2.x + d * segment.end.x,
+             a * from.y + b * segment.control1.y + c * segment.control2.y + d * segment.end.y});
       }
     }
     points.push_back(segment.end);
@@ -127,9 +127,9 @@ TEST(DecimalTextTest, DecimalsWithoutTrailingZeros) {
     double value;
     int places;
     const char* text;
-  } const cases[] = {{12.5, 3, "12.5"},  {3, 3, "3"},          {-0.125, 3, "-0.125"},
-                     {-0.0004, 3, "0"},  {2.0004, 3, "2"},     {1.23456, 2, "1.23"},
-                     {100, 0, "100"},    {338.6666, 3, "338.667"}};
+  } const cases[] = {
+      {12.5, 3, "12.5"}, {3, 3, "3"},          {-0.125, 3, "-0.125"}, {-0.0004, 3, "0"},
+      {2.0004, 3, "2"},  {1.23456, 2, "1.23"}, {100, 0, "100"},       {338.6666, 3, "338.667"}};
   for (const Case& c : cases) {
     std::string text;
     tools::pictures::AppendDecimal(text, c.value, c.places);
@@ -169,7 +169,8 @@ std::vector<std::pair<int, std::string>> Groups(const std::string& dxf) {
   std::istringstream in(dxf);
   std::vector<std::pair<int, std::string>> groups;
   std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value)) groups.emplace_back(std::stoi(code), value);
+  while (std::getline(in, code) && std::getline(in, value))
+    groups.emplace_back(std::stoi(code), value);
   return groups;
 }
 

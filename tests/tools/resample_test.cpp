@@ -1,12 +1,13 @@
 // Resampling grey and one-bit pictures, and the sizes that fit a picture into a panel.
 
+#include "tools/pictures/resample.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
 
 #include "tools/pictures/fit.h"
-#include "tools/pictures/resample.h"
 
 namespace {
 

@@ -167,8 +167,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       command.vector = true;
     } else if (command.action == Action::Import && argument == "--fit") {
       command.fit = true;
-    } else if (bool no_aspect = false; command.action != Action::Info &&
-                                     (argument == "--aspect" || argument.starts_with("--aspect="))) {
+    } else if (bool no_aspect = false;
+               command.action != Action::Info &&
+               (argument == "--aspect" || argument.starts_with("--aspect="))) {
       const std::string_view value = *OptionValue(arguments, i, "--aspect", no_aspect);
       if (no_aspect) return Error("--aspect needs a value");
       command.aspect = AspectNamed(value, command.action);
@@ -176,8 +177,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
         return Error(command.action == Action::Import ? "--aspect must be screen, print or square"
                                                       : "--aspect must be print or screen");
       }
-    } else if (bool no_dither = false; command.action == Action::Import &&
-                                     (argument == "--dither" || argument.starts_with("--dither="))) {
+    } else if (bool no_dither = false;
+               command.action == Action::Import &&
+               (argument == "--dither" || argument.starts_with("--dither="))) {
       const std::string_view value = *OptionValue(arguments, i, "--dither", no_dither);
       if (no_dither) return Error("--dither needs a value");
       const std::optional<pictures::Dither> named = pictures::DitherNamed(value);

@@ -191,7 +191,8 @@ int WritePicture(const Command& command, platform::MonoBitmap picture,
 int ExportCut(const Command& command, std::ostream& err) {
   std::vector<std::uint8_t> bytes;
   // No cut file worth reading is longer than the cut buffer and its filler block.
-  if (std::string error = platform::ReadHostFile(command.input, formats::CutBufferBytes + 512, bytes);
+  if (std::string error =
+          platform::ReadHostFile(command.input, formats::CutBufferBytes + 512, bytes);
       !error.empty()) {
     return Fail(err, error);
   }
@@ -238,7 +239,8 @@ int Export(const Command& command, std::ostream& err) {
         << " after " << panel.read.rows_read << " rows; the rows below are blank\n";
   }
   if (vector) {
-    const std::string error = ExportVector(command, *vector, panel.memory.Blocks(), panel.read, err);
+    const std::string error =
+        ExportVector(command, *vector, panel.memory.Blocks(), panel.read, err);
     return error.empty() ? ExitDone : Fail(err, error);
   }
   if (!picture_file) {
@@ -304,8 +306,8 @@ int Import(const Command& command, std::ostream& err) {
 
   std::vector<std::uint8_t> file;
   if (cut) {
-    platform::MonoBitmap part = platform::MonoBitmap::Blank(std::min(picture.width, bounds.width),
-                                                            std::min(picture.height, bounds.height));
+    platform::MonoBitmap part = platform::MonoBitmap::Blank(
+        std::min(picture.width, bounds.width), std::min(picture.height, bounds.height));
     for (int y = 0; y < part.height; ++y) {
       for (int x = 0; x < part.width; ++x) part.Set(x, y, picture.Get(x, y));
     }

@@ -105,8 +105,8 @@ PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlock
 }
 
 pages::PictureMeasure MeasureOf(const PrintedPicture& printed) {
-  return {printed.picture.width, printed.picture.height,
-          72 / printed.resolution.dots_per_inch_x, 72 / printed.resolution.dots_per_inch_y};
+  return {printed.picture.width, printed.picture.height, 72 / printed.resolution.dots_per_inch_x,
+          72 / printed.resolution.dots_per_inch_y};
 }
 
 std::optional<pages::SheetLayout> LayOutPrint(const Command& command,

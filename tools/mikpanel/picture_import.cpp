@@ -42,8 +42,8 @@ platform::MonoBitmap ImportedPicture(const pictures::GreyPicture& grey, const Co
   // The old pixels that reach into the bounds, one more for the resampling's neighbours.
   const auto reach = [](int old_side, int new_side, int bound) {
     if (new_side <= bound) return old_side;
-    return std::min<int>(old_side, static_cast<int>(static_cast<long long>(bound) * old_side /
-                                                    new_side) + 2);
+    return std::min<int>(old_side,
+                         static_cast<int>(static_cast<long long>(bound) * old_side / new_side) + 2);
   };
   const int old_width = reach(grey.width, size.width, bounds.width);
   const int old_height = reach(grey.height, size.height, bounds.height);

@@ -40,7 +40,8 @@ std::vector<std::uint8_t> VectorPdf(std::span<const pictures::Outline> outlines,
   // Pages are whole points, as the pixel PDF's are.
   const double width_pt = std::ceil(layout.sheet_width_pt);
   const double height_pt = std::ceil(layout.sheet_height_pt);
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, width_pt, height_pt);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(Append, &bytes, width_pt, height_pt);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (const pages::Sheet& sheet : layout.sheets) {

@@ -15,9 +15,7 @@ struct GreyPicture {
     return {width, height,
             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, level)};
   }
-  std::uint8_t At(int x, int y) const {
-    return levels[static_cast<std::size_t>(y) * width + x];
-  }
+  std::uint8_t At(int x, int y) const { return levels[static_cast<std::size_t>(y) * width + x]; }
   std::uint8_t& At(int x, int y) { return levels[static_cast<std::size_t>(y) * width + x]; }
 };
 

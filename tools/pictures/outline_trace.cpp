@@ -23,7 +23,8 @@ constexpr std::array<std::uint32_t, 256> MagnifiedByte = [] {
   std::array<std::uint32_t, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
     for (int bit = 0; bit < 8; ++bit) {
-      if (byte & (0x80 >> bit)) table[byte] |= 0b111u << (ByteBits - Magnification * (bit + 1));
+      if (byte & (0x80 >> bit))
+        table[byte] |= ((1u << Magnification) - 1) << (ByteBits - Magnification * (bit + 1));
     }
   }
   return table;

@@ -93,7 +93,8 @@ platform::MonoBitmap ResampledBlocks(const platform::MonoBitmap& picture, int wi
   platform::MonoBitmap out = platform::MonoBitmap::Blank(width, height);
   std::vector<int> source_x(width);
   for (int x = 0; x < width; ++x) {
-    source_x[x] = static_cast<int>((2 * static_cast<long long>(x) + 1) * picture.width / (2 * width));
+    source_x[x] =
+        static_cast<int>((2 * static_cast<long long>(x) + 1) * picture.width / (2 * width));
   }
   for (int y = 0; y < height; ++y) {
     const int source_y =

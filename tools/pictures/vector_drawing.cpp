@@ -70,10 +70,10 @@ std::string SvgDrawing(std::span<const Outline> outlines, const DrawingScale& sc
   std::string width, height;
   AppendDecimal(width, scale.WidthMm(), MmPlaces);
   AppendDecimal(height, scale.HeightMm(), MmPlaces);
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                     width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " +
-                     height + "\">\n";
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
   if (!outlines.empty()) {
     text += "<path fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
     for (const Outline& outline : outlines) {
