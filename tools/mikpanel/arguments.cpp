@@ -8,8 +8,8 @@ namespace tools::mikpanel {
 
 const char* const UsageText =
     "usage: mikpanel info FILE.PNL\n"
-    "       mikpanel export FILE.PNL|FILE.CRT OUT.png|OUT.pbm [--aspect print|screen]\n"
-    "                       [--force]\n"
+    "       mikpanel export FILE.PNL|FILE.CRT OUT.png|OUT.pbm\n"
+    "                       [--aspect print|screen] [--force]\n"
     "       mikpanel export FILE.PNL OUT.pdf [--vector] [--dpi N[xM]]\n"
     "                       [--paper a4|letter|a3] [--tile [--overlap MM]] [--force]\n"
     "       mikpanel export FILE.PNL OUT.svg|OUT.dxf [--dpi N[xM]] [--force]\n"
