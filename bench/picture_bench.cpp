@@ -3,13 +3,18 @@
 // -monochrome, -ordered-dither o8x8 for Bayer; ImageMagick has no Atkinson, so Floyd-Steinberg
 // stands in), and tracing a full drawing into SVG against the potrace program on its PBM.
 // Each pair runs in turn within one benchmark, which reports both times and their ratio
-// (`speedup`: the other tool's time over ours). In-process figures show the work alone.
+// (`speedup`: the other tool's time over ours). The two SVGs are then rendered back with
+// rsvg-convert (when on PATH) at a pixel a panel pixel, and the drawing's ink pixels with no
+// rendered ink within a pixel of them counted (`ours_lost_px`, `theirs_lost_px`): potrace as
+// it traces a PBM thins one-pixel lines and rounds their ends away. In-process figures show
+// the work alone.
 // A comparison whose program is not on PATH is left out with a note.
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -158,12 +163,45 @@ void BM_ImportAgainstConvert(benchmark::State& state, Dither dither, const fs::p
       theirs);
 }
 
+// The drawing's ink pixels with no ink of `svg`, rendered at 1600 x 768, within a pixel.
+std::optional<int> LostInk(const fs::path& svg, const fs::path& rsvg_convert) {
+  const fs::path png = svg.string() + ".png";
+  if (RunProgram({rsvg_convert.string(), "--width", "1600", "--height", "768", "--background-color",
+                  "white", svg.string(), "-o", png.string()},
+                 std::nullopt) != 0) {
+    return std::nullopt;
+  }
+  const platform::ImageReadResult back = platform::ReadImageFile(png);
+  if (!back.error.empty() || back.picture.width != 1600 || back.picture.height != 768) {
+    return std::nullopt;
+  }
+  const formats::PanelMemory panel = bench::DrawingPanel();
+  const platform::MonoBitmap drawing = formats::PanelToBitmap(panel.Blocks(), 1600);
+  int lost = 0;
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1600; ++x) {
+      if (!drawing.Get(x, y)) continue;
+      bool near = false;
+      for (int ny = std::max(0, y - 1); ny <= std::min(767, y + 1) && !near; ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(1599, x + 1) && !near; ++nx) {
+          near = back.picture.Get(nx, ny);
+        }
+      }
+      lost += !near;
+    }
+  }
+  return lost;
+}
+
 void BM_SvgAgainstPotrace(benchmark::State& state, const fs::path& potrace) {
   const Workspace& w = TheWorkspace();
-  ComparePrograms(
-      state,
-      {MIKPANEL, "export", w.drawing.string(), (w.directory / "ours.svg").string(), "--force"},
-      {potrace.string(), "--svg", w.pbm.string(), "-o", (w.directory / "theirs.svg").string()});
+  const fs::path ours = w.directory / "ours.svg", theirs = w.directory / "theirs.svg";
+  ComparePrograms(state, {MIKPANEL, "export", w.drawing.string(), ours.string(), "--force"},
+                  {potrace.string(), "--svg", w.pbm.string(), "-o", theirs.string()});
+  if (const auto rsvg_convert = FindOnPath("rsvg-convert")) {
+    if (const auto lost = LostInk(ours, *rsvg_convert)) state.counters["ours_lost_px"] = *lost;
+    if (const auto lost = LostInk(theirs, *rsvg_convert)) state.counters["theirs_lost_px"] = *lost;
+  }
 }
 
 void BM_DitherInProcess(benchmark::State& state, Dither dither) {
