@@ -174,12 +174,14 @@ TEST_F(MikpanelPicturesTest, OptionsOutOfPlaceAreRefused) {
       {"export a.PNL o.png --vector", 1, "--vector is for PDF"},
       {"export a.PNL o.PNG --fit", 2, "not known"},
       {"export cut.CRT o.svg", 1, "a cut file exports only to PNG or PBM"},
+      {"import p.png o.CUT", 1, "o.CUT: the editor's cut files end in .CRT"},
+      {"export cut.cut o.png", 1, "cut.cut: the editor's cut files end in .CRT"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mikpanel(c.arguments), c.status) << c.arguments;
     EXPECT_NE(err_.find(c.says), std::string::npos) << c.arguments << ": " << err_;
     EXPECT_FALSE(fs::exists(Path("o.PNL")) || fs::exists(Path("o.png")) ||
-                 fs::exists(Path("o.svg")))
+                 fs::exists(Path("o.svg")) || fs::exists(Path("o.CUT")))
         << c.arguments;
   }
   // An empty or damaged cut file is not a picture.

@@ -153,6 +153,14 @@ std::string EndingOf(const std::string& name) {
 
 bool IsCutName(const std::string& name) { return EndingOf(name) == ".crt"; }
 
+// A name ending in ".cut" is surely meant as a cut file, which the editor names ".CRT": refused,
+// rather than read or written as a panel under that name.
+bool MistakenCutName(const std::string& name, std::ostream& err) {
+  if (EndingOf(name) != ".cut") return false;
+  Fail(err, name + ": the editor's cut files end in .CRT");
+  return true;
+}
+
 // The editor's screen shows a pixel 12/5 times as tall as it is wide (640 x 200 on 4:3).
 constexpr int ScreenPixelHeight = 12;
 constexpr int ScreenPixelWidth = 5;
@@ -225,6 +233,7 @@ int Export(const Command& command, std::ostream& err) {
   if (OutputBlocked(command, err)) {
     return ExitFailed;
   }
+  if (MistakenCutName(command.input, err)) return ExitFailed;
   if (IsCutName(command.input)) {
     if (!picture_file) return Fail(err, "a cut file exports only to PNG or PBM");
     return ExportCut(command, err);
@@ -271,7 +280,7 @@ std::string SizeText(int width, int height) {
 }
 
 int Import(const Command& command, std::ostream& err) {
-  if (OutputBlocked(command, err)) {
+  if (MistakenCutName(command.output, err) || OutputBlocked(command, err)) {
     return ExitFailed;
   }
   platform::GreyImageReadResult image = platform::ReadGreyImageFile(command.input);
