@@ -172,7 +172,7 @@ TEST(MikprintInterpreterTest, CompressedRasterRowsDecodeToTheSameDots) {
 }
 
 TEST(MikprintInterpreterTest, UnknownSequencesAndTextAreSkippedAndCounted) {
-  const Rendered r = Render(Text("AB") + Bytes{Esc, '~'} + Bytes{Esc} + Text("*p100X") +
+  const Rendered r = Render(Text("AB") + Bytes{Esc, '~'} + Bytes{Esc} + Text("(s3B") +
                             GraphicsSpacing + Bytes{Esc, 'L', 1, 0, 0x80} + LineFeed);
   EXPECT_EQ(r.skipped.unknown_sequences, 4);
   EXPECT_EQ(r.skipped.first_offset, 0u);

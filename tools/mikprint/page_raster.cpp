@@ -49,6 +49,7 @@ class PagePainter {
   void Paint(const DotRun& run) {
     const std::int64_t pitch_x = paper_.units_per_inch / run.dots_per_inch_x;
     const std::int64_t pitch_y = paper_.units_per_inch / run.dots_per_inch_y;
+    const std::int64_t dot_height = grid_.interleaved ? paper_.units_per_inch / grid_.y : pitch_y;
     const std::int64_t top = run.y - page_.top;
     switch (run.layout) {
       case DotLayout::PinColumns8:
@@ -62,7 +63,7 @@ class PagePainter {
           for (int bit = 0; bit < 8; ++bit) {
             if ((byte & (0x80 >> bit)) == 0) continue;
             const std::int64_t y = top + (first_pin + bit) * pitch_y;
-            Dot(x, y, pitch_x, pitch_y);
+            Dot(x, y, pitch_x, dot_height);
           }
         }
         break;
@@ -73,7 +74,7 @@ class PagePainter {
           if (byte == 0) continue;
           for (int bit = 0; bit < 8; ++bit) {
             if ((byte & (0x80 >> bit)) == 0) continue;
-            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, pitch_y);
+            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, dot_height);
           }
         }
         break;
@@ -113,6 +114,7 @@ std::int64_t TallestRun(std::int64_t units_per_inch) { return units_per_inch * 8
 PageGrid GridOf(const PrintedPaper& paper) {
   std::set<int> across;
   std::set<int> down;
+  std::set<int> positions_down;
   for (const DotRun& run : paper.runs) {
     across.insert(run.dots_per_inch_x);
     down.insert(run.dots_per_inch_y);
@@ -120,8 +122,16 @@ PageGrid GridOf(const PrintedPaper& paper) {
       across.insert(LaserDeviceDotsPerInch);
       down.insert(LaserDeviceDotsPerInch);
     }
+    // The coarsest grid the run's top lies on; one finer than any grid kept says nothing.
+    const std::int64_t step = std::gcd(run.y, paper.units_per_inch);
+    const std::int64_t grid = paper.units_per_inch / (step == 0 ? paper.units_per_inch : step);
+    if (grid <= MaxGridDotsPerInch) positions_down.insert(static_cast<int>(grid));
   }
-  return {Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+  const int pins_down = Combined(down, PageGrid{}.y);
+  std::set<int> all_down = down;
+  all_down.insert(positions_down.begin(), positions_down.end());
+  const int grid_down = Combined(all_down, PageGrid{}.y);
+  return {Combined(across, PageGrid{}.x), grid_down, grid_down > pins_down};
 }
 
 platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid) {
