@@ -88,7 +88,7 @@ bool ChangesNothingDrawn(char prefix, char group, char parameter) {
                  {'*', 'o', 'M'},   // print quality
                  {'*', 'o', 'Q'},   // print quality
                  {'*', 't', 'J'},   // render algorithm
-                 {'*', 'v', 'T'},   // current pattern: black stays black here
+                 {'*', 'v', 'T'},   // the current pattern: the raster is drawn black
                  {'*', 'v', 'N'},   // source transparency
                  {'*', 'v', 'O'}},  // pattern transparency
                 prefix, group, parameter);
