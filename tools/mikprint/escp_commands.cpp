@@ -1,5 +1,6 @@
 #include "tools/mikprint/escp_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -46,6 +47,17 @@ bool ReassignShortBitImage(std::uint8_t command, std::uint8_t mode, ShortBitImag
   if (index < 0 || !BitImageDensity(mode)) return false;
   modes[static_cast<std::size_t>(index)] = mode;
   return true;
+}
+
+TabStopList ReadTabStops(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t most) {
+  TabStopList read;
+  while (at < bytes.size()) {
+    const int n = bytes[at++];
+    if (n == 0 || (!read.stops.empty() && n <= read.stops.back())) break;
+    if (read.stops.size() < most) read.stops.push_back(n);
+  }
+  read.end = std::min(at, bytes.size());
+  return read;
 }
 
 bool TakesNoArgument(std::uint8_t c) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tools/mikprint/printed_paper.h"
 
@@ -41,6 +42,15 @@ Density ShortBitImageDensity(std::uint8_t command, const ShortBitImageModes& mod
 // ESC ? n m: gives ESC n (K, L, Y or Z) the mode m; false, and nothing changed, for another
 // n or a mode with no density.
 bool ReassignShortBitImage(std::uint8_t command, std::uint8_t mode, ShortBitImageModes& modes);
+
+// The argument bytes of ESC D and ESC B from `at`: ascending column or line numbers ended by NUL,
+// or by one not above the one before (which ends the list and is taken with it), or by the end
+// of the bytes. Past `most` numbers the rest are read and dropped.
+struct TabStopList {
+  std::vector<int> stops;
+  std::size_t end = 0;  // the offset past the list
+};
+TabStopList ReadTabStops(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t most);
 
 // ESC/P commands that change nothing a bit image shows (type styles, character sets, margins
 // of text), by the number of argument bytes they take.

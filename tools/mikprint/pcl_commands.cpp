@@ -1,5 +1,6 @@
 #include "tools/mikprint/pcl_commands.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tools::mikprint {
@@ -11,6 +12,14 @@ struct Command {
   char parameter;
 };
 
+constexpr std::string_view UniversalExit = "\x1b%-12345X";
+constexpr std::string_view PjlLineStart = "@PJL";
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view text) {
+  return bytes.size() - at >= text.size() &&
+         std::equal(text.begin(), text.end(), bytes.begin() + static_cast<long>(at));
+}
+
 bool Listed(std::initializer_list<Command> commands, char prefix, char group, char parameter) {
   for (const Command& c : commands) {
     if (c.prefix == prefix && c.group == group && c.parameter == parameter) return true;
@@ -19,6 +28,16 @@ bool Listed(std::initializer_list<Command> commands, char prefix, char group, ch
 }
 
 }  // namespace
+
+std::size_t JobHeaderEnd(std::span<const std::uint8_t> bytes, std::size_t at) {
+  if (!StartsWith(bytes, at, UniversalExit)) return at;
+  at += UniversalExit.size();
+  while (StartsWith(bytes, at, PjlLineStart)) {
+    const auto end = std::find(bytes.begin() + static_cast<long>(at), bytes.end(), '\n');
+    at = end == bytes.end() ? bytes.size() : static_cast<std::size_t>(end - bytes.begin()) + 1;
+  }
+  return at;
+}
 
 std::optional<pages::PaperSize> PclPageSize(int code) {
   switch (code) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "tools/pages/paper.h"
 
@@ -8,6 +11,11 @@
 // sizes ESC&l#A names, the commands followed by data bytes, and those that change nothing a
 // page of dots shows.
 namespace tools::mikprint {
+
+// A PJL job header at `at`: the universal exit ESC %-12345X and the lines after it that start
+// "@PJL", the job's settings for the printer's panel. The offset past it, or `at` when no
+// universal exit stands there.
+std::size_t JobHeaderEnd(std::span<const std::uint8_t> bytes, std::size_t at);
 
 // ESC&l#A: the sheet of a page size code (letter 2, A4 26, ...), portrait; empty for a code
 // not known here.

@@ -31,9 +31,6 @@ constexpr int LaserGridDotsPerInch = 300;
 constexpr int DefaultTabColumns = 8;
 constexpr std::size_t MaxTabStops = 32;
 constexpr std::size_t MaxVerticalTabStops = 16;
-// A PJL job header: the universal exit that starts it, and its lines, each starting "@PJL".
-constexpr std::string_view UniversalExit = "\x1b%-12345X";
-constexpr std::string_view PjlLineStart = "@PJL";
 
 class Interpreter {
  public:
@@ -193,9 +190,9 @@ class Interpreter {
       case 'B':
         return SetVerticalTabStops();
       case '%':
-        if (Left() >= UniversalExit.size() &&
-            std::equal(UniversalExit.begin(), UniversalExit.end(), bytes_.begin() + at_)) {
-          return SkipJobHeader();
+        if (const std::size_t end = JobHeaderEnd(bytes_, at_); end > at_) {
+          at_ = end;
+          return;
         }
         return Unknown(2);
       default:
@@ -234,29 +231,18 @@ class Interpreter {
     return std::min<std::int64_t>(margin, MaxPageInches * Units());
   }
 
-  // The argument bytes of ESC D and ESC B: ascending column or line numbers ended by NUL (or
-  // by one not above the one before, which ends the list and is taken with it).
-  std::vector<int> ReadStops(std::size_t most) {
-    at_ += 2;
-    std::vector<int> stops;
-    while (at_ < bytes_.size()) {
-      const int n = bytes_[at_++];
-      if (n == 0 || (!stops.empty() && n <= stops.back())) break;
-      if (stops.size() < most) stops.push_back(n);
-    }
-    return stops;
-  }
-
   void SetTabStops() {
+    const TabStopList read = ReadTabStops(bytes_, at_ + 2, MaxTabStops);
+    at_ = read.end;
     tab_stops_.clear();
-    for (int column : ReadStops(MaxTabStops)) tab_stops_.push_back(column * CharacterWidth());
+    for (int column : read.stops) tab_stops_.push_back(column * CharacterWidth());
   }
 
   void SetVerticalTabStops() {
+    const TabStopList read = ReadTabStops(bytes_, at_ + 2, MaxVerticalTabStops);
+    at_ = read.end;
     vertical_tab_stops_.clear();
-    for (int line : ReadStops(MaxVerticalTabStops)) {
-      vertical_tab_stops_.push_back(line * line_spacing_);
-    }
+    for (int line : read.stops) vertical_tab_stops_.push_back(line * line_spacing_);
   }
 
   // HT: to the first tab stop right of the head; none there, and the head stays.
@@ -289,18 +275,6 @@ class Interpreter {
       return Unknown(4);
     }
     at_ += 4;
-  }
-
-  // The universal exit and the PJL lines of a job header: the job's settings for the
-  // printer's panel, nothing on paper.
-  void SkipJobHeader() {
-    at_ += UniversalExit.size();
-    while (Left() >= PjlLineStart.size() &&
-           std::equal(PjlLineStart.begin(), PjlLineStart.end(), bytes_.begin() + at_)) {
-      const auto end = std::find(bytes_.begin() + at_, bytes_.end(), LineFeed);
-      at_ =
-          end == bytes_.end() ? bytes_.size() : static_cast<std::size_t>(end - bytes_.begin()) + 1;
-    }
   }
 
   template <typename Apply>
