@@ -304,9 +304,20 @@ TEST(MikprintInterpreterTest, PassesFedBetweenThePinsKeepTheirRows) {
   ASSERT_EQ(r.pages.size(), 1u);
   ASSERT_GE(r.pages[0].size(), 4u);
   EXPECT_EQ(r.pages[0][0] + r.pages[0][1] + r.pages[0][2] + r.pages[0][3], "###.");
-  // Lines fed by whole pins stay on the pins' grid, a dot a pin tall.
-  const Rendered lines = Render(pass + Bytes{Esc, 'J', 24} + pass + Bytes{Esc, 'J', 24});
-  EXPECT_EQ(lines.grid.y, 72);
+  // Lines fed by more than a pin stay on the pins' grid, a dot a pin tall, even when the
+  // feed is no whole number of pins (23/216 inch: the last pin of a line and the first of the
+  // next fall on the same row).
+  const Bytes line = {Esc, '*', 3, 1, 0, 0x81, 0x0D};
+  for (const std::uint8_t feed : {24, 23}) {
+    SCOPED_TRACE(feed);
+    const Rendered lines = Render(line + Bytes{Esc, 'J', feed} + line + Bytes{Esc, 'J', 24});
+    EXPECT_EQ(lines.grid.y, 72);
+    ASSERT_EQ(lines.pages.size(), 1u);
+    ASSERT_GE(lines.pages[0].size(), 16u);
+    EXPECT_EQ(FirstDot(lines.pages[0]), (Place{0, 0}));
+    EXPECT_EQ(lines.pages[0][feed == 24 ? 8 : 7], "#");
+    EXPECT_EQ(lines.pages[0][feed == 24 ? 15 : 14], "#");
+  }
 }
 
 // A LaserJet stream: reset, no top margin, 300 dots per inch, then `body`.

@@ -1,6 +1,7 @@
 #include "tools/mikprint/page_raster.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -114,24 +115,38 @@ std::int64_t TallestRun(std::int64_t units_per_inch) { return units_per_inch * 8
 PageGrid GridOf(const PrintedPaper& paper) {
   std::set<int> across;
   std::set<int> down;
-  std::set<int> positions_down;
+  std::set<std::int64_t> pass_tops;
+  int finest_pins = 0;
   for (const DotRun& run : paper.runs) {
     across.insert(run.dots_per_inch_x);
     down.insert(run.dots_per_inch_y);
     if (run.layout == DotLayout::RasterRow) {
       across.insert(LaserDeviceDotsPerInch);
       down.insert(LaserDeviceDotsPerInch);
+    } else {
+      pass_tops.insert(run.y);
+      finest_pins = std::max(finest_pins, run.dots_per_inch_y);
     }
-    // The coarsest grid the run's top lies on; one finer than any grid kept says nothing.
-    const std::int64_t step = std::gcd(run.y, paper.units_per_inch);
-    const std::int64_t grid = paper.units_per_inch / (step == 0 ? paper.units_per_inch : step);
-    if (grid <= MaxGridDotsPerInch) positions_down.insert(static_cast<int>(grid));
   }
-  const int pins_down = Combined(down, PageGrid{}.y);
-  std::set<int> all_down = down;
-  all_down.insert(positions_down.begin(), positions_down.end());
-  const int grid_down = Combined(all_down, PageGrid{}.y);
-  return {Combined(across, PageGrid{}.x), grid_down, grid_down > pins_down};
+  PageGrid grid{Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+  // Passes whose tops lie closer than a pin apart print between each other's pins: the grid
+  // down is then also that of the passes' tops (those on a grid finer than any kept say
+  // nothing). Lines fed by more than a pin, however finely, stay on the pins' grid.
+  std::int64_t closest = paper.units_per_inch;
+  for (auto top = pass_tops.begin(); top != pass_tops.end() && std::next(top) != pass_tops.end();
+       ++top) {
+    closest = std::min(closest, *std::next(top) - *top);
+  }
+  if (finest_pins == 0 || closest * finest_pins >= paper.units_per_inch) return grid;
+  for (const std::int64_t top : pass_tops) {
+    const std::int64_t step = std::gcd(top, paper.units_per_inch);
+    const std::int64_t top_grid = paper.units_per_inch / (step == 0 ? paper.units_per_inch : step);
+    if (top_grid <= MaxGridDotsPerInch) down.insert(static_cast<int>(top_grid));
+  }
+  const int finer = Combined(down, PageGrid{}.y);
+  grid.interleaved = finer > grid.y;
+  grid.y = finer;
+  return grid;
 }
 
 platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid) {
