@@ -171,6 +171,9 @@ const Driver Drivers[] = {
     {"epson", "", 120, 72, 120, 72, false},
     {"epson", "", 240, 72, 240, 72, false},
     {"eps9high", "", 240, 216, 240, 216, true},
+    // IBM Proprinter and Okidata IBM-mode drivers: the same bit images after a set-up of their own.
+    {"ibmpro", "", 240, 72, 240, 72, true},
+    {"okiibm", "", 120, 72, 120, 72, true},
     {"laserjet", "", 300, 300, 300, 300, true},
     {"ljetplus", "", 300, 300, 300, 300, true},
     {"ljet2p", "", 300, 300, 300, 300, true},
