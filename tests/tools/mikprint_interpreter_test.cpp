@@ -432,6 +432,13 @@ TEST(MikprintInterpreterTest, PageSizeAndOrientationSizeThePages) {
   }
   // A new size ends a page that has dots.
   EXPECT_EQ(Render(Laser(row + Pcl("&l26A") + row)).pages.size(), 2u);
+  // A reset goes back to the paper loaded, upright: a letter page in landscape, then a page
+  // on continuous paper as long as its dots, as wide as the paper was.
+  const Rendered reset = Render(Laser(Pcl("&l2a1O") + row) + Laser(row));
+  ASSERT_EQ(reset.pages.size(), 2u);
+  EXPECT_EQ(reset.pages[0].size(), 2550u);
+  EXPECT_EQ(reset.pages[1].size(), 1u);
+  EXPECT_EQ(reset.pages[1][0].size(), 3300u);
 }
 
 TEST(MikprintInterpreterTest, JobHeadersAndDataOfUnknownCommandsAreSkipped) {

@@ -506,6 +506,7 @@ class Interpreter {
     const int length = landscape_ ? loaded->width : loaded->length;
     result_.paper.width = std::max(result_.paper.width, FromTenthsOfMm(width));
     page_length_ = FromTenthsOfMm(length);
+    sheet_set_by_stream_ = true;
   }
 
   // A PCL position in paper units, on the nearest dot of the printer's grid (its 300-dot one,
@@ -567,7 +568,7 @@ class Interpreter {
   }
 
   // ESC E: the LaserJet's reset prints what it holds and forgets its settings; on a dot-matrix
-  // printer the same bytes only select bold type.
+  // printer the same bytes only select bold type, so a page length ESC C set stays.
   void PclReset() {
     if (page_has_raster_) EndPage();
     raster_resolution_ = 75;
@@ -578,6 +579,13 @@ class Interpreter {
     raster_width_ = 0;
     raster_height_ = 0;
     cursor_placed_ = false;
+    // Back to the paper loaded, upright: on continuous paper, pages as long as their dots.
+    if (sheet_set_by_stream_) {
+      sheet_set_by_stream_ = false;
+      stream_sheet_.reset();
+      landscape_ = false;
+      page_length_ = settings_.sheet ? FromTenthsOfMm(settings_.sheet->length) : 0;
+    }
   }
 
   void Feed(std::int64_t distance) {
@@ -671,6 +679,7 @@ class Interpreter {
   bool cursor_placed_ = false;  // ESC*p#Y or ESC&a#V put the cursor on this page
   std::optional<pages::PaperSize> stream_sheet_;
   bool landscape_ = false;
+  bool sheet_set_by_stream_ = false;  // the page length is the sheet's that ESC&l#A/O gave
 };
 
 }  // namespace
