@@ -399,20 +399,33 @@ TEST(MikprintInterpreterTest, RasterWidthCutsRowsAndRasterHeightDropsThem) {
   EXPECT_EQ(rows[1], "##########");
 }
 
+// Each page's picture size, width by length, without spelling a sheet out dot by dot.
+std::vector<std::pair<int, int>> PageSizes(const Bytes& stream,
+                                           const InterpreterSettings& settings = {}) {
+  const InterpretedStream interpreted = InterpretPrinterStream(stream, settings);
+  const PageGrid grid = GridOf(interpreted.paper);
+  std::vector<std::pair<int, int>> sizes;
+  for (std::size_t page = 0; page < interpreted.paper.pages.size(); ++page) {
+    const platform::MonoBitmap picture = RasterizePage(interpreted.paper, page, grid);
+    sizes.emplace_back(picture.width, picture.height);
+  }
+  return sizes;
+}
+
 TEST(MikprintInterpreterTest, PageSizeAndOrientationSizeThePages) {
   // A4 in whole 300-dot pixels.
   const auto dots = [](int tenths_mm) {
-    return static_cast<std::size_t>(std::ceil(tenths_mm * 300 / 254.0));
+    return static_cast<int>(std::ceil(tenths_mm * 300 / 254.0));
   };
-  const std::size_t a4_width = dots(pages::A4.width);
-  const std::size_t a4_length = dots(pages::A4.length);
+  const int a4_width = dots(pages::A4.width);
+  const int a4_length = dots(pages::A4.length);
   const Bytes row = Pcl("*r0A") + Pcl("*b1W") + Bytes{0x80};
   struct Case {
     const char* name;
     Bytes commands;
     std::optional<pages::PaperSize> loaded;
-    std::size_t width;  // in 300-dot pixels
-    std::size_t length;
+    int width;  // in 300-dot pixels
+    int length;
   };
   const Case cases[] = {
       {"letter", Pcl("&l2A"), std::nullopt, 2550, 3300},
@@ -425,20 +438,15 @@ TEST(MikprintInterpreterTest, PageSizeAndOrientationSizeThePages) {
     SCOPED_TRACE(c.name);
     InterpreterSettings settings;
     settings.sheet = c.loaded;
-    const Rendered r = Render(Laser(c.commands + row), settings);
-    ASSERT_EQ(r.pages.size(), 1u);
-    EXPECT_EQ(r.pages[0].size(), c.length);
-    EXPECT_EQ(r.pages[0][0].size(), c.width);
+    EXPECT_EQ(PageSizes(Laser(c.commands + row), settings),
+              (std::vector<std::pair<int, int>>{{c.width, c.length}}));
   }
   // A new size ends a page that has dots.
-  EXPECT_EQ(Render(Laser(row + Pcl("&l26A") + row)).pages.size(), 2u);
+  EXPECT_EQ(PageSizes(Laser(row + Pcl("&l26A") + row)).size(), 2u);
   // A reset goes back to the paper loaded, upright: a letter page in landscape, then a page
   // on continuous paper as long as its dots, as wide as the paper was.
-  const Rendered reset = Render(Laser(Pcl("&l2a1O") + row) + Laser(row));
-  ASSERT_EQ(reset.pages.size(), 2u);
-  EXPECT_EQ(reset.pages[0].size(), 2550u);
-  EXPECT_EQ(reset.pages[1].size(), 1u);
-  EXPECT_EQ(reset.pages[1][0].size(), 3300u);
+  EXPECT_EQ(PageSizes(Laser(Pcl("&l2a1O") + row) + Laser(row)),
+            (std::vector<std::pair<int, int>>{{3300, 2550}, {3300, 1}}));
 }
 
 TEST(MikprintInterpreterTest, JobHeadersAndDataOfUnknownCommandsAreSkipped) {
