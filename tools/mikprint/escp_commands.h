@@ -57,8 +57,8 @@ TabStopList ReadTabStops(std::span<const std::uint8_t> bytes, std::size_t at, st
 bool TakesNoArgument(std::uint8_t c);
 bool TakesOneArgument(std::uint8_t c);
 
-// Control codes that only matter to text, which is not drawn: not those that move the head or
-// set the pitch tab stops are measured in.
+// Control codes that only matter to text, which is not drawn (not HT and VT, which move the
+// head, nor SI and DC2, which set the pitch tab stops are measured in).
 bool IsSilentControl(std::uint8_t c);
 
 // Up to 12 bytes for people: "ESC '~'", "0x1C 'G'".
