@@ -20,8 +20,8 @@ struct PageGrid {
 
 // The grid every run's dots fall on whole: the least common multiple of the densities used
 // (and, down, of the grids the tops of passes less than a pin apart lie on); or the finest of
-// them when that multiple passes MaxGridDotsPerInch. A LaserJet's raster is laid on its 300-dot grid, so a
-// 150-dot row comes out as doubled dots.
+// them when that multiple passes MaxGridDotsPerInch. A LaserJet's raster is laid on its 300-dot
+// grid, so a 150-dot row comes out as doubled dots.
 constexpr int MaxGridDotsPerInch = 720;
 constexpr int LaserDeviceDotsPerInch = 300;
 PageGrid GridOf(const PrintedPaper& paper);
