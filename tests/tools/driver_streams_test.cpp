@@ -184,6 +184,8 @@ const Driver Drivers[] = {
     {"ljet4pjl", "", 300, 300, 300, 300, true},
     {"deskjet", "", 300, 300, 300, 300, false},
     {"djet500", "", 300, 300, 300, 300, false},
+    // The DeskJet 500C and later in black only, with replacement delta rows.
+    {"cdjmono", "", 300, 300, 300, 300, false},
     // The generic DeskJet driver, with replacement delta rows.
     {"pcl3", "-dCompressionMethod=9", 300, 300, 300, 300, false, true},
 };

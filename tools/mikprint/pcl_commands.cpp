@@ -104,6 +104,7 @@ bool ChangesNothingDrawn(char prefix, char group, char parameter) {
                  {'&', 'l', 'Z'},   // top registration
                  {'&', 'k', 'W'},   // print direction (DeskJet)
                  {'*', 'r', 'F'},   // raster presentation
+                 {'*', 'o', 'D'},   // ink depletion (DeskJet)
                  {'*', 'o', 'M'},   // print quality
                  {'*', 'o', 'Q'},   // print quality
                  {'*', 't', 'J'},   // render algorithm
