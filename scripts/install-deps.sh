@@ -15,6 +15,7 @@ packages=(
   librsvg2-bin                       # rsvg-convert: the tests read mikpanel's SVG back
   potrace imagemagick                # the references of mikpanel's picture benchmark
   poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
+  ghostscript                        # printer drivers' streams that mikprint's tests read
   groff-base                         # renders the manual pages in their test
   desktop-file-utils                 # checks the desktop entry in its test
   dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies
