@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libpng-dev
   libvterm-dev                       # the DOS shell's terminal shown in the window
   xvfb xdotool x11-apps              # the window tests: an X server, keys typed, xwd dumps
+  libxtst-dev libxdamage-dev xterm   # the window benchmark: keys sent, damage seen, the peer
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
