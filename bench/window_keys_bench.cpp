@@ -140,6 +140,8 @@ struct Subject {
   unsigned long window = 0;
 };
 
+constexpr std::size_t WarmUpKeys = 4;
+
 // Types `keys` into the subject one at a time, each after the screen has been quiet, and
 // reports the time to the first damage and the CPU per key.
 void MeasureKeys(benchmark::State& state, const XServer& server, const Subject& subject,
@@ -152,6 +154,13 @@ void MeasureKeys(benchmark::State& state, const XServer& server, const Subject& 
   observer.Focus(subject.window);
   observer.WaitUntilQuiet(std::chrono::milliseconds(200));
   constexpr auto Quiet = std::chrono::milliseconds(30);
+  // The first keys after the start are not typing's: each program's first key sets up more.
+  for (std::size_t i = 0; i < WarmUpKeys; ++i) {
+    observer.ClearDamage();
+    observer.PressKey(keys[i % keys.size()]);
+    observer.WaitForDamage(std::chrono::seconds(2));
+    observer.WaitUntilQuiet(Quiet);
+  }
   std::vector<double> damage_ms;
   std::uint64_t program_cpu_ns = 0;
   std::uint64_t server_cpu_ns = 0;
@@ -169,6 +178,7 @@ void MeasureKeys(benchmark::State& state, const XServer& server, const Subject& 
     const double elapsed_s = std::chrono::duration<double>(Clock::now() - sent).count();
     state.SetIterationTime(elapsed_s);
     damage_ms.push_back(elapsed_s * 1e3);
+
     observer.WaitUntilQuiet(Quiet);
     program_cpu_ns += ProcessCpuNs(subject.program->pid()) - program_before;
     server_cpu_ns += ProcessCpuNs(server.pid()) - server_before;
@@ -177,6 +187,7 @@ void MeasureKeys(benchmark::State& state, const XServer& server, const Subject& 
   std::sort(damage_ms.begin(), damage_ms.end());
   state.counters["damage_median_ms"] = damage_ms[damage_ms.size() / 2];
   state.counters["damage_p90_ms"] = damage_ms[damage_ms.size() * 9 / 10];
+  state.counters["damage_max_ms"] = damage_ms.back();
   state.counters["cpu_ms"] = static_cast<double>(program_cpu_ns) / 1e6 / keys_typed;
   state.counters["server_cpu_ms"] = static_cast<double>(server_cpu_ns) / 1e6 / keys_typed;
 }
