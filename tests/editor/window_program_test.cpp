@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/image_file.h"
@@ -114,10 +115,13 @@ class WindowProgramTest : public ::testing::Test {
   }
 
   // The start-up screen as a headless run shows it.
-  platform::MonoBitmap StartUpScreen() {
+  platform::MonoBitmap StartUpScreen() { return ScreenAfter(""); }
+
+  // The screen a headless run shows once it has typed `script`.
+  platform::MonoBitmap ScreenAfter(std::string_view script) {
     TempDirectory reference;
-    EXPECT_EQ(testing::RunProgram(reference, "", "--dump-screen start.pbm"), 0);
-    return platform::ReadImageFile(reference.root() / "start.pbm").picture;
+    EXPECT_EQ(testing::RunProgram(reference, script, "--dump-screen screen.pbm"), 0);
+    return platform::ReadImageFile(reference.root() / "screen.pbm").picture;
   }
 
   std::string Output() {
@@ -165,14 +169,17 @@ TEST_F(WindowProgramTest, TheScreenShowsFourByThreeWithSharpRowsAndGreyBars) {
 
   // Esc asks the exit question with a bell: whether or not the machine has a sound card,
   // nothing reaches the terminal.
+  // Only the rows that change are drawn again: the picture is still the screen's, pixel for pixel.
+  const platform::MonoBitmap question = ScreenAfter("Space Esc");
   testing::PressKeys(display(), window, "space Escape");
   EXPECT_TRUE(testing::WindowComesToShow(
       display(), window,
       [&](const WindowPicture& p) {
         return CountOf(p, White, platform::ScreenRowTop(place, 192), place.y + place.height) > 0 &&
-               !ShowsTheScreen(p, place, start_up);
+               ShowsTheScreen(p, place, question) && BarsAreGrey(p, place);
       },
-      &picture));
+      &picture))
+      << "the exit question";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Output().find("ALSA"), std::string::npos) << Output();
 }
@@ -227,6 +234,16 @@ TEST_F(SmallScreenWindowTest, TheLargestFourByThreePictureIsScaledSharp) {
       },
       &picture))
       << "the whole height, grey bars left and right";
+
+  const platform::MonoBitmap moved = ScreenAfter("Space Right Right Down");
+  testing::PressKeys(display(), window, "space Right Right Down");
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return BarsAreGrey(p, place) && ShowsTheScreenSharpScaled(p, place, moved);
+      },
+      &picture))
+      << "the cursor moved: the rows it left and the rows it reached drawn again";
 }
 
 TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
@@ -282,10 +299,11 @@ TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
   };
   for (const Case& c : cases) {
     // A timeout guards against the editor waiting for ever for keys nobody can type.
-    const std::string command =
-        "cd '" + dir.root().string() + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-        c.environment + " " + testing::OwnStateHome(dir) + "PATH='" + program.parent_path().string() +
-        ":/usr/bin:/bin' timeout 20 '" + program.string() + "' >output.txt 2>&1";
+    const std::string command = "cd '" + dir.root().string() +
+                                "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.environment +
+                                " " + testing::OwnStateHome(dir) + "PATH='" +
+                                program.parent_path().string() + ":/usr/bin:/bin' timeout 20 '" +
+                                program.string() + "' >output.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.environment << " (124: it hung)";
