@@ -27,6 +27,9 @@ namespace {
 
 // Room left for the title bar and panels when the window's size is chosen.
 constexpr int DecorationAllowancePx = 64;
+// The smallest window the user can make: the picture at one pixel across, 4:3.
+constexpr int MinimumWidthPx = 640;
+constexpr int MinimumHeightPx = 480;
 
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -164,6 +167,13 @@ class SdlDisplay final : public DisplayBackend {
     SDL_UpdateWindowSurfaceRects(window_.get(), bands.data(), static_cast<int>(bands.size()));
   }
 
+  // Full screen at the desktop's resolution, or back to the window it was; the size-changed
+  // event that follows draws the picture at its new size.
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
   // Where the picture lies in the window's pixels; empty before the window is drawn.
   PresenterRect PictureInWindow() const {
     return composer_ ? composer_->layout().picture : PresenterRect{};
@@ -257,6 +267,9 @@ class SdlDisplay final : public DisplayBackend {
       case KeyPress::Kind::PrintScreen:
         sink.PrintScreenPressed();
         return true;
+      case KeyPress::Kind::FullScreen:
+        ToggleFullScreen();
+        return false;
       case KeyPress::Kind::Text:
       case KeyPress::Kind::Ignored:
         return false;
@@ -329,6 +342,7 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title, ScaleMo
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, MinimumWidthPx, MinimumHeightPx);
   if (SDL_GetWindowSurface(window) == nullptr) {
     Fail("surface");
     SDL_DestroyWindow(window);

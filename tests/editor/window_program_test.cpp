@@ -246,6 +246,52 @@ TEST_F(SmallScreenWindowTest, TheLargestFourByThreePictureIsScaledSharp) {
       << "the cursor moved: the rows it left and the rows it reached drawn again";
 }
 
+// Under a window manager, as on a desktop: what full screen and the window's smallest size need.
+class ManagedWindowTest : public WindowProgramTest {
+ protected:
+  void SetUp() override {
+    WindowProgramTest::SetUp();
+    if (IsSkipped()) return;
+    if (!testing::WindowManagerInstalled()) GTEST_SKIP() << "openbox is not installed";
+    window_manager_ = std::make_unique<testing::WindowManager>(display(), dir_.root() / "wm");
+  }
+
+  std::unique_ptr<testing::WindowManager> window_manager_;
+};
+
+TEST_F(ManagedWindowTest, AltEnterAndF11SwitchFullScreenAndTheWindowKeepsItsSmallestSize) {
+  const platform::MonoBitmap start_up = StartUpScreen();
+  const std::string window = StartEditor();
+  ASSERT_FALSE(window.empty());
+  WindowPicture picture;
+  const auto shows_at = [&](int width, int height) {
+    return [&, width, height](const WindowPicture& p) {
+      const platform::PresenterRect place =
+          platform::PictureRect(width, height, platform::ScaleMode::Aspect);
+      return p.width == width && p.height == height && ShowsTheScreen(p, place, start_up) &&
+             BarsAreGrey(p, place);
+    };
+  };
+  ASSERT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1280, 960), &picture));
+
+  // The start-up picture stays: neither key reaches the editor (Enter would leave it).
+  testing::PressKeys(display(), window, "F11");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1920, 1080), &picture))
+      << "full screen: " << picture.width << " x " << picture.height;
+  testing::PressKeys(display(), window, "alt+Return");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1280, 960), &picture))
+      << "the window again: " << picture.width << " x " << picture.height;
+  testing::PressKeys(display(), window, "alt+Return");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1920, 1080), &picture))
+      << "Alt+Enter goes full screen too";
+  testing::PressKeys(display(), window, "F11");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1280, 960), &picture));
+
+  testing::CommandOutput(display(), "xdotool windowsize --sync " + window + " 300 200");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(640, 480), &picture))
+      << "no smaller than 640 x 480: " << picture.width << " x " << picture.height;
+}
+
 TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
   const std::string window = StartEditor();
   ASSERT_FALSE(window.empty());

@@ -131,6 +131,37 @@ class BackgroundProgram {
   bool ended_ = false;
 };
 
+// Whether openbox, the window manager of the tests that need one, is installed.
+inline bool WindowManagerInstalled() { return std::system("command -v openbox >/dev/null") == 0; }
+
+// A window manager on `display` for the life of the object (what full screen and the smallest
+// window size need), its files and messages in `dir`.
+class WindowManager {
+ public:
+  WindowManager(const std::string& display, const std::filesystem::path& dir)
+      : program_(Prepared(dir), "openbox",
+                 {{"DISPLAY", display},
+                  {"HOME", dir.string()},
+                  {"XDG_CONFIG_HOME", dir.string()},
+                  {"XDG_CACHE_HOME", dir.string()},
+                  {"XDG_DATA_HOME", dir.string()}}) {
+    // Ready once it names itself on the root window.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CommandOutput(display, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") ==
+               std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+ private:
+  static const std::filesystem::path& Prepared(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  BackgroundProgram program_;
+};
+
 // A window's pixels as 0xRRGGBB, read from an X window dump (xwd's format: a big-endian header
 // of 25 words, the window name, the colour map, then the pixels in rows).
 struct WindowPicture {
