@@ -42,7 +42,7 @@ class SdlDisplay final : public DisplayBackend {
       : scale_(scale),
         window_(window),
         frame_(static_cast<std::size_t>(ScreenWidthPx) * ScreenHeightPx),
-        new_frame_(frame_.size()) {
+        previous_frame_(frame_.size()) {
     SDL_StartTextInput();
     InstallTerminationWaker();
     Redraw();
@@ -61,9 +61,10 @@ class SdlDisplay final : public DisplayBackend {
     if (shown_ && *shown_ == screen) return;
     const bool first = !shown_;
     shown_ = screen;
-    // The cursor is shown steadily, so an unchanged screen never needs a new frame.
-    RenderScreenRgb(screen, true, new_frame_);
-    std::swap(frame_, new_frame_);
+    // The cursor is shown steadily, so an unchanged screen never needs a new frame. The new
+    // frame is made in the older buffer, which then holds the frame before it.
+    RenderScreenRgb(screen, true, previous_frame_);
+    std::swap(frame_, previous_frame_);
     if (first || !composer_) {
       Redraw();
       return;
@@ -129,7 +130,7 @@ class SdlDisplay final : public DisplayBackend {
   bool RowEqual(int row) const {
     const auto at = static_cast<std::ptrdiff_t>(row) * ScreenWidthPx;
     return std::equal(frame_.begin() + at, frame_.begin() + at + ScreenWidthPx,
-                      new_frame_.begin() + at);
+                      previous_frame_.begin() + at);
   }
 
   // Composes the whole window again, at the size it has now, and shows it.
@@ -279,9 +280,9 @@ class SdlDisplay final : public DisplayBackend {
 
   ScaleMode scale_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::optional<ScreenState> shown_;      // what the window shows; none before the first Present
-  std::vector<std::uint32_t> frame_;      // the screen shown, 0xRRGGBB
-  std::vector<std::uint32_t> new_frame_;  // the screen before it (during Present, the new one)
+  std::optional<ScreenState> shown_;  // what the window shows; none before the first Present
+  std::vector<std::uint32_t> frame_;  // the screen shown, 0xRRGGBB
+  std::vector<std::uint32_t> previous_frame_;  // the screen shown before it
   // The window's picture at the window's size; none before the window is first drawn.
   std::optional<WindowComposer> composer_;
   bool redraw_pending_ = false;
