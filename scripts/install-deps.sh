@@ -14,6 +14,7 @@ packages=(
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
   libcairo2-dev                      # PDF writing of mikprint and mikpanel
   poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
+  ghostscript                        # printer drivers' streams that mikprint's tests read
   groff-base                         # renders the manual pages in their test
   desktop-file-utils                 # checks the desktop entry in its test
   dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies
