@@ -7,6 +7,8 @@ packages=(
   libsdl2-dev libpng-dev
   libvterm-dev                       # the DOS shell's terminal shown in the window
   xvfb xdotool x11-apps              # the window tests: an X server, keys typed, xwd dumps
+  libxtst-dev libxdamage-dev xterm   # the window benchmark: keys sent, damage seen, the peer
+  openbox x11-utils                  # a window manager for full screen and sizes, and xprop
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
