@@ -101,9 +101,11 @@ OwnerTable Owners(const std::string& readme) {
 }
 
 // The members of `struct Editor` in editor.h with the namespace of their type ("ui" for
-// `ui::PathsState paths;`); the machine, a reference to what lies beside the stack, is left out.
+// `ui::PathsState paths;`, "" for a type outside every namespace); the machine, a reference to
+// what lies beside the stack, is left out.
 OwnerTable DeclaredMembers(const std::string& header) {
-  static const std::regex Member(R"(^  ([a-z_]+)::[A-Za-z_]+ ([a-z_]+);)");
+  static const std::regex Member(
+      R"(^  (?:([a-z_]+)::)?[A-Za-z_][A-Za-z_0-9:<>]* ([a-z_]+)(?: = [^;]*|\{[^;]*\})?;)");
   OwnerTable members;
   const std::size_t begin = header.find("struct Editor {");
   const std::size_t end = header.find("\n};", begin);
@@ -206,8 +208,10 @@ TEST(OwnerRules, TheEditorsMembersAreReadWithTheirTypesNamespace) {
       "  // a comment\n"
       "  ui::PathsState paths;\n"
       "  files::FilesState files;\n"
+      "  int colour = 0;\n"
       "};\n";
-  EXPECT_EQ(DeclaredMembers(header), (OwnerTable{{"paths", "ui"}, {"files", "files"}}));
+  EXPECT_EQ(DeclaredMembers(header),
+            (OwnerTable{{"paths", "ui"}, {"files", "files"}, {"colour", ""}}));
 }
 
 TEST(OwnerRules, AMemberUsedBelowItsOwnerIsAFault) {
