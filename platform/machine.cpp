@@ -210,6 +210,14 @@ std::optional<std::uint16_t> TakeParentOptions(MachineOptions& options) {
   return std::nullopt;
 }
 
+// A new machine's C: is the start directory unless MIK_DRIVE_C names one; the programs it
+// starts find it there through the environment.
+void ShareStartDirectory(MachineSettings& settings) {
+  if (std::getenv("MIK_DRIVE_C") != nullptr) return;
+  setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
+  settings.drives.emplace_back('C', std::filesystem::current_path().string());
+}
+
 }  // namespace
 
 std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
@@ -243,11 +251,7 @@ std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
       Refuse(program, error.what());
     }
   } else {
-    // Started programs find the start directory as C: and the machine's memory through these.
-    if (std::getenv("MIK_DRIVE_C") == nullptr) {
-      setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
-      settings.drives.emplace_back('C', std::filesystem::current_path().string());
-    }
+    ShareStartDirectory(settings);
     machine.reset(new Machine(RealMemory::Create(), std::move(options), std::move(settings)));
     machine->FormatNewMachine();
   }
