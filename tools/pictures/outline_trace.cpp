@@ -13,12 +13,12 @@ namespace {
 
 constexpr int WordBits = sizeof(potrace_word) * CHAR_BIT;
 // Potrace fits its outlines within half a pixel of the ink's edge, which would thin a line one
-// pixel wide to half its weight and round its ends away; traced from pixels made 3 x 3, the
-// outline keeps within a sixth of a pixel and every line its weight.
-constexpr int Magnification = 3;
+// pixel wide to half its weight and round its ends away; traced from pixels made 2 x 2, the
+// outline keeps within a quarter of a pixel and every line its weight.
+constexpr int Magnification = 2;
 constexpr int ByteBits = 8 * Magnification;  // a picture byte's pixels, magnified
 
-// Each byte of eight pixels as the 24 bits of the same pixels three wide.
+// Each byte of eight pixels as the bits of the same pixels Magnification wide.
 constexpr std::array<std::uint32_t, 256> MagnifiedByte = [] {
   std::array<std::uint32_t, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
@@ -76,8 +76,8 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
       const int pixels = std::min(8, picture.width - 8 * i);
       const std::uint8_t byte = bytes[i] & (0xFF00 >> pixels);
       if (byte == 0) continue;
-      // The byte's 8 pixels as 24 bits, placed from bit 24 i of the row; they may straddle
-      // two words.
+      // The byte's 8 pixels as ByteBits bits, placed from bit ByteBits i of the row; they may
+      // straddle two words.
       const std::uint64_t bits = MagnifiedByte[byte];
       const int at = ByteBits * i;
       const int shift = WordBits - ByteBits - at % WordBits;
@@ -100,6 +100,12 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   // Potrace's usual corner threshold (1) rounds the ends of long thin lines away; at 0.6 they
   // stay square and curves are still smoothed.
   param->alphamax = 0.6;
+  // Pixels that touch only at a corner are patches of their own, as they are drawn: joined,
+  // potrace would fit a chain of them (a slanted one-pixel line) with a sliver that leaves its
+  // end pixels out.
+  param->turnpolicy = POTRACE_TURNPOLICY_WHITE;
+  // Joining curves into longer ones would save a tenth of the segments for a fifth more time.
+  param->opticurve = 0;
   std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), &bitmap));
   if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
 
