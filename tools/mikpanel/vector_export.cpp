@@ -5,6 +5,7 @@
 
 #include "platform/host_file.h"
 #include "tools/mikpanel/pdf_export.h"
+#include "tools/mikpanel/tracing_memory.h"
 #include "tools/mikpanel/vector_pdf.h"
 #include "tools/pictures/outline_trace.h"
 #include "tools/pictures/vector_drawing.h"
@@ -14,6 +15,7 @@ namespace tools::mikpanel {
 std::string ExportVector(const Command& command, VectorKind kind, formats::ConstPanelBlocks panel,
                          const formats::PanelReadResult& read, std::ostream& err) {
   const PrintedPicture printed = PictureAsPrinted(command, panel, read);
+  GrowHeapForTracing();
   const std::optional<std::vector<pictures::Outline>> outlines =
       pictures::TraceOutlines(printed.picture);
   if (!outlines) return command.output + ": the drawing could not be traced (out of memory)";
