@@ -1,6 +1,7 @@
 #include "tools/mikpanel/vector_export.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/host_file.h"
@@ -21,6 +22,7 @@ std::string ExportVector(const Command& command, VectorKind kind, formats::Const
   if (!outlines) return command.output + ": the drawing could not be traced (out of memory)";
 
   std::vector<std::uint8_t> bytes;
+  std::string text;
   if (kind == VectorKind::Pdf) {
     const pages::PictureMeasure measure = MeasureOf(printed);
     std::string error;
@@ -32,12 +34,15 @@ std::string ExportVector(const Command& command, VectorKind kind, formats::Const
     const pictures::DrawingScale scale{printed.picture.width, printed.picture.height,
                                        25.4 / printed.resolution.dots_per_inch_x,
                                        25.4 / printed.resolution.dots_per_inch_y};
-    const std::string text = kind == VectorKind::Svg ? pictures::SvgDrawing(*outlines, scale)
-                                                     : pictures::DxfDrawing(*outlines, scale);
-    bytes.assign(text.begin(), text.end());
+    text = kind == VectorKind::Svg ? pictures::SvgDrawing(*outlines, scale)
+                                   : pictures::DxfDrawing(*outlines, scale);
   }
+  // The drawing's text is written as it stands, not copied.
+  const std::span<const std::uint8_t> written =
+      text.empty() ? std::span<const std::uint8_t>(bytes)
+                   : std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   return platform::WriteHostFileAtomically(
-      command.output, bytes,
+      command.output, written,
       command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
 }
 
