@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -121,6 +122,37 @@ TEST(OutlineTraceTest, EveryDotAndThinLineIsKeptWhereItLies) {
   }
   EXPECT_TRUE(dot);
   EXPECT_TRUE(line);
+}
+
+TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
+  // Patches nested in holes, joined only at corners, and reaching across the whole width.
+  const platform::MonoBitmap picture = PictureOf({
+      "####################",
+      "#..................#",
+      "#.######....#.#.#..#",
+      "#.#....#.....#.#...#",
+      "#.#.##.#....#...#..#",
+      "#.######...........#",
+      "#.......##.##.##...#",
+      "####################",
+  });
+  const auto whole = tools::pictures::TraceOutlines(picture, 1);
+  ASSERT_TRUE(whole);
+  // Each outline by its start and its first segment's end, which tell them apart here.
+  const auto sorted_keys = [](const std::vector<Outline>& outlines) {
+    std::vector<std::vector<double>> keys;
+    for (const Outline& o : outlines) {
+      keys.push_back({o.start.x, o.start.y, o.segments[0].end.x, o.segments[0].end.y,
+                      static_cast<double>(o.segments.size())});
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  };
+  for (const int pieces : {2, 3, 7, 40}) {
+    const auto parted = tools::pictures::TraceOutlines(picture, pieces);
+    ASSERT_TRUE(parted);
+    EXPECT_EQ(sorted_keys(*parted), sorted_keys(*whole)) << pieces << " pieces";
+  }
 }
 
 TEST(DecimalTextTest, DecimalsWithoutTrailingZeros) {
