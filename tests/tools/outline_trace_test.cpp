@@ -187,7 +187,9 @@ TEST(VectorDrawingTest, SvgIsSizedInMillimetresWithOnePathAndNoPicture) {
   const SquareDrawing drawing;
   const std::string svg = tools::pictures::SvgDrawing(drawing.outlines, drawing.scale);
   EXPECT_NE(svg.find("width=\"5mm\" height=\"8mm\" viewBox=\"0 0 5 8\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("d=\"M1 1h2v4h-2z"), std::string::npos) << svg;
+  // In hundredths of a millimetre, scaled into the drawing's millimetres.
+  EXPECT_NE(svg.find("transform=\"scale(0.01)\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("d=\"M100 100h200v400h-200z"), std::string::npos) << svg;
   EXPECT_NE(svg.find("fill-rule=\"nonzero\""), std::string::npos);
   EXPECT_EQ(svg.find("<image"), std::string::npos);
   EXPECT_EQ(svg.find("<path", svg.find("<path") + 1), std::string::npos);
@@ -276,8 +278,9 @@ TEST(VectorDrawingTest, SvgPathStepsLeadBackToEveryPointWithinAHundredthOfAMilli
   EXPECT_TRUE(curves);
   ASSERT_EQ(read.size(), expected.size()) << svg;
   for (std::size_t i = 0; i < read.size(); ++i) {
-    EXPECT_NEAR(read[i].x, expected[i].x * scale.pixel_width_mm, 0.00500001) << i;
-    EXPECT_NEAR(read[i].y, expected[i].y * scale.pixel_height_mm, 0.00500001) << i;
+    // The path is in hundredths of a millimetre.
+    EXPECT_NEAR(read[i].x / 100, expected[i].x * scale.pixel_width_mm, 0.00500001) << i;
+    EXPECT_NEAR(read[i].y / 100, expected[i].y * scale.pixel_height_mm, 0.00500001) << i;
   }
 }
 

@@ -12,10 +12,11 @@ namespace {
 // A micrometre is well below anything a drawing shows or a printer places.
 constexpr int MmPlaces = 3;
 
-// The path's coordinates in hundredths of a millimetre, a twentieth of the finest printer
-// pixel: each point is rounded on its own and the path's relative steps go between the rounded
-// points, so the rounding never adds up along an outline.
-constexpr int PathPlaces = 2;
+// The path's coordinates in whole hundredths of a millimetre (the path scaled by 0.01 into the
+// drawing's millimetres), a twentieth of the finest printer pixel: each point is rounded on its
+// own and the path's relative steps go between the rounded points, so the rounding never adds
+// up along an outline.
+constexpr double PathUnitsPerMm = 100;
 
 struct PathPoint {
   std::int64_t x = 0;
@@ -65,8 +66,8 @@ class SvgPathWriter {
 
  private:
   PathPoint Rounded(const Point& point) const {
-    return {std::llround(point.x * scale_.pixel_width_mm * 100),
-            std::llround(point.y * scale_.pixel_height_mm * 100)};
+    return {std::llround(point.x * scale_.pixel_width_mm * PathUnitsPerMm),
+            std::llround(point.y * scale_.pixel_height_mm * PathUnitsPerMm)};
   }
   void Command(char letter) {
     if (letter != command_) {
@@ -82,7 +83,7 @@ class SvgPathWriter {
   void Number(std::int64_t units) {
     if (!first_number_ && units >= 0) text_ += ' ';
     first_number_ = false;
-    AppendFixed(text_, units, PathPlaces);
+    AppendFixed(text_, units, 0);
   }
 
   std::string& text_;
@@ -150,7 +151,7 @@ std::string SvgDrawing(std::span<const Outline> outlines, const DrawingScale& sc
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
       width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
   if (!outlines.empty()) {
-    text += "<path fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
+    text += "<path transform=\"scale(0.01)\" fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
     SvgPathWriter path(text, scale);
     for (const Outline& outline : outlines) path.Add(outline);
     text += "\"/>\n";
