@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -57,7 +58,8 @@ void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushNothing(png_structp) {}
 
-bool EncodePng(const MonoBitmap& picture, std::vector<std::uint8_t>& out) {
+bool EncodePng(const MonoBitmap& picture, std::optional<PixelsPerInch> resolution,
+               std::vector<std::uint8_t>& out) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietPngError, QuietPngWarning);
   if (png == nullptr) {
@@ -75,6 +77,14 @@ bool EncodePng(const MonoBitmap& picture, std::vector<std::uint8_t>& out) {
   png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
   png_set_IHDR(png, info, picture.width, picture.height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (resolution) {
+    // PNG counts pixels per metre.
+    const auto per_metre = [](int per_inch) {
+      return static_cast<png_uint_32>(std::lround(per_inch / 0.0254));
+    };
+    png_set_pHYs(png, info, per_metre(resolution->x), per_metre(resolution->y),
+                 PNG_RESOLUTION_METER);
+  }
   png_write_info(png, info);
   // A 1-bit grey PNG has 0 = black; our ink is 1.
   png_set_invert_mono(png);
@@ -253,7 +263,8 @@ std::optional<ImageFileKind> ImageFileKindOf(const std::filesystem::path& path) 
   return std::nullopt;
 }
 
-std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind) {
+std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind,
+                                      std::optional<PixelsPerInch> resolution) {
   if (picture.width <= 0 || picture.height <= 0) {
     return {};
   }
@@ -261,14 +272,14 @@ std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind k
     return EncodePbm(picture);
   }
   std::vector<std::uint8_t> out;
-  if (!EncodePng(picture, out)) {
+  if (!EncodePng(picture, resolution, out)) {
     return {};
   }
   return out;
 }
 
 std::string WriteImageFile(const std::filesystem::path& path, const MonoBitmap& picture,
-                           IfExists if_exists) {
+                           IfExists if_exists, std::optional<PixelsPerInch> resolution) {
   const auto kind = ImageFileKindOf(path);
   if (!kind) {
     return path.string() + ": unknown picture type (the name must end in .png or .pbm)";
@@ -276,7 +287,7 @@ std::string WriteImageFile(const std::filesystem::path& path, const MonoBitmap& 
   if (picture.width <= 0 || picture.height <= 0) {
     return path.string() + ": the picture has no pixels";
   }
-  const std::vector<std::uint8_t> bytes = EncodeImage(picture, *kind);
+  const std::vector<std::uint8_t> bytes = EncodeImage(picture, *kind, resolution);
   if (bytes.empty()) {
     return path.string() + ": the PNG library failed to encode the picture";
   }

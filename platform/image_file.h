@@ -26,14 +26,23 @@ constexpr std::size_t MaxImageFileBytes = std::size_t{64} << 20;
 // any other name.
 std::optional<ImageFileKind> ImageFileKindOf(const std::filesystem::path& path);
 
-// The picture as a PNG (1-bit greyscale) or a binary PBM (P4) file, ink black on white. Empty
-// when the picture has no pixels or the PNG library fails.
-std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind);
+// A picture's pixels per inch across and down, as printed.
+struct PixelsPerInch {
+  int x = 0;
+  int y = 0;
+};
+
+// The picture as a PNG (1-bit greyscale) or a binary PBM (P4) file, ink black on white; a PNG
+// records `resolution` when given (its pHYs chunk, so viewers show and print it at that size).
+// Empty when the picture has no pixels or the PNG library fails.
+std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind,
+                                      std::optional<PixelsPerInch> resolution = std::nullopt);
 
 // Writes the picture to `path` in the kind its ending asks for, never leaving a half-written
 // file there. Returns an empty string on success, otherwise a message that names the path.
 std::string WriteImageFile(const std::filesystem::path& path, const MonoBitmap& picture,
-                           IfExists if_exists);
+                           IfExists if_exists,
+                           std::optional<PixelsPerInch> resolution = std::nullopt);
 
 // A picture read from a file, or why it could not be read (then `picture` is empty).
 struct ImageReadResult {

@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
-  libcairo2-dev                      # PDF writing of mikprint and mikpanel
-  poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
+  libtiff-dev libtiff-tools          # G4 read back in the tests; tiff2pdf, a benchmark's peer
+  poppler-utils qpdf                 # pdftoppm, pdfinfo, qpdf --check: the tests read the PDFs
   groff-base                         # renders the manual pages in their test
   desktop-file-utils                 # checks the desktop entry in its test
   dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies

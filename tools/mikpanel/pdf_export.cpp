@@ -11,6 +11,7 @@
 #include "formats/panel_picture.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
+#include "tools/pages/output_file.h"
 #include "tools/pages/pdf_document.h"
 #include "tools/pages/sheet_layout.h"
 
@@ -96,6 +97,16 @@ PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlock
   return printed;
 }
 
+// Whether any dot of `part` is ink.
+bool HasInk(const platform::MonoBitmap& picture, const pages::PixelRect& part) {
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      if (picture.Get(x, y)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
@@ -120,30 +131,40 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
         << "% (--tile prints it at its true size)\n";
   }
 
-  pages::PdfDocument document;
-  const double width_pt = measure.width_dots * measure.dot_width_pt * layout->scale;
-  const double height_pt = measure.height_dots * measure.dot_height_pt * layout->scale;
-  for (const pages::Sheet& sheet : layout->sheets) {
+  if (layout->sheets.empty()) {
+    return "the panel needs " + std::to_string(layout->across) + " x " +
+           std::to_string(layout->down) + " sheets at its size, more than " +
+           std::to_string(pages::MaxSheets) + " (a larger --dpi makes it smaller)";
+  }
+
+  pages::OutputFile output(command.output);
+  pages::PdfDocument document(
+      [&output](std::span<const std::uint8_t> bytes) { return output.Write(bytes); });
+  const double dot_width_pt = measure.dot_width_pt * layout->scale;
+  const double dot_height_pt = measure.dot_height_pt * layout->scale;
+  const bool tiled = layout->sheets.size() > 1;
+  bool any_page = false;
+  for (std::size_t i = 0; i < layout->sheets.size(); ++i) {
+    const pages::Sheet& sheet = layout->sheets[i];
+    // A tile of blank paper would hold only its crop marks; the first stays when all are blank,
+    // so the document has a page.
+    const bool blank = tiled && !HasInk(printed.picture, sheet.part);
+    const bool only_chance_of_a_page = i + 1 == layout->sheets.size() && !any_page;
+    if (blank && !only_chance_of_a_page) continue;
     pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
-    pages::PlacedPicture placed{
-        &printed.picture, {sheet.x_pt, sheet.y_pt, width_pt, height_pt}, {}};
-    // A tile shows only its window; a sheet that shows the whole picture needs no clip, whose
-    // edge a renderer may round into the picture's outer dots.
-    if (layout->sheets.size() > 1) {
-      placed.clip = pages::PointRect{sheet.window_x_pt, sheet.window_y_pt, sheet.window_width_pt,
-                                     sheet.window_height_pt};
-    }
-    page.pictures.push_back(placed);
+    // The sheet holds only the dots it shows, each on its own place.
+    page.pictures.push_back(
+        {&printed.picture, sheet.part,
+         {sheet.x_pt + sheet.part.x * dot_width_pt, sheet.y_pt + sheet.part.y * dot_height_pt,
+          sheet.part.width * dot_width_pt, sheet.part.height * dot_height_pt}});
     for (const pages::CropMark& mark : sheet.marks) {
       page.marks.push_back({mark.x0, mark.y0, mark.x1, mark.y1});
     }
     document.AddPage(page);
+    any_page = true;
   }
-  const std::vector<std::uint8_t> bytes = document.Finish();
-  if (bytes.empty()) return command.output + ": the PDF could not be made";
-  return platform::WriteHostFileAtomically(
-      command.output, bytes,
-      command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
+  document.Finish();
+  return output.Finish(command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
 }
 
 }  // namespace tools::mikpanel

@@ -33,17 +33,21 @@ PixelSpan Cover(std::int64_t from, std::int64_t to, int grid, std::int64_t units
   return {first, std::max(first + 1, FloorDiv(to * grid, units_per_inch))};
 }
 
+PagePixels SizeOf(const PrintedPaper& paper, const PageSpan& page, PageGrid grid) {
+  const std::int64_t units = paper.units_per_inch;
+  return {std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)),
+          std::max<std::int64_t>(1, CeilDiv(page.length * grid.y, units))};
+}
+
 class PagePainter {
  public:
   PagePainter(const PrintedPaper& paper, const PageSpan& page, PageGrid grid)
       : paper_(paper), page_(page), grid_(grid) {
-    const std::int64_t units = paper.units_per_inch;
-    const int width =
-        static_cast<int>(std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)));
-    std::int64_t height = std::max<std::int64_t>(1, CeilDiv(page.length * grid.y, units));
-    height = std::min<std::int64_t>(height, static_cast<std::int64_t>(MaxPagePixels) / width);
-    picture_ =
-        platform::MonoBitmap::Blank(width, static_cast<int>(std::max<std::int64_t>(1, height)));
+    const PagePixels size = SizeOf(paper, page, grid);
+    const std::int64_t height =
+        std::min(size.height, static_cast<std::int64_t>(MaxPagePixels) / size.width);
+    picture_ = platform::MonoBitmap::Blank(static_cast<int>(size.width),
+                                           static_cast<int>(std::max<std::int64_t>(1, height)));
   }
 
   void Paint(const DotRun& run) {
@@ -122,6 +126,10 @@ PageGrid GridOf(const PrintedPaper& paper) {
     }
   }
   return {Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+}
+
+PagePixels PageSize(const PrintedPaper& paper, std::size_t page, PageGrid grid) {
+  return SizeOf(paper, paper.pages[page], grid);
 }
 
 platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid) {

@@ -21,6 +21,27 @@ constexpr int TwentyFourPinPitch = 180;
 // the margin is half an inch.
 constexpr int PclLinesPerInch = 6;
 
+// Whether the run's bytes put ink in column `first` or right of it.
+bool InkFrom(DotLayout layout, std::span<const std::uint8_t> data, std::int64_t first) {
+  first = std::max<std::int64_t>(0, first);
+  std::size_t at = 0;
+  if (layout == DotLayout::RasterRow) {
+    at = static_cast<std::size_t>(first / 8);
+    if (at < data.size() && (data[at] & (0xFF >> (first % 8))) != 0) return true;
+    ++at;
+  } else {
+    at = static_cast<std::size_t>(first) * (layout == DotLayout::PinColumns24 ? 3 : 1);
+  }
+  return at < data.size() &&
+         std::any_of(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(),
+                     [](std::uint8_t byte) { return byte != 0; });
+}
+
+// The rows of dots a run lays.
+int Pins(DotLayout layout) {
+  return layout == DotLayout::RasterRow ? 1 : layout == DotLayout::PinColumns24 ? 24 : 8;
+}
+
 class Interpreter {
  public:
   Interpreter(std::span<const std::uint8_t> bytes, const InterpreterSettings& settings)
@@ -41,7 +62,8 @@ class Interpreter {
 
   InterpretedStream Run() && {
     while (at_ < bytes_.size()) Step();
-    if (PageUsed()) EndPage();
+    // Paper fed with nothing on it is no page until the stream ejects it.
+    if (page_marked_) EndPage();
     return std::move(result_);
   }
 
@@ -260,15 +282,13 @@ class Interpreter {
     const std::int64_t end = x_ + static_cast<std::int64_t>(columns) * pitch;
     if (!settings_.sheet) {
       result_.paper.width = std::max(result_.paper.width, end);
-    } else if (end > result_.paper.width && data.size() > 0) {
+    } else if (end > result_.paper.width &&
+               InkFrom(layout, data, (result_.paper.width - x_) / pitch)) {
       result_.skipped.wider_than_sheet = true;
     }
     const bool inked = std::any_of(data.begin(), data.end(), [](std::uint8_t b) { return b; });
     if (inked) {
-      const int pins = layout == DotLayout::RasterRow      ? 1
-                       : layout == DotLayout::PinColumns24 ? 24
-                                                           : 8;
-      page_bottom_ = std::max(page_bottom_, y_ + pins * (Units() / dots_per_inch_y));
+      page_bottom_ = std::max(page_bottom_, y_ + Pins(layout) * (Units() / dots_per_inch_y));
       page_marked_ = true;
       result_.paper.runs.push_back(DotRun{x_, y_, dots_per_inch_x, dots_per_inch_y, layout,
                                           std::vector<std::uint8_t>(data.begin(), data.end())});
@@ -399,10 +419,20 @@ class Interpreter {
     page_bottom_ = page_top_;
     page_marked_ = false;
     page_has_raster_ = false;
+    if (settings_.page_ended) {
+      settings_.page_ended(result_.paper, pages.size() - 1);
+      DropRunsAbove(page_top_);
+    }
     if (pages.size() >= static_cast<std::size_t>(MaxPages)) {
       result_.skipped.too_many_pages = true;
       at_ = bytes_.size();
     }
+  }
+
+  void DropRunsAbove(std::int64_t top) {
+    std::erase_if(result_.paper.runs, [&](const DotRun& run) {
+      return run.y + Pins(run.layout) * (Units() / run.dots_per_inch_y) <= top;
+    });
   }
 
   bool Stopped() const { return result_.skipped.too_many_pages; }

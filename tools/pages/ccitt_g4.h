@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/mono_bitmap.h"
+
+// One-bit pictures in CCITT Group 4 (T.6) two-dimensional coding, the compression fax machines,
+// G4 TIFF files and PDF's CCITTFaxDecode filter (/K -1) share: each row is coded against the
+// row above it, so a technical drawing's long white runs and repeated edges cost a few bits.
+namespace tools::pages {
+
+// A rectangle of pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The part `part` of `picture` (inside it) coded G4, ink as black, ended by the end-of-block
+// code (EOFB), the last byte padded with zero bits.
+std::vector<std::uint8_t> EncodeG4(const platform::MonoBitmap& picture, const PixelRect& part);
+
+}  // namespace tools::pages
