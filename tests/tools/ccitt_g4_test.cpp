@@ -153,6 +153,10 @@ TEST_F(G4Test, ADrawingCostsAFewBitsARow) {
     frame.Set(1500, y, true);
   }
   EXPECT_LT(EncodeG4(frame, {0, 0, 1600, 768}).size(), 768u);
+  EXPECT_FALSE(EncodeG4(frame, {0, 0, 1600, 768}, 768).empty()) << "within its bound";
+  // Noise takes G4 more bits than pixels: past a bound the coding gives up.
+  const MonoBitmap noise = Noise(1600, 64, 2, 4);
+  EXPECT_TRUE(EncodeG4(noise, {0, 0, 1600, 64}, 1600 * 64 / 8).empty());
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/panel_file.h"
@@ -44,7 +44,8 @@ std::pair<std::uint32_t, std::uint32_t> PixelsPerMetre(const std::string& png) {
   if (at == std::string::npos || at + 12 > png.size()) return {0, 0};
   const auto word = [&](std::size_t from) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(png[from + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value << 8 | static_cast<std::uint8_t>(png[from + i]);
     return value;
   };
   return {word(at + 4), word(at + 8)};
@@ -137,6 +138,53 @@ TEST_F(MikprintProgramTest, PagesAreThePaperChosenAndAsLongAsTheStreamSets) {
     EXPECT_EQ(folder_.Run("qpdf --check p.pdf >check.txt 2>&1"), 0) << folder_.Text("check.txt");
   }
   EXPECT_LT(fs::file_size(folder_.Path("p.pdf")), 1000u) << "a page of one line is small";
+}
+
+// Lines of 400 columns at 120 x 72 dots per inch: a fine fill pattern (pins alternating from
+// column to column), or a sparse drawing (a dot every 16 columns on one pin).
+Bytes PatternLines(bool fill, int lines) {
+  Bytes stream = {Esc, 'A', 8};
+  for (int line = 0; line < lines; ++line) {
+    const Bytes head = {Esc, 'L', 0x90, 0x01};
+    stream.insert(stream.end(), head.begin(), head.end());
+    for (int column = 0; column < 400; ++column) {
+      const std::uint8_t pins = fill ? (column % 2 ? 0x55 : 0xAA) : (column % 16 ? 0 : 0x10);
+      stream.push_back(pins);
+    }
+    stream.push_back(0x0D);
+    stream.push_back(0x0A);
+  }
+  stream.push_back(0x0C);
+  return stream;
+}
+
+TEST_F(MikprintProgramTest, PdfPagesReadBackAsThePngPagesWhicheverCodingTheyTake) {
+  Bytes stream = PatternLines(true, 30);
+  const Bytes drawing = PatternLines(false, 30);
+  stream.insert(stream.end(), drawing.begin(), drawing.end());
+  folder_.Write("two.prn", stream);
+  ASSERT_EQ(folder_.Run("mikprint --paper continuous two.prn -o p.pdf"), 0);
+  ASSERT_EQ(folder_.Run("mikprint --paper continuous two.prn -o 'p-%d.png'"), 0);
+  const std::string pdf = folder_.Text("p.pdf");
+  EXPECT_NE(pdf.find("/FlateDecode"), std::string::npos) << "the fill pattern";
+  EXPECT_NE(pdf.find("/CCITTFaxDecode"), std::string::npos) << "the drawing";
+  // Two pages of 400 x 240 pixels take 24,000 bytes as they are.
+  EXPECT_LT(pdf.size(), 6000u);
+  // Read back at three times the dots' resolution, each dot's centre pixel is the PNG's pixel.
+  ASSERT_EQ(folder_.Run("pdftoppm -mono -rx 360 -ry 216 p.pdf back >/dev/null 2>&1"), 0);
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    const platform::MonoBitmap png = folder_.Picture("p-" + std::to_string(page) + ".png");
+    const platform::MonoBitmap back = folder_.Picture("back-" + std::to_string(page) + ".pbm");
+    ASSERT_GE(back.width, 3 * png.width);
+    ASSERT_GE(back.height, 3 * png.height);
+    int differences = 0;
+    for (int y = 0; y < png.height; ++y) {
+      for (int x = 0; x < png.width; ++x)
+        differences += png.Get(x, y) != back.Get(3 * x + 1, 3 * y + 1);
+    }
+    EXPECT_EQ(differences, 0);
+  }
 }
 
 TEST_F(MikprintProgramTest, AStreamThatPrintsNothingWritesNothing) {
@@ -279,7 +327,8 @@ TEST_F(MikprintProgramTest, TilesHoldOnlyTheirPartAndBlankOnesAreLeftOut) {
   header[formats::header_field::My] = '3';
   folder_.Write("C.PNL",
                 formats::EncodePanelFile(corner.Blocks(), formats::PanelFormat::Columns80, header));
-  ASSERT_EQ(folder_.Run("mikpanel export C.PNL c.pdf --tile 2>err.txt"), 0) << folder_.Text("err.txt");
+  ASSERT_EQ(folder_.Run("mikpanel export C.PNL c.pdf --tile 2>err.txt"), 0)
+      << folder_.Text("err.txt");
   EXPECT_EQ(PageSizes(folder_, "c.pdf").size(), 1u);
   // The sheets of the full panel each hold only their part: together about the panel's bytes,
   // not one panel each.

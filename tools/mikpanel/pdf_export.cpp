@@ -154,7 +154,8 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
     pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
     // The sheet holds only the dots it shows, each on its own place.
     page.pictures.push_back(
-        {&printed.picture, sheet.part,
+        {&printed.picture,
+         sheet.part,
          {sheet.x_pt + sheet.part.x * dot_width_pt, sheet.y_pt + sheet.part.y * dot_height_pt,
           sheet.part.width * dot_width_pt, sheet.part.height * dot_height_pt}});
     for (const pages::CropMark& mark : sheet.marks) {

@@ -95,8 +95,8 @@ std::string NextFreeName(const std::string& output, OutputKind kind) {
   const std::size_t ending = output.size() - 4;  // ".pdf" or ".png"
   for (int number = 1; number <= MaxNewNames; ++number) {
     const std::string name = number == 1 ? output
-                                         : output.substr(0, ending) + "-" +
-                                               std::to_string(number) + output.substr(ending);
+                                         : output.substr(0, ending) + "-" + std::to_string(number) +
+                                               output.substr(ending);
     if (!Exists(kind == OutputKind::NumberedPng ? NumberedName(name, 0) : name)) return name;
   }
   return {};
@@ -127,7 +127,9 @@ bool ReportCuts(const SkippedInput& skipped, std::ostream& err) {
 class PageOutput {
  public:
   PageOutput(const Command& command, std::optional<OutputKind> kind, std::string name)
-      : command_(command), kind_(kind), name_(std::move(name)),
+      : command_(command),
+        kind_(kind),
+        name_(std::move(name)),
         pdf_(kind == OutputKind::Pdf || command.lp) {
     if (kind_ == OutputKind::Pdf) file_.emplace(name_);
     document_.emplace([this](std::span<const std::uint8_t> bytes) {
@@ -155,17 +157,18 @@ class PageOutput {
       // The page as long and wide as the paper the stream used; the picture's last pixels,
       // rounded up, may reach past its edges.
       const double units = static_cast<double>(paper.units_per_inch);
-      pages::PdfPage pdf_page{72 * paper.width / units, 72 * paper.pages[page].length / units, {}, {}};
+      pages::PdfPage pdf_page{
+          72 * paper.width / units, 72 * paper.pages[page].length / units, {}, {}};
       pdf_page.pictures.push_back(
           {&picture,
            {0, 0, picture.width, picture.height},
            {0, 0, 72.0 * picture.width / grid.x, 72.0 * picture.height / grid.y}});
-      if (!document_->AddPage(pdf_page) && file_) error_ = file_->Finish(platform::IfExists::Replace);
+      if (!document_->AddPage(pdf_page) && file_)
+        error_ = file_->Finish(platform::IfExists::Replace);
     }
     const bool png = kind_ == OutputKind::NumberedPng || (kind_ == OutputKind::Png && page == 0);
     if (png) {
-      const std::string name =
-          kind_ == OutputKind::NumberedPng ? NumberedName(name_, page) : name_;
+      const std::string name = kind_ == OutputKind::NumberedPng ? NumberedName(name_, page) : name_;
       error_ = platform::WriteImageFile(name, picture, IfExists(), {{grid.x, grid.y}});
     }
   }
@@ -220,7 +223,7 @@ class PageOutput {
   std::size_t pages_ = 0;
   std::uint64_t job_pixels_ = 0;
   std::size_t first_left_out_ = 0;  // the first page past the job's bound, counted from 1
-  std::size_t cut_pages_ = 0;  // pictures cut short at MaxPagePixels
+  std::size_t cut_pages_ = 0;       // pictures cut short at MaxPagePixels
   std::size_t first_cut_page_ = 0;
 };
 

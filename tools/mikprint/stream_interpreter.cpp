@@ -32,9 +32,8 @@ bool InkFrom(DotLayout layout, std::span<const std::uint8_t> data, std::int64_t 
   } else {
     at = static_cast<std::size_t>(first) * (layout == DotLayout::PinColumns24 ? 3 : 1);
   }
-  return at < data.size() &&
-         std::any_of(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(),
-                     [](std::uint8_t byte) { return byte != 0; });
+  return at < data.size() && std::any_of(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(),
+                                         [](std::uint8_t byte) { return byte != 0; });
 }
 
 // The rows of dots a run lays.

@@ -1,8 +1,11 @@
 #include "tools/pages/pdf_document.h"
 
+#include <zlib.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace tools::pages {
@@ -17,8 +20,8 @@ std::string Number(double value) {
   value = std::round(value * 10000) / 10000;
   if (value == 0) return "0";
   char text[64];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
-                                          std::chars_format::fixed, 4);
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
   std::string number(text, error == std::errc() ? end : text);
   number.erase(number.find_last_not_of('0') + 1);
   if (number.back() == '.') number.pop_back();
@@ -26,6 +29,25 @@ std::string Number(double value) {
 }
 
 std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
+
+// The part's rows compressed by zlib (PDF's FlateDecode).
+std::vector<std::uint8_t> Deflated(const platform::MonoBitmap& picture, const PixelRect& part) {
+  const std::size_t row_bytes = RowBytes(part.width);
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(part.height));
+  for (int y = 0; y < part.height; ++y) {
+    CopyPartRow(picture, part, y,
+                std::span(rows).subspan(static_cast<std::size_t>(y) * row_bytes, row_bytes));
+  }
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<std::uint8_t> out(size);
+  // Only a lack of memory makes zlib fail on a buffer of its bound: as for any allocation.
+  if (compress2(out.data(), &size, rows.data(), static_cast<uLong>(rows.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  out.resize(size);
+  return out;
+}
 
 }  // namespace
 
@@ -110,15 +132,23 @@ bool PdfDocument::AddPage(const PdfPage& page) {
   std::size_t next_image = 0;
   for (const PlacedPicture& placed : page.pictures) {
     if (placed.part.width <= 0 || placed.part.height <= 0) continue;
-    const std::vector<std::uint8_t> coded = EncodeG4(*placed.picture, placed.part);
     const std::string width = std::to_string(placed.part.width);
     const std::string height = std::to_string(placed.part.height);
+    std::string filter = "/Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " + width +
+                         " /Rows " + height + " >>";
+    // G4 codes a drawing's runs and edges in a few bits, but a fine fill pattern or noise in
+    // as many as its pixels or more: past a quarter of them zlib takes over.
+    const std::size_t raw_bytes =
+        RowBytes(placed.part.width) * static_cast<std::size_t>(placed.part.height);
+    std::vector<std::uint8_t> coded = EncodeG4(*placed.picture, placed.part, raw_bytes / 4);
+    if (coded.empty()) {
+      coded = Deflated(*placed.picture, placed.part);
+      filter = "/Filter /FlateDecode /Decode [1 0]";  // a 1 bit is ink
+    }
     BeginObject(images[next_image++]);
     Write("<< /Type /XObject /Subtype /Image /Width " + width + " /Height " + height +
-          " /ImageMask true /BitsPerComponent 1 /Interpolate false /Filter /CCITTFaxDecode "
-          "/DecodeParms << /K -1 /Columns " +
-          width + " /Rows " + height + " >> /Length " + std::to_string(coded.size()) +
-          " >>\nstream\n");
+          " /ImageMask true /BitsPerComponent 1 /Interpolate false " + filter + " /Length " +
+          std::to_string(coded.size()) + " >>\nstream\n");
     WriteBytes(coded);
     Write("\nendstream\nendobj\n");
     // A page of many pictures is handed on picture by picture.

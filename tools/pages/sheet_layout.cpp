@@ -113,16 +113,16 @@ std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
   const PixelRect whole{0, 0, picture.width_dots, picture.height_dots};
 
   if (Fits(fit, picture)) {
-    layout.sheets.push_back(Sheet{fit.origin_x, fit.origin_y, fit.origin_x, fit.origin_y, width,
-                                  height, whole, {}});
+    layout.sheets.push_back(
+        Sheet{fit.origin_x, fit.origin_y, fit.origin_x, fit.origin_y, width, height, whole, {}});
     if (request.spread == Spread::Tiles)
       layout.sheets.back().marks = CornerMarks(layout.sheets.back(), margin);
     return layout;
   }
   if (request.spread == Spread::OnePage) {
     layout.scale = ScaleToFit(sheet, picture, margin);
-    layout.sheets.push_back(Sheet{margin, margin, margin, margin, width * layout.scale,
-                                  height * layout.scale, whole, {}});
+    layout.sheets.push_back(Sheet{
+        margin, margin, margin, margin, width * layout.scale, height * layout.scale, whole, {}});
     return layout;
   }
 
