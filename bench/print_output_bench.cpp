@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <tiffio.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "platform/image_file.h"
 #include "tools/mikprint/page_raster.h"
 #include "tools/mikprint/stream_interpreter.h"
+#include "tools/pages/pdf_document.h"
 
 namespace {
 
@@ -132,6 +134,22 @@ void BM_InterpretAndRasterizeFullPanel(benchmark::State& state) {
   state.counters["stream_bytes"] = static_cast<double>(stream.size());
 }
 
+// The drawing as a one-page PDF in memory: what is left of an export once process start is gone.
+void BM_PdfOfFullPanelInProcess(benchmark::State& state) {
+  const formats::PanelMemory panel = bench::DrawingPanel();
+  const platform::MonoBitmap picture = formats::PanelToBitmap(panel.Blocks(), 1600);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::vector<std::uint8_t> pdf;
+    tools::pages::PdfDocument document(tools::pages::MemorySink(pdf));
+    document.AddPage({1190.55, 841.89, {{&picture, {0, 0, 1600, 768}, {28, 28, 960, 768}}}, {}});
+    document.Finish();
+    bytes = pdf.size();
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+
 // Runs `arguments` (standard output into `output` when given) at each iteration, then counts
 // the bytes of `result`.
 void BM_Program(benchmark::State& state, std::vector<std::string> arguments,
@@ -183,6 +201,8 @@ void BM_PnmtotiffTiff2pdfBatch(benchmark::State& state, std::vector<fs::path> pi
 // The console report, keeping each benchmark's time per iteration and PDF size for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  using ConsoleReporter::ConsoleReporter;
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -231,6 +251,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_InterpretAndRasterizeFullPanel",
                                BM_InterpretAndRasterizeFullPanel)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PdfOfFullPanelInProcess", BM_PdfOfFullPanelInProcess)
+      ->Unit(benchmark::kMillisecond);
   AsProgram(benchmark::RegisterBenchmark(
       "BM_MikprintProgram", BM_Program,
       std::vector<std::string>{MIKPRINT, w.stream.string(), "-o", w.out.string()}, std::nullopt,
@@ -274,8 +296,10 @@ int main(int argc, char** argv) {
   const fs::path batch = w.directory / "batch";
   fs::create_directory(batch);
   for (int i = 0; i < BatchPanels; ++i) {
-    panels.push_back(batch / ("P" + std::to_string(i) + ".PNL"));
-    pictures.push_back(batch / ("p" + std::to_string(i) + ".pbm"));
+    // Names built by appends: GCC 12 misreads "P" + string as overlapping.
+    std::string name = std::to_string(i);
+    panels.push_back(batch / name.append(".PNL"));
+    pictures.push_back(batch / name.replace(name.size() - 4, 4, ".pbm"));
     fs::copy_file(w.panel, panels.back());
     fs::copy_file(w.pbm, pictures.back());
   }
@@ -292,7 +316,8 @@ int main(int argc, char** argv) {
                                 "comparison is left out");
   }
 
-  RatioReporter reporter;
+  RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios(
       {{"BM_MikpanelExportPdfProgram/real_time", "BM_Tiff2pdfProgram/real_time"},

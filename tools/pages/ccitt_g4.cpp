@@ -139,34 +139,44 @@ class BitWriter {
   int count_ = 0;
 };
 
-// A row of the part, from its first pixel in the most significant bit, zero bits (white) after
-// its last pixel up to a whole number of 64-bit words, so runs are found a word at a time.
-class Row {
+// The row `y` of a part as where its colour changes: positions left to right, the first a change
+// to black (left of the row is white), then alternately; after them the width, as the
+// imaginary changes past the row's end, often enough that every search ends on one. Before its
+// first row, a part is all white.
+class Changes {
  public:
-  explicit Row(int width) : width_(width), bits_((width + 63) / 64 * 8, 0) {}
+  explicit Changes(int width)
+      : width_(width),
+        bits_((static_cast<std::size_t>(width) + 63) / 64 * 8, 0),
+        positions_(3, width) {}
 
   void Load(const platform::MonoBitmap& picture, const PixelRect& part, int y) {
     CopyPartRow(picture, part, y, bits_);
-  }
-
-  // The first pixel at or after `x` of the colour `black`; the width when there is none.
-  int Find(int x, bool black) const {
-    if (x >= width_) return width_;
-    const std::uint64_t flip = black ? 0 : ~std::uint64_t{0};
-    std::size_t at = static_cast<std::size_t>(x / 64);
-    std::uint64_t bits = (Word(at) ^ flip) & (~std::uint64_t{0} >> (x % 64));
-    const std::size_t words = bits_.size() / 8;
-    while (bits == 0) {
-      if (++at >= words) return width_;
-      bits = Word(at) ^ flip;
+    positions_.clear();
+    std::uint64_t before = 0;  // the last pixel of the word before, in the top bit
+    for (std::size_t i = 0; i < bits_.size() / 8; ++i) {
+      const std::uint64_t word = Word(i);
+      // A bit is set where a pixel differs from the one left of it; the padding after the row
+      // is white, so a change there is only the row's end.
+      std::uint64_t changed = word ^ (word >> 1 | before);
+      before = word << 63;
+      while (changed != 0) {
+        const int bit = std::countl_zero(changed);
+        const int position = static_cast<int>(i * 64) + bit;
+        if (position >= width_) break;
+        positions_.push_back(position);
+        changed &= ~(std::uint64_t{1} << (63 - bit));
+      }
     }
-    return std::min(width_, static_cast<int>(at * 64) + std::countl_zero(bits));
+    positions_.insert(positions_.end(), 3, width_);
   }
 
-  // The colour of pixel `x`; left of the row is white.
-  bool Black(int x) const { return x >= 0 && ((bits_[x / 8] >> (7 - x % 8)) & 1); }
+  int operator[](std::size_t i) const { return positions_[i]; }
 
-  void Swap(Row& other) { bits_.swap(other.bits_); }
+  void Swap(Changes& other) {
+    bits_.swap(other.bits_);
+    positions_.swap(other.positions_);
+  }
 
  private:
   // Word `i`, its first pixel in the most significant bit.
@@ -178,21 +188,25 @@ class Row {
 
   int width_;
   std::vector<std::uint8_t> bits_;
+  std::vector<int> positions_;
 };
 
 // One row coded against the one above it.
-void EncodeRow(const Row& coding, const Row& reference, int width, BitWriter& out) {
+void EncodeRow(const Changes& coding, const Changes& reference, int width, BitWriter& out) {
   int a0 = -1;
-  bool black = false;  // the colour of a0
+  bool black = false;      // the colour of a0
+  std::size_t next_a = 0;  // the first change on the coding row right of a0
+  std::size_t next_b = 0;  // where the search for b1 starts
   while (a0 < width) {
-    const int start = a0 + 1;
-    const int a1 = coding.Find(start, !black);
-    // b1: the first change on the reference row right of a0 to the colour opposite a0's.
-    int b1 = reference.Find(start, !black);
-    if (b1 < width && b1 == start && reference.Black(b1 - 1) != black) {
-      b1 = reference.Find(reference.Find(b1, black), !black);
-    }
-    const int b2 = reference.Find(b1, black);
+    while (coding[next_a] <= a0) ++next_a;
+    const int a1 = coding[next_a];
+    // b1: the first change on the reference row right of a0 to the colour opposite a0's;
+    // changes to black are the even ones. After a vertical step left of b1 the one before it
+    // may be the next, so the search starts one back.
+    if (next_b > 0) --next_b;
+    while (reference[next_b] <= a0 || (next_b % 2 == 0) == black) ++next_b;
+    const int b1 = reference[next_b];
+    const int b2 = reference[next_b + 1];
     if (b2 < a1) {
       out.Put(Pass);
       a0 = b2;
@@ -201,7 +215,7 @@ void EncodeRow(const Row& coding, const Row& reference, int width, BitWriter& ou
       a0 = a1;
       black = !black;
     } else {
-      const int a2 = coding.Find(a1, black);
+      const int a2 = coding[next_a + 1];
       out.Put(Horizontal);
       out.PutRun(a1 - std::max(a0, 0), black);
       out.PutRun(a2 - a1, !black);
@@ -216,8 +230,8 @@ std::vector<std::uint8_t> EncodeG4(const platform::MonoBitmap& picture, const Pi
                                    std::size_t max_bytes) {
   std::vector<std::uint8_t> out;
   BitWriter writer(out);
-  Row reference(part.width);
-  Row coding(part.width);
+  Changes reference(part.width);
+  Changes coding(part.width);
   for (int y = 0; y < part.height; ++y) {
     coding.Load(picture, part, y);
     EncodeRow(coding, reference, part.width, writer);
