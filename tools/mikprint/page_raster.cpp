@@ -51,42 +51,48 @@ class PagePainter {
   }
 
   void Paint(const DotRun& run) {
-    const std::int64_t pitch_x = paper_.units_per_inch / run.dots_per_inch_x;
-    const std::int64_t pitch_y = paper_.units_per_inch / run.dots_per_inch_y;
+    const std::int64_t units = paper_.units_per_inch;
+    const std::int64_t pitch_x = units / run.dots_per_inch_x;
+    const std::int64_t pitch_y = units / run.dots_per_inch_y;
     const std::int64_t top = run.y - page_.top;
-    switch (run.layout) {
-      case DotLayout::PinColumns8:
-      case DotLayout::PinColumns24: {
-        const std::size_t column_bytes = run.layout == DotLayout::PinColumns24 ? 3 : 1;
-        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
-          const std::uint8_t byte = run.bytes[i];
-          if (byte == 0) continue;
-          const std::int64_t x = run.x + static_cast<std::int64_t>(i / column_bytes) * pitch_x;
-          const std::int64_t first_pin = static_cast<std::int64_t>(i % column_bytes) * 8;
-          for (int bit = 0; bit < 8; ++bit) {
-            if ((byte & (0x80 >> bit)) == 0) continue;
-            const std::int64_t y = top + (first_pin + bit) * pitch_y;
-            Dot(x, y, pitch_x, pitch_y);
-          }
-        }
-        break;
+    // Where each dot is one pixel of the grid from a whole pixel (the editor's own streams), a
+    // dot is set as that pixel.
+    const bool dot_is_pixel = pitch_x * grid_.x == units && pitch_y * grid_.y == units &&
+                              run.x * grid_.x % units == 0 && top * grid_.y % units == 0;
+    const std::int64_t left_px = run.x * grid_.x / units;
+    const std::int64_t top_px = top * grid_.y / units;
+    const auto dot = [&](std::int64_t column, std::int64_t pin) {
+      if (dot_is_pixel) {
+        Pixel(left_px + column, top_px + pin);
+      } else {
+        Dot(run.x + column * pitch_x, top + pin * pitch_y, pitch_x, pitch_y);
       }
-      case DotLayout::RasterRow:
-        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
-          const std::uint8_t byte = run.bytes[i];
-          if (byte == 0) continue;
-          for (int bit = 0; bit < 8; ++bit) {
-            if ((byte & (0x80 >> bit)) == 0) continue;
-            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, pitch_y);
-          }
+    };
+    const std::size_t column_bytes = run.layout == DotLayout::PinColumns24 ? 3 : 1;
+    for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+      const std::uint8_t byte = run.bytes[i];
+      if (byte == 0) continue;
+      for (int bit = 0; bit < 8; ++bit) {
+        if ((byte & (0x80 >> bit)) == 0) continue;
+        if (run.layout == DotLayout::RasterRow) {
+          dot(static_cast<std::int64_t>(i * 8) + bit, 0);
+        } else {
+          dot(static_cast<std::int64_t>(i / column_bytes),
+              static_cast<std::int64_t>(i % column_bytes) * 8 + bit);
         }
-        break;
+      }
     }
   }
 
   platform::MonoBitmap Take() && { return std::move(picture_); }
 
  private:
+  void Pixel(std::int64_t x, std::int64_t y) {
+    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
+    picture_.bits[static_cast<std::size_t>(y * picture_.row_bytes + x / 8)] |=
+        static_cast<std::uint8_t>(0x80 >> (x % 8));
+  }
+
   void Dot(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
     const PixelSpan across = Cover(x, x + width, grid_.x, paper_.units_per_inch);
     const PixelSpan down = Cover(y, y + height, grid_.y, paper_.units_per_inch);
