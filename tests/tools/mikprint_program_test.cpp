@@ -346,6 +346,28 @@ TEST_F(MikprintProgramTest, TilesHoldOnlyTheirPartAndBlankOnesAreLeftOut) {
   EXPECT_FALSE(fs::exists(folder_.Path("huge.pdf")));
 }
 
+TEST_F(MikprintProgramTest, TheEditorsPrintsThroughTheReadmeRecipeAreNewA4Pdfs) {
+  formats::PanelMemory panel;
+  for (int y = 0; y < formats::PanelRows; y += 8) panel.Blocks().Row(y)[y / 8] = 0xFF;
+  folder_.Write("P.PNL", formats::EncodePanelFile(panel.Blocks(), formats::PanelFormat::Columns80,
+                                                  formats::BlankPanelHeader()));
+  const std::string keys =
+      "Enter\nF5 p l s Esc \"P\" Enter\nF6 i p Enter Enter Enter Enter\n"
+      "F6 i p Enter Enter Enter Enter\n";
+  folder_.Write("keys.txt", Bytes(keys.begin(), keys.end()));
+  ASSERT_EQ(folder_.Run("MIK_PRINTER='|mikprint -n -o planta.pdf' mik2d --headless --keys "
+                        "keys.txt >output.txt 2>&1"),
+            0)
+      << folder_.Text("output.txt");
+  for (const char* name : {"planta.pdf", "planta-2.pdf"}) {
+    SCOPED_TRACE(name);
+    const std::vector<PageSize> sizes = PageSizes(folder_, name);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_TRUE(SameSizes({sizes[0]}, {{595.276, 841.89}}));
+  }
+  EXPECT_FALSE(fs::exists(folder_.Path("planta-3.pdf")));
+}
+
 TEST_F(MikprintProgramTest, EachPrintCommandIsOneJobOfAPrintCommandDevice) {
   const std::string keys =
       "Enter\nF6 i p Enter Enter Enter Enter\nF6 i p Enter Enter Enter Enter\n";
