@@ -140,7 +140,9 @@ class PageOutput {
 
   void Page(const PrintedPaper& paper, std::size_t page) {
     ++pages_;
-    if (!error_.empty() || first_left_out_ != 0) return;
+    const bool png = kind_ == OutputKind::NumberedPng || (kind_ == OutputKind::Png && page == 0);
+    // A single PNG holds the first page: the others are only counted.
+    if (!error_.empty() || first_left_out_ != 0 || (!pdf_ && !png)) return;
     const PageGrid grid = GridOf(paper);
     const PagePixels size = PageSize(paper, page, grid);
     const std::uint64_t pixels = std::min<std::uint64_t>(
@@ -166,7 +168,6 @@ class PageOutput {
       if (!document_->AddPage(pdf_page) && file_)
         error_ = file_->Finish(platform::IfExists::Replace);
     }
-    const bool png = kind_ == OutputKind::NumberedPng || (kind_ == OutputKind::Png && page == 0);
     if (png) {
       const std::string name = kind_ == OutputKind::NumberedPng ? NumberedName(name_, page) : name_;
       error_ = platform::WriteImageFile(name, picture, IfExists(), {{grid.x, grid.y}});
