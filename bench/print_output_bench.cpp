@@ -5,7 +5,9 @@
 // with mikpanel against a loop of netpbm's pnmtotiff and tiff2pdf over the same pictures. At the
 // end, the ratios of this run: our time and size over the peer's. A peer missing from PATH, or
 // convert where ImageMagick's policy forbids writing PDF (Debian's does until
-// /etc/ImageMagick-6/policy.xml allows it), is left out and the output says so.
+// /etc/ImageMagick-6/policy.xml allows it), is left out and the output says so. Our programs
+// fsync what they write and the peers do not: with TMPDIR on a RAM disk (/dev/shm) the figures
+// compare the work alone.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
