@@ -68,6 +68,9 @@ class PagePainter {
         Dot(run.x + column * pitch_x, top + pin * pitch_y, pitch_x, pitch_y);
       }
     };
+    if (dot_is_pixel && run.layout == DotLayout::PinColumns8) {
+      return PixelColumns(run.bytes, left_px, top_px);
+    }
     const std::size_t column_bytes = run.layout == DotLayout::PinColumns24 ? 3 : 1;
     for (std::size_t i = 0; i < run.bytes.size(); ++i) {
       const std::uint8_t byte = run.bytes[i];
@@ -87,6 +90,48 @@ class PagePainter {
   platform::MonoBitmap Take() && { return std::move(picture_); }
 
  private:
+  // Columns of eight pins, each pin one pixel from (x, y): eight columns at a time turned into
+  // eight rows of eight pixels.
+  void PixelColumns(const std::vector<std::uint8_t>& columns, std::int64_t x, std::int64_t y) {
+    for (std::size_t i = 0; i < columns.size(); i += 8) {
+      std::uint64_t block = 0;  // column i + k in byte k, from the most significant
+      for (std::size_t k = 0; k < 8 && i + k < columns.size(); ++k) {
+        block |= static_cast<std::uint64_t>(columns[i + k]) << (56 - 8 * k);
+      }
+      if (block == 0) continue;
+      block = Transposed(block);  // now pin row b in byte b
+      for (int b = 0; b < 8; ++b) {
+        EightPixels(x + static_cast<std::int64_t>(i), y + b,
+                    static_cast<std::uint8_t>(block >> (56 - 8 * b)));
+      }
+    }
+  }
+
+  // An 8 x 8 bit square, a byte a row, turned about its diagonal.
+  static std::uint64_t Transposed(std::uint64_t x) {
+    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+    x ^= t ^ (t << 7);
+    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+    x ^= t ^ (t << 14);
+    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+    x ^= t ^ (t << 28);
+    return x;
+  }
+
+  // Sets the pixels of `bits` (the first in the most significant bit) from (x, y), those inside
+  // the picture.
+  void EightPixels(std::int64_t x, std::int64_t y, std::uint8_t bits) {
+    if (bits == 0 || y < 0 || y >= picture_.height || x >= picture_.width) return;
+    if (picture_.width - x < 8)
+      bits &= static_cast<std::uint8_t>(0xFF << (8 - (picture_.width - x)));
+    std::uint8_t* row = picture_.bits.data() + y * picture_.row_bytes;
+    const int shift = static_cast<int>(x % 8);
+    row[x / 8] |= static_cast<std::uint8_t>(bits >> shift);
+    if (shift != 0 && x / 8 + 1 < picture_.row_bytes) {
+      row[x / 8 + 1] |= static_cast<std::uint8_t>(bits << (8 - shift));
+    }
+  }
+
   void Pixel(std::int64_t x, std::int64_t y) {
     if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
     picture_.bits[static_cast<std::size_t>(y * picture_.row_bytes + x / 8)] |=
