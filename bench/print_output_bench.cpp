@@ -3,7 +3,9 @@
 // writing the PDF of that stream, mikpanel's PDF export of the panel, tiff2pdf of the same
 // picture as a G4 TIFF, ImageMagick's convert of it as a PBM; and a batch of 100 panels to PDF
 // with mikpanel against a loop of netpbm's pnmtotiff and tiff2pdf over the same pictures. At the
-// end, the ratios of this run: our time and size over the peer's. A peer missing from PATH, or
+// end, the ratios of this run: our time and size over the peer's (of the medians with
+// --benchmark_repetitions; --benchmark_enable_random_interleaving=true mixes the repetitions of
+// all, for a machine whose load changes). A peer missing from PATH, or
 // convert where ImageMagick's policy forbids writing PDF (Debian's does until
 // /etc/ImageMagick-6/policy.xml allows it), is left out and the output says so. Our programs
 // fsync what they write and the peers do not: with TMPDIR on a RAM disk (/dev/shm) the figures
@@ -208,8 +210,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const std::string name = run.benchmark_name();
+      // With --benchmark_repetitions, the median of the repetitions stands for the benchmark.
+      const bool repeated = run.repetitions > 1;
+      if (run.error_occurred || (repeated && run.aggregate_name != "median")) continue;
+      const std::string name = run.run_name.str();
       times_[name] = run.GetAdjustedRealTime();
       if (const auto bytes = run.counters.find("pdf_bytes"); bytes != run.counters.end()) {
         sizes_[name] = bytes->second.value;

@@ -146,9 +146,9 @@ bool PdfDocument::AddPage(const PdfPage& page) {
       filter = "/Filter /FlateDecode /Decode [1 0]";  // a 1 bit is ink
     }
     BeginObject(images[next_image++]);
-    Write("<< /Type /XObject /Subtype /Image /Width " + width + " /Height " + height +
-          " /ImageMask true /BitsPerComponent 1 /Interpolate false " + filter + " /Length " +
-          std::to_string(coded.size()) + " >>\nstream\n");
+    // An image mask is one bit deep and not smoothed unless it says otherwise: no more to say.
+    Write("<< /Subtype /Image /Width " + width + " /Height " + height + " /ImageMask true " +
+          filter + " /Length " + std::to_string(coded.size()) + " >>\nstream\n");
     WriteBytes(coded);
     Write("\nendstream\nendobj\n");
     // A page of many pictures is handed on picture by picture.
