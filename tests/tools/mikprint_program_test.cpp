@@ -120,6 +120,11 @@ TEST_F(MikprintProgramTest, PagesAreThePaperChosenAndAsLongAsTheStreamSets) {
   wide.resize(wide.size() + 360, 0x81);
   wide.push_back(0x0C);
   folder_.Write("wide.prn", wide);
+  // A LaserJet page that asks for legal paper (8.5 x 14 inches) and prints one raster row.
+  const std::string legal =
+      "\x1B"
+      "E\x1B&l3A\x1B*t300R\x1B*r1A\x1B*b1W\xFF\x1B*rB\x0C";
+  folder_.Write("legal.prn", Bytes(legal.begin(), legal.end()));
   const struct Case {
     const char* arguments;
     std::vector<PageSize> sizes;
@@ -128,7 +133,9 @@ TEST_F(MikprintProgramTest, PagesAreThePaperChosenAndAsLongAsTheStreamSets) {
       {"s.prn --paper letter", {{612, 792}, {612, 792}}},
       {"blank.prn", {{595.276, 792}}},  // A4 wide, as long as the stream's page
       {"blank.prn --paper a3", {{841.89, 792}}},
-      {"wide.prn --paper continuous", {{216, 8}}},  // the line: 3 inches by 8 pins of 1/72
+      {"wide.prn --paper continuous", {{216, 8}}},    // the line: 3 inches by 8 pins of 1/72
+      {"legal.prn", {{612, 1008}}},                   // the stream's paper over the default
+      {"legal.prn --paper a4", {{595.276, 841.89}}},  // the paper loaded over the stream's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -137,7 +144,8 @@ TEST_F(MikprintProgramTest, PagesAreThePaperChosenAndAsLongAsTheStreamSets) {
     EXPECT_TRUE(SameSizes(PageSizes(folder_, "p.pdf"), c.sizes));
     EXPECT_EQ(folder_.Run("qpdf --check p.pdf >check.txt 2>&1"), 0) << folder_.Text("check.txt");
   }
-  EXPECT_LT(fs::file_size(folder_.Path("p.pdf")), 1000u) << "a page of one line is small";
+  ASSERT_EQ(folder_.Run("mikprint -o line.pdf --paper continuous wide.prn"), 0);
+  EXPECT_LT(fs::file_size(folder_.Path("line.pdf")), 1000u) << "a page of one line is small";
 }
 
 // Lines of 400 columns at 120 x 72 dots per inch: a fine fill pattern (pins alternating from

@@ -1,5 +1,6 @@
 #include "tools/mikpanel/pdf_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -25,12 +26,6 @@ constexpr double MarginMm = 10;
 constexpr double PointsPerMm = 72 / 25.4;
 // A LaserJet prints every panel pixel as MX x MY of its 300-dot-per-inch dots.
 constexpr double LaserDotsPerInch = 300;
-
-struct PrintedPicture {
-  platform::MonoBitmap picture;
-  double dots_per_inch_x = 0;
-  double dots_per_inch_y = 0;
-};
 
 std::string_view HeaderChars(const formats::PanelHeader& header, std::size_t at, std::size_t n) {
   return {reinterpret_cast<const char*>(header.data()) + at, n};
@@ -62,41 +57,6 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
       my);
 }
 
-PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
-                                const formats::PanelReadResult& read) {
-  const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
-  using editor::files::ReadMagnification;
-  const int mx =
-      ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
-                        editor::files::LargestMx, 1);
-  const int my =
-      ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
-                        editor::files::LargestMy, 1);
-  const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
-  const int width_px = formats::GeometryOf(*read.format).width_px;
-
-  PrintedPicture printed{formats::PanelToBitmap(panel, width_px), 0, 0};
-  const double hp = configuration.parameters.hp;
-  const double vp = configuration.parameters.vp;
-  if (configuration.laser) {
-    printed.dots_per_inch_x = LaserDotsPerInch / mx;
-    printed.dots_per_inch_y = LaserDotsPerInch / my;
-  } else if (header[header_field::PrintSide] == 'S') {
-    // Sideways prints do not magnify.
-    printed.picture = TurnedClockwise(printed.picture);
-    printed.dots_per_inch_x = hp;
-    printed.dots_per_inch_y = vp;
-  } else {
-    printed.dots_per_inch_x = hp / mx;
-    printed.dots_per_inch_y = vp / my;
-  }
-  if (command.dpi) {
-    printed.dots_per_inch_x = command.dpi->first;
-    printed.dots_per_inch_y = command.dpi->second;
-  }
-  return printed;
-}
-
 // Whether any dot of `part` is ink.
 bool HasInk(const platform::MonoBitmap& picture, const pages::PixelRect& part) {
   for (int y = part.y; y < part.y + part.height; ++y) {
@@ -109,19 +69,69 @@ bool HasInk(const platform::MonoBitmap& picture, const pages::PixelRect& part) {
 
 }  // namespace
 
-std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
-                      const formats::PanelReadResult& read, std::ostream& err) {
-  const PrintedPicture printed = PictureAsPrinted(command, panel, read);
-  const pages::PictureMeasure measure{printed.picture.width, printed.picture.height,
-                                      72 / printed.dots_per_inch_x, 72 / printed.dots_per_inch_y};
+PrintResolution ResolutionAsPrinted(const formats::PanelHeader& header,
+                                    const std::optional<std::pair<double, double>>& dpi) {
+  using editor::files::ReadMagnification;
+  const int mx =
+      ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
+                        editor::files::LargestMx, 1);
+  const int my =
+      ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
+                        editor::files::LargestMy, 1);
+  const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
+  const double hp = configuration.parameters.hp;
+  const double vp = configuration.parameters.vp;
+  PrintResolution resolution;
+  if (configuration.laser) {
+    resolution.dots_per_inch_x = LaserDotsPerInch / mx;
+    resolution.dots_per_inch_y = LaserDotsPerInch / my;
+    resolution.printer_dots_per_inch = LaserDotsPerInch;
+  } else if (header[header_field::PrintSide] == 'S') {
+    // Sideways prints do not magnify.
+    resolution.turned = true;
+    resolution.dots_per_inch_x = hp;
+    resolution.dots_per_inch_y = vp;
+    resolution.printer_dots_per_inch = std::max(hp, vp);
+  } else {
+    resolution.dots_per_inch_x = hp / mx;
+    resolution.dots_per_inch_y = vp / my;
+    resolution.printer_dots_per_inch = std::max(hp, vp);
+  }
+  if (dpi) {
+    resolution.dots_per_inch_x = dpi->first;
+    resolution.dots_per_inch_y = dpi->second;
+    resolution.printer_dots_per_inch = std::max(dpi->first, dpi->second);
+  }
+  return resolution;
+}
+
+PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
+                                const formats::PanelReadResult& read) {
+  const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
+  const int width_px = formats::GeometryOf(*read.format).width_px;
+  PrintedPicture printed{formats::PanelToBitmap(panel, width_px),
+                         ResolutionAsPrinted(header, command.dpi)};
+  if (printed.resolution.turned) printed.picture = TurnedClockwise(printed.picture);
+  return printed;
+}
+
+pages::PictureMeasure MeasureOf(const PrintedPicture& printed) {
+  return {printed.picture.width, printed.picture.height, 72 / printed.resolution.dots_per_inch_x,
+          72 / printed.resolution.dots_per_inch_y};
+}
+
+std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
+                                              const pages::PictureMeasure& measure,
+                                              std::ostream& err, std::string& error) {
   const pages::SheetRequest request{command.paper,
                                     command.tile ? pages::Spread::Tiles : pages::Spread::OnePage,
                                     MarginMm * PointsPerMm, command.overlap_mm * PointsPerMm};
-  const std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
+  std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
   if (!layout) {
     std::ostringstream refusal;  // the overlap as it was typed: "400", not "400.000000"
     refusal << "an overlap of " << command.overlap_mm << " mm leaves the tiles no room";
-    return refusal.str();
+    error = refusal.str();
+    return std::nullopt;
   }
   if (layout->scale < 1) {
     err << "mikpanel: note: the panel prints "
@@ -130,6 +140,16 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
         << " mm, larger than the paper; scaled to " << std::floor(layout->scale * 100)
         << "% (--tile prints it at its true size)\n";
   }
+  return layout;
+}
+
+std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
+                      const formats::PanelReadResult& read, std::ostream& err) {
+  const PrintedPicture printed = PictureAsPrinted(command, panel, read);
+  const pages::PictureMeasure measure = MeasureOf(printed);
+  std::string error;
+  const std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
+  if (!layout) return error;
 
   if (layout->sheets.empty()) {
     return "the panel needs " + std::to_string(layout->across) + " x " +
@@ -142,15 +162,15 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
       [&output](std::span<const std::uint8_t> bytes) { return output.Write(bytes); });
   const double dot_width_pt = measure.dot_width_pt * layout->scale;
   const double dot_height_pt = measure.dot_height_pt * layout->scale;
+  // A tile of blank paper would hold only its crop marks: it is left out, but for the first
+  // when all are blank, so the document has a page.
   const bool tiled = layout->sheets.size() > 1;
-  bool any_page = false;
+  const bool any_ink =
+      std::any_of(layout->sheets.begin(), layout->sheets.end(),
+                  [&](const pages::Sheet& sheet) { return HasInk(printed.picture, sheet.part); });
   for (std::size_t i = 0; i < layout->sheets.size(); ++i) {
     const pages::Sheet& sheet = layout->sheets[i];
-    // A tile of blank paper would hold only its crop marks; the first stays when all are blank,
-    // so the document has a page.
-    const bool blank = tiled && !HasInk(printed.picture, sheet.part);
-    const bool only_chance_of_a_page = i + 1 == layout->sheets.size() && !any_page;
-    if (blank && !only_chance_of_a_page) continue;
+    if (tiled && (any_ink ? !HasInk(printed.picture, sheet.part) : i > 0)) continue;
     pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
     // The sheet holds only the dots it shows, each on its own place.
     page.pictures.push_back(
@@ -162,7 +182,6 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
       page.marks.push_back({mark.x0, mark.y0, mark.x1, mark.y1});
     }
     document.AddPage(page);
-    any_page = true;
   }
   document.Finish();
   return output.Finish(command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);

@@ -21,10 +21,11 @@ const char* const UsageText =
     "  --config=NAME       read the stream with printer configuration NAME of\n"
     "                      MIK.CNF in the editor's home folder (its HP and VP,\n"
     "                      its DH, DV and NR sequences)\n"
-    "  --paper=SIZE        sheets of SIZE (a4, letter, a3; a4 when not given),\n"
-    "                      as long as the stream's page length where it sets one;\n"
-    "                      continuous: paper as wide as the widest line, each\n"
-    "                      page as long as the stream prints\n";
+    "  --paper=SIZE        sheets of SIZE (a4, letter, a3), whatever size the\n"
+    "                      stream asks for, as long as the stream's page length\n"
+    "                      where it sets one; without it A4 unless the stream\n"
+    "                      sets its page size; continuous: paper as wide as the\n"
+    "                      widest line, each page as long as the stream prints\n";
 
 namespace {
 
@@ -94,6 +95,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       continue;
     }
     if (const OptionValue paper = ValueOf(arguments, i, "--paper"); paper.matched) {
+      command.paper_chosen = true;
       if (paper.value == "continuous") {
         command.paper.reset();
         continue;

@@ -1,6 +1,7 @@
 #include "tools/mikprint/page_raster.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -54,6 +55,8 @@ class PagePainter {
     const std::int64_t units = paper_.units_per_inch;
     const std::int64_t pitch_x = units / run.dots_per_inch_x;
     const std::int64_t pitch_y = units / run.dots_per_inch_y;
+    // On a grid finer than the pins (passes between pins) a dot is one pixel tall.
+    const std::int64_t dot_height = grid_.interleaved ? units / grid_.y : pitch_y;
     const std::int64_t top = run.y - page_.top;
     // Where each dot is one pixel of the grid from a whole pixel (the editor's own streams), a
     // dot is set as that pixel.
@@ -65,7 +68,7 @@ class PagePainter {
       if (dot_is_pixel) {
         Pixel(left_px + column, top_px + pin);
       } else {
-        Dot(run.x + column * pitch_x, top + pin * pitch_y, pitch_x, pitch_y);
+        Dot(run.x + column * pitch_x, top + pin * pitch_y, pitch_x, dot_height);
       }
     };
     if (dot_is_pixel && run.layout == DotLayout::PinColumns8) {
@@ -168,15 +171,38 @@ std::int64_t TallestRun(std::int64_t units_per_inch) { return units_per_inch * 8
 PageGrid GridOf(const PrintedPaper& paper) {
   std::set<int> across;
   std::set<int> down;
+  std::set<std::int64_t> pass_tops;
+  int finest_pins = 0;
   for (const DotRun& run : paper.runs) {
     across.insert(run.dots_per_inch_x);
     down.insert(run.dots_per_inch_y);
     if (run.layout == DotLayout::RasterRow) {
       across.insert(LaserDeviceDotsPerInch);
       down.insert(LaserDeviceDotsPerInch);
+    } else {
+      pass_tops.insert(run.y);
+      finest_pins = std::max(finest_pins, run.dots_per_inch_y);
     }
   }
-  return {Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+  PageGrid grid{Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+  // Passes whose tops lie closer than a pin apart print between each other's pins: the grid
+  // down is then also that of the passes' tops (those on a grid finer than any kept say
+  // nothing). Lines fed by more than a pin, however finely, stay on the pins' grid.
+  std::int64_t closest = paper.units_per_inch;
+  for (auto top = pass_tops.begin(); top != pass_tops.end() && std::next(top) != pass_tops.end();
+       ++top) {
+    closest = std::min(closest, *std::next(top) - *top);
+  }
+  if (finest_pins == 0 || closest * finest_pins >= paper.units_per_inch) return grid;
+  for (const std::int64_t top : pass_tops) {
+    const std::int64_t step = std::gcd(top, paper.units_per_inch);
+    const std::int64_t top_grid = paper.units_per_inch / (step == 0 ? paper.units_per_inch : step);
+    if (top_grid <= MaxGridDotsPerInch) down.insert(static_cast<int>(top_grid));
+  }
+  const int finer = Combined(down, PageGrid{}.y);
+  grid.interleaved = finer > grid.y;
+  grid.y = finer;
+  return grid;
 }
 
 PagePixels PageSize(const PrintedPaper& paper, std::size_t page, PageGrid grid) {

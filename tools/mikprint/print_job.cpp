@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -102,6 +103,14 @@ std::string NextFreeName(const std::string& output, OutputKind kind) {
   return {};
 }
 
+// The grid in the pixels per metre a PNG records.
+platform::PixelDensity DensityOf(PageGrid grid) {
+  const auto per_metre = [](int per_inch) {
+    return static_cast<std::uint32_t>(std::lround(per_inch / 0.0254));
+  };
+  return {per_metre(grid.x), per_metre(grid.y)};
+}
+
 // Whether any part of the stream did not reach the pages; each such part said on `err`.
 bool ReportCuts(const SkippedInput& skipped, std::ostream& err) {
   if (skipped.unknown_sequences > 0) {
@@ -170,7 +179,7 @@ class PageOutput {
     }
     if (png) {
       const std::string name = kind_ == OutputKind::NumberedPng ? NumberedName(name_, page) : name_;
-      error_ = platform::WriteImageFile(name, picture, IfExists(), {{grid.x, grid.y}});
+      error_ = platform::WriteImageFile(name, picture, IfExists(), DensityOf(grid));
     }
   }
 
@@ -252,6 +261,7 @@ int RunPrintJob(const Command& command, std::FILE* standard_input, std::ostream&
     }
   }
   settings.sheet = command.paper;
+  settings.stream_chooses_sheet = !command.paper_chosen;
   if (kind && command.new_name) {
     name = NextFreeName(command.output, *kind);
     if (name.empty()) return Fail(err, command.output + ": no free name up to -1000");

@@ -32,6 +32,10 @@ struct InterpreterSettings {
   // Sheets of this size: pages are this wide and, unless the stream sets a page length, this
   // long. Without it the paper is continuous and as wide as the widest printed line.
   std::optional<pages::PaperSize> sheet;
+  // Whether `sheet` is only the paper taken when nobody chose one, so a page size the stream
+  // sets (ESC&l#A) takes its place; otherwise `sheet` is the paper loaded, whatever the stream
+  // asks.
+  bool stream_chooses_sheet = false;
   // Called as each page ends, with the paper read so far and the page's index. When set, the
   // runs that end above the next page are dropped after the call, so a long stream holds only
   // the dots of the page it is on.
