@@ -146,7 +146,7 @@ void BM_PdfOfFullPanelInProcess(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<std::uint8_t> pdf;
     tools::pages::PdfDocument document(tools::pages::MemorySink(pdf));
-    document.AddPage({1190.55, 841.89, {{&picture, {0, 0, 1600, 768}, {28, 28, 960, 768}}}, {}});
+    document.AddPage({1190.55, 841.89, {{&picture, {0, 0, 1600, 768}, {28, 28, 960, 768}}}, {}, {}});
     document.Finish();
     bytes = pdf.size();
     benchmark::DoNotOptimize(pdf.data());

@@ -12,7 +12,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
-  libcairo2-dev                      # mikpanel's vector PDF (traced outlines)
   libtiff-dev libtiff-tools          # G4 read back in the tests; tiff2pdf, a benchmark's peer
   libpotrace-dev                     # mikpanel's tracing of drawings into SVG, DXF and PDF outlines
   librsvg2-bin                       # rsvg-convert: the tests read mikpanel's SVG back

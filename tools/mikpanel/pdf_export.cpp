@@ -1,10 +1,10 @@
 #include "tools/mikpanel/pdf_export.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "editor/files/print_parameters.h"
@@ -133,6 +133,12 @@ std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
     error = refusal.str();
     return std::nullopt;
   }
+  if (layout->sheets.empty()) {
+    error = "the panel needs " + std::to_string(layout->across) + " x " +
+            std::to_string(layout->down) + " sheets at its size, more than " +
+            std::to_string(pages::MaxSheets) + " (a larger --dpi makes it smaller)";
+    return std::nullopt;
+  }
   if (layout->scale < 1) {
     err << "mikpanel: note: the panel prints "
         << std::lround(measure.width_dots * measure.dot_width_pt / PointsPerMm) << " x "
@@ -143,35 +149,32 @@ std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
   return layout;
 }
 
+void LeaveOutBlankTiles(pages::SheetLayout& layout, const platform::MonoBitmap& picture) {
+  if (layout.sheets.size() < 2) return;
+  std::vector<pages::Sheet> inked;
+  for (pages::Sheet& sheet : layout.sheets) {
+    if (HasInk(picture, sheet.part)) inked.push_back(std::move(sheet));
+  }
+  if (inked.empty()) inked.push_back(std::move(layout.sheets.front()));
+  layout.sheets = std::move(inked);
+}
+
 std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
                       const formats::PanelReadResult& read, std::ostream& err) {
   const PrintedPicture printed = PictureAsPrinted(command, panel, read);
   const pages::PictureMeasure measure = MeasureOf(printed);
   std::string error;
-  const std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
+  std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
   if (!layout) return error;
-
-  if (layout->sheets.empty()) {
-    return "the panel needs " + std::to_string(layout->across) + " x " +
-           std::to_string(layout->down) + " sheets at its size, more than " +
-           std::to_string(pages::MaxSheets) + " (a larger --dpi makes it smaller)";
-  }
+  LeaveOutBlankTiles(*layout, printed.picture);
 
   pages::OutputFile output(command.output);
   pages::PdfDocument document(
       [&output](std::span<const std::uint8_t> bytes) { return output.Write(bytes); });
   const double dot_width_pt = measure.dot_width_pt * layout->scale;
   const double dot_height_pt = measure.dot_height_pt * layout->scale;
-  // A tile of blank paper would hold only its crop marks: it is left out, but for the first
-  // when all are blank, so the document has a page.
-  const bool tiled = layout->sheets.size() > 1;
-  const bool any_ink =
-      std::any_of(layout->sheets.begin(), layout->sheets.end(),
-                  [&](const pages::Sheet& sheet) { return HasInk(printed.picture, sheet.part); });
-  for (std::size_t i = 0; i < layout->sheets.size(); ++i) {
-    const pages::Sheet& sheet = layout->sheets[i];
-    if (tiled && (any_ink ? !HasInk(printed.picture, sheet.part) : i > 0)) continue;
-    pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
+  for (const pages::Sheet& sheet : layout->sheets) {
+    pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}, {}};
     // The sheet holds only the dots it shows, each on its own place.
     page.pictures.push_back(
         {&printed.picture,

@@ -169,7 +169,7 @@ class PageOutput {
       // rounded up, may reach past its edges.
       const double units = static_cast<double>(paper.units_per_inch);
       pages::PdfPage pdf_page{
-          72 * paper.width / units, 72 * paper.pages[page].length / units, {}, {}};
+          72 * paper.width / units, 72 * paper.pages[page].length / units, {}, {}, {}};
       pdf_page.pictures.push_back(
           {&picture,
            {0, 0, picture.width, picture.height},

@@ -15,8 +15,38 @@ namespace {
 constexpr int CatalogObject = 1;
 constexpr int PagesObject = 2;
 
-// A number as PDF reads it: at most four decimals, no exponent, no trailing zeros.
-std::string Number(double value) {
+std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
+
+// `bytes` compressed by zlib (PDF's FlateDecode).
+std::vector<std::uint8_t> Deflated(std::span<const std::uint8_t> bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::vector<std::uint8_t> out(size);
+  // Only a lack of memory makes zlib fail on a buffer of its bound: as for any allocation.
+  if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  out.resize(size);
+  return out;
+}
+
+// The part's rows, compressed.
+std::vector<std::uint8_t> DeflatedRows(const platform::MonoBitmap& picture, const PixelRect& part) {
+  const std::size_t row_bytes = RowBytes(part.width);
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(part.height));
+  for (int y = 0; y < part.height; ++y) {
+    CopyPartRow(picture, part, y,
+                std::span(rows).subspan(static_cast<std::size_t>(y) * row_bytes, row_bytes));
+  }
+  return Deflated(rows);
+}
+
+// Contents longer than this are compressed: a page of traced outlines is mostly numbers.
+constexpr std::size_t CompressedContentsBytes = 1024;
+
+}  // namespace
+
+std::string PdfNumber(double value) {
   value = std::round(value * 10000) / 10000;
   if (value == 0) return "0";
   char text[64];
@@ -27,29 +57,6 @@ std::string Number(double value) {
   if (number.back() == '.') number.pop_back();
   return number;
 }
-
-std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
-
-// The part's rows compressed by zlib (PDF's FlateDecode).
-std::vector<std::uint8_t> Deflated(const platform::MonoBitmap& picture, const PixelRect& part) {
-  const std::size_t row_bytes = RowBytes(part.width);
-  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(part.height));
-  for (int y = 0; y < part.height; ++y) {
-    CopyPartRow(picture, part, y,
-                std::span(rows).subspan(static_cast<std::size_t>(y) * row_bytes, row_bytes));
-  }
-  uLongf size = compressBound(static_cast<uLong>(rows.size()));
-  std::vector<std::uint8_t> out(size);
-  // Only a lack of memory makes zlib fail on a buffer of its bound: as for any allocation.
-  if (compress2(out.data(), &size, rows.data(), static_cast<uLong>(rows.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  out.resize(size);
-  return out;
-}
-
-}  // namespace
 
 PdfSink MemorySink(std::vector<std::uint8_t>& bytes) {
   return [&bytes](std::span<const std::uint8_t> piece) {
@@ -99,7 +106,7 @@ bool PdfDocument::AddPage(const PdfPage& page) {
   pages_.push_back(page_object);
 
   // PDF counts from the bottom-left corner upwards.
-  const auto down = [&](double y) { return Number(page.height_pt - y); };
+  const auto down = [&](double y) { return PdfNumber(page.height_pt - y); };
   std::string contents = "0 g 0 G\n";
   std::string resources;
   std::vector<int> images;
@@ -110,13 +117,14 @@ bool PdfDocument::AddPage(const PdfPage& page) {
     const std::string name = "/I" + std::to_string(images.size());
     resources += name + " " + Reference(image) + " ";
     const PointRect& at = placed.place;
-    contents += "q " + Number(at.width) + " 0 0 " + Number(at.height) + " " + Number(at.x) + " " +
-                down(at.y + at.height) + " cm " + name + " Do Q\n";
+    contents += "q " + PdfNumber(at.width) + " 0 0 " + PdfNumber(at.height) + " " +
+                PdfNumber(at.x) + " " + down(at.y + at.height) + " cm " + name + " Do Q\n";
   }
+  contents += page.shapes;
   if (!page.marks.empty()) {
     contents += "0.25 w\n";
     for (const Line& line : page.marks) {
-      contents += Number(line.x0) + " " + down(line.y0) + " m " + Number(line.x1) + " " +
+      contents += PdfNumber(line.x0) + " " + down(line.y0) + " m " + PdfNumber(line.x1) + " " +
                   down(line.y1) + " l\n";
     }
     contents += "S\n";
@@ -124,11 +132,20 @@ bool PdfDocument::AddPage(const PdfPage& page) {
 
   BeginObject(page_object);
   Write("<< /Type /Page /Parent " + Reference(PagesObject) + " /MediaBox [0 0 " +
-        Number(page.width_pt) + " " + Number(page.height_pt) + "] /Resources << /XObject << " +
-        resources + ">> >> /Contents " + Reference(contents_object) + " >>\nendobj\n");
+        PdfNumber(page.width_pt) + " " + PdfNumber(page.height_pt) +
+        "] /Resources << /XObject << " + resources + ">> >> /Contents " +
+        Reference(contents_object) + " >>\nendobj\n");
   BeginObject(contents_object);
-  Write("<< /Length " + std::to_string(contents.size()) + " >>\nstream\n" + contents +
-        "\nendstream\nendobj\n");
+  if (contents.size() > CompressedContentsBytes) {
+    const std::vector<std::uint8_t> compressed = Deflated(
+        std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
+    Write("<< /Filter /FlateDecode /Length " + std::to_string(compressed.size()) + " >>\nstream\n");
+    WriteBytes(compressed);
+    Write("\nendstream\nendobj\n");
+  } else {
+    Write("<< /Length " + std::to_string(contents.size()) + " >>\nstream\n" + contents +
+          "\nendstream\nendobj\n");
+  }
   std::size_t next_image = 0;
   for (const PlacedPicture& placed : page.pictures) {
     if (placed.part.width <= 0 || placed.part.height <= 0) continue;
@@ -142,7 +159,7 @@ bool PdfDocument::AddPage(const PdfPage& page) {
         RowBytes(placed.part.width) * static_cast<std::size_t>(placed.part.height);
     std::vector<std::uint8_t> coded = EncodeG4(*placed.picture, placed.part, raw_bytes / 4);
     if (coded.empty()) {
-      coded = Deflated(*placed.picture, placed.part);
+      coded = DeflatedRows(*placed.picture, placed.part);
       filter = "/Filter /FlateDecode /Decode [1 0]";  // a 1 bit is ink
     }
     BeginObject(images[next_image++]);

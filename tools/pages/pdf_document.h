@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,13 @@ struct PdfPage {
   double height_pt = 0;
   std::vector<PlacedPicture> pictures;
   std::vector<Line> marks;  // hairlines, 0.25 point wide
+  // Vector drawing: PDF path operators drawn after the pictures in black, in the page's own
+  // space (points from the bottom-left corner, y up); see PdfNumber.
+  std::string shapes;
 };
+
+// A number as PDF reads it: at most four decimals, no exponent, no trailing zeros.
+std::string PdfNumber(double value);
 
 // Where a document's bytes go as they are made; false when they could not be taken, which ends
 // the writing.
