@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -85,11 +86,14 @@ void PdfDocument::BeginObject(int number) {
 }
 
 void PdfDocument::Write(std::string_view text) {
-  pending_.insert(pending_.end(), text.begin(), text.end());
+  WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 void PdfDocument::WriteBytes(std::span<const std::uint8_t> bytes) {
-  pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+  // Grown, then copied: GCC 12 misreads an insert of a range into a vector as an overflow.
+  const std::size_t at = pending_.size();
+  pending_.resize(at + bytes.size());
+  if (!bytes.empty()) std::memcpy(pending_.data() + at, bytes.data(), bytes.size());
 }
 
 bool PdfDocument::Flush() {
