@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "editor/files/print_parameters.h"
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
+#include "formats/print_parameters.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
 #include "tools/pages/output_file.h"
@@ -71,13 +71,13 @@ bool HasInk(const platform::MonoBitmap& picture, const pages::PixelRect& part) {
 
 PrintResolution ResolutionAsPrinted(const formats::PanelHeader& header,
                                     const std::optional<std::pair<double, double>>& dpi) {
-  using editor::files::ReadMagnification;
+  using formats::ReadMagnification;
   const int mx =
       ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
-                        editor::files::LargestMx, 1);
+                        formats::LargestMx, 1);
   const int my =
       ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
-                        editor::files::LargestMy, 1);
+                        formats::LargestMy, 1);
   const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
   const double hp = configuration.parameters.hp;
   const double vp = configuration.parameters.vp;
