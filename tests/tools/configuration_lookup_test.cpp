@@ -20,11 +20,9 @@ class ConfigurationLookupTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "mik_lookup_test.XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
-    for (const char* folder : {"a", "b", "home", "bin"}) fs::create_directories(root_ / folder);
+    for (const char* folder : {"a", "b"}) fs::create_directories(root_ / folder);
   }
   void TearDown() override { fs::remove_all(root_); }
-
-  void Program(const fs::path& path) const { std::ofstream(path) << "#!/bin/sh\n"; }
 
   // An area with one more configuration, FINA with HP 240, written as `name` in `folder`.
   void WriteArea(const char* folder, const char* name) const {
@@ -40,16 +38,6 @@ class ConfigurationLookupTest : public ::testing::Test {
 
   fs::path root_;
 };
-
-TEST_F(ConfigurationLookupTest, TheHomeIsTheFirstPathFolderWithTheEditorOrWhereItsLinkLeads) {
-  Program(root_ / "home" / "MIK2D");
-  fs::create_symlink(root_ / "home" / "MIK2D", root_ / "bin" / "mik2d");
-  const std::string path = (root_ / "a").string() + ":" + (root_ / "bin").string();
-  EXPECT_EQ(EditorHomeFolder(path, root_ / "b", {}), fs::canonical(root_ / "home"));
-  EXPECT_EQ(EditorHomeFolder((root_ / "a").string(), root_ / "home", {}), root_ / "home");
-  EXPECT_EQ(EditorHomeFolder("", root_ / "a", root_ / "home"), root_ / "home");
-  EXPECT_EQ(EditorHomeFolder("", root_ / "a", root_ / "b"), std::nullopt);
-}
 
 TEST_F(ConfigurationLookupTest, TheFirstFolderWithAUsableFileGivesTheConfigurations) {
   std::ofstream(root_ / "a" / "MIK.CNF") << std::string(40, '\0');  // a count of 0

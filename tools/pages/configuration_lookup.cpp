@@ -30,19 +30,6 @@ std::optional<fs::path> FindInFolder(const fs::path& folder, std::string_view na
   return std::nullopt;
 }
 
-// The editor's home when `folder` holds mik2d: the folder, or where its link leads.
-std::optional<fs::path> HomeThrough(const fs::path& folder) {
-  for (std::string_view name : {"mik2d", "mik2d.exe"}) {
-    const std::optional<fs::path> found = FindInFolder(folder, name);
-    std::error_code error;
-    if (!found || !fs::is_regular_file(*found, error)) continue;
-    if (!fs::is_symlink(*found, error)) return folder;
-    const fs::path target = fs::canonical(*found, error);
-    if (!error) return target.parent_path();
-  }
-  return std::nullopt;
-}
-
 std::string Trimmed(const editor::files::ConfigurationName& name) {
   std::string text(name.begin(), name.end());
   text.erase(text.find_last_not_of(' ') + 1);
@@ -50,28 +37,6 @@ std::string Trimmed(const editor::files::ConfigurationName& name) {
 }
 
 }  // namespace
-
-std::optional<fs::path> EditorHomeFolder(std::string_view path_list, const fs::path& current,
-                                         const fs::path& own_folder) {
-  while (true) {
-    const std::size_t colon = path_list.find(':');
-    const std::string_view folder = path_list.substr(0, colon);
-    if (!folder.empty()) {
-      if (std::optional<fs::path> home = HomeThrough(fs::path(folder))) return home;
-    }
-    if (colon == std::string_view::npos) break;
-    path_list.remove_prefix(colon + 1);
-  }
-  if (std::optional<fs::path> home = HomeThrough(current)) return home;
-  if (!own_folder.empty()) return HomeThrough(own_folder);
-  return std::nullopt;
-}
-
-fs::path RunningProgramFolder() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : program.parent_path();
-}
 
 LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
   for (const fs::path& folder : folders) {
