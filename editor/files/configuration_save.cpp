@@ -13,7 +13,9 @@ namespace editor::files {
 
 void SaveConfigurationFile(Editor& editor) {
   if (!editor.files.configuration_changed) return;
-  const std::string name = editor.shell.home_directory + ConfigurationFileName;
+  // The user's folder always, made when missing; the home only where the host names none.
+  std::string name = UserConfigurationFileName(editor, UserFolder::Make);
+  if (name.empty()) name = editor.shell.home_directory + ConfigurationFileName;
   editor.files.route.clear();
   // The last block carries zeros after the area, not whatever memory follows it.
   std::array<std::uint8_t, ConfigurationFileBytes> image{};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/files/configuration_area.h"
+#include "editor/files/configuration_records.h"
 #include "formats/panel_file.h"
 #include "formats/panel_header.h"
 #include "tool_folder.h"
@@ -99,6 +101,22 @@ TEST_F(MikprintProgramTest, ArgumentAndConfigurationErrors) {
   EXPECT_EQ(folder_.Text("out.txt").substr(0, 18), "mikprint (MIK2D) 1");
   EXPECT_EQ(folder_.Run("mikprint --help >out.txt"), 0);
   EXPECT_EQ(folder_.Text("out.txt").substr(0, 16), "Usage: mikprint ");
+}
+
+// --config reads MIK.CNF as the editor does: the user's before the one in the home.
+TEST_F(MikprintProgramTest, TheUsersConfigurationsComeBeforeTheHomes) {
+  editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
+  editor::files::AddConfiguration(area, editor::files::NormalisedName("USUARIO"),
+                                  editor::files::RecordFields(area, 1));
+  fs::create_directories(folder_.Path("config/mik2d"));
+  folder_.Write("config/mik2d/MIK.CNF", Bytes(area.begin(), area.end()));
+  const editor::files::ConfigurationArea built_in = editor::files::BuiltInConfigurationArea();
+  folder_.Write("home/MIK.CNF", Bytes(built_in.begin(), built_in.end()));
+  const std::string user = "XDG_CONFIG_HOME='" + folder_.Path("config").string() + "' ";
+  EXPECT_EQ(folder_.Run(user + "mikprint s.prn -o out.pdf --config usuario 2>err.txt"), 0)
+      << folder_.Text("err.txt");
+  EXPECT_EQ(folder_.Run("mikprint s.prn -o out2.pdf --config usuario 2>err.txt"), 1);
+  EXPECT_NE(folder_.Text("err.txt").find("(there are: DUPLA)"), std::string::npos);
 }
 
 // A panel that prints 16 x 32 inches (MX 2, MY 3 of the built-in 120 x 72 dots per inch).
