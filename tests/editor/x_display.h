@@ -82,19 +82,23 @@ class XServer {
   std::string display_;
 };
 
-// A program running in the background, killed with the object. Its output goes to output.txt in
-// `dir`, where it runs.
+// A program running in the background with `arguments`, killed with the object. Its output goes
+// to output.txt in `dir`, where it runs.
 class BackgroundProgram {
  public:
   BackgroundProgram(const std::filesystem::path& dir, const std::filesystem::path& program,
-                    std::vector<std::pair<std::string, std::string>> environment) {
+                    std::vector<std::pair<std::string, std::string>> environment,
+                    std::vector<std::string> arguments = {}) {
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ != 0) return;
     if (chdir(dir.c_str()) != 0) _exit(127);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     std::freopen("output.txt", "w", stdout);
     dup2(fileno(stdout), STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   ~BackgroundProgram() {
@@ -181,6 +185,17 @@ inline std::string FindWindow(const std::string& display, const std::string& tit
 
 inline std::optional<WindowPicture> DumpWindow(const std::string& display, const std::string& id) {
   return ParseWindowDump(CommandOutput(display, "xwd -silent -id " + id));
+}
+
+// Whether the window `id` comes to be titled `title` within 10 s.
+inline bool WindowTitleComesToBe(const std::string& display, const std::string& id,
+                                 const std::string& title) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (CommandOutput(display, "xdotool getwindowname " + id) == title + "\n") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 // Types xdotool key names ("F7", "d", "Return") into the window.
