@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/image_file.h"
@@ -63,6 +64,31 @@ TEST_F(DiskProgramTest, APanelSavedWithARouteReadsBackOverAnotherDrawing) {
   ASSERT_TRUE(Exists("DESENHOS/CASA.PNL"));
   EXPECT_EQ(testing::PictureOfPanelFile(Read("DESENHOS/CASA.PNL")).bits, DumpedPanel().bits)
       << "Sobrepor leaves exactly the saved drawing, and the exit had nothing to ask";
+}
+
+// A new file's name is stored in upper case, as DOS stored it; a file that exists keeps its own.
+TEST_F(DiskProgramTest, ANewFileIsNamedInUpperCaseAndAnOldOneKeepsItsCase) {
+  dir_.Write("casa.pnl", "");
+  ASSERT_EQ(Run("Enter\n"
+                "F2 l Enter Right Right Right Enter Esc Esc\n"
+                "F5 p g \"Casa.Pnl\" Enter s\n"  // there already: Sobrepor
+                "Esc s\n"),
+            0);
+  EXPECT_EQ(testing::PictureOfPanelFile(Read("casa.pnl")).bits, DumpedPanel().bits);
+  ASSERT_EQ(Run("Enter\n"
+                "F2 l Enter Right Right Right Enter Esc Esc\n"
+                "F5 p g \"planta\" Enter\n"  // new: PLANTA.PNL
+                "F5 t g \"quadro\" Enter\n"  // a screen file, new
+                "Esc s\n"),
+            0);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_.root())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_TRUE(names.count("PLANTA.PNL")) << "not planta.PNL";
+  EXPECT_TRUE(names.count("QUADRO.TEL"));
+  EXPECT_TRUE(names.count("casa.pnl"));
+  EXPECT_FALSE(names.count("planta.PNL") || names.count("CASA.PNL") || names.count("Casa.Pnl"));
 }
 
 TEST_F(DiskProgramTest, AScreenFileIsWrittenWhole) {
