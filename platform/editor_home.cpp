@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -17,25 +19,45 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The entry of `folder` named `name` without regard to case.
-std::optional<fs::path> FindInFolder(const fs::path& folder, std::string_view name) {
+// The names the editor is installed under, looked for as they are spelled before any folder is
+// read for another spelling.
+constexpr std::string_view ExactEditorNames[] = {"mik2d", "mik2d.exe", "MIK2D", "MIK2D.EXE"};
+// The names matched in any case when no folder holds an exact one.
+constexpr std::string_view EditorNames[] = {"mik2d", "mik2d.exe"};
+
+// The editor's home when `program` in `folder` is a regular file: the folder, or where its link
+// leads.
+std::optional<fs::path> HomeOf(const fs::path& folder, const fs::path& program) {
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (Lower(entry->path().filename().string()) == name) return entry->path();
+  if (!fs::is_regular_file(program, error)) return std::nullopt;
+  if (!fs::is_symlink(program, error)) return folder;
+  const fs::path target = fs::canonical(program, error);
+  if (error) return std::nullopt;
+  return target.parent_path();
+}
+
+std::optional<fs::path> ExactHomeThrough(const fs::path& folder) {
+  for (std::string_view name : ExactEditorNames) {
+    if (std::optional<fs::path> home = HomeOf(folder, folder / name)) return home;
   }
   return std::nullopt;
 }
 
-// The editor's home when `folder` holds mik2d: the folder, or where its link leads.
-std::optional<fs::path> HomeThrough(const fs::path& folder) {
-  for (std::string_view name : {"mik2d", "mik2d.exe"}) {
-    const std::optional<fs::path> found = FindInFolder(folder, name);
-    std::error_code error;
-    if (!found || !fs::is_regular_file(*found, error)) continue;
-    if (!fs::is_symlink(*found, error)) return folder;
-    const fs::path target = fs::canonical(*found, error);
-    if (!error) return target.parent_path();
+// The editor's home when `folder` holds it in another spelling: the folder read once for both
+// names, mik2d preferred.
+std::optional<fs::path> AnyCaseHomeThrough(const fs::path& folder) {
+  std::optional<fs::path> found[std::size(EditorNames)];
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = Lower(entry->path().filename().string());
+    for (std::size_t i = 0; i < std::size(EditorNames); ++i) {
+      if (name == EditorNames[i] && !found[i]) found[i] = entry->path();
+    }
+  }
+  for (const std::optional<fs::path>& program : found) {
+    if (!program) continue;
+    if (std::optional<fs::path> home = HomeOf(folder, *program)) return home;
   }
   return std::nullopt;
 }
@@ -44,19 +66,28 @@ std::optional<fs::path> HomeThrough(const fs::path& folder) {
 
 std::optional<fs::path> EditorHomeFolder(std::string_view path_list, const fs::path& current,
                                          const fs::path& own_folder) {
+  std::vector<fs::path> folders;
   while (true) {
     const std::size_t colon = path_list.find(':');
     const std::string_view folder = path_list.substr(0, colon);
-    if (!folder.empty()) {
-      if (std::optional<fs::path> home = HomeThrough(fs::path(folder))) return home;
-    }
+    if (!folder.empty()) folders.emplace_back(folder);
     if (colon == std::string_view::npos) break;
     path_list.remove_prefix(colon + 1);
   }
-  if (std::optional<fs::path> home = HomeThrough(current)) return home;
-  if (own_folder.empty()) return std::nullopt;
-  if (std::optional<fs::path> home = HomeThrough(own_folder)) return home;
-  return HomeThrough(own_folder.parent_path() / "lib" / "mik2d");
+  folders.push_back(current);
+  if (!own_folder.empty()) {
+    folders.push_back(own_folder);
+    folders.push_back(own_folder.parent_path() / "lib" / "mik2d");
+  }
+  // The exact names in every folder first: a long PATH costs a few lookups per folder, and a
+  // folder is read for another spelling only when no folder has them.
+  for (const fs::path& folder : folders) {
+    if (std::optional<fs::path> home = ExactHomeThrough(folder)) return home;
+  }
+  for (const fs::path& folder : folders) {
+    if (std::optional<fs::path> home = AnyCaseHomeThrough(folder)) return home;
+  }
+  return std::nullopt;
 }
 
 std::optional<fs::path> RunningEditorHomeFolder() {

@@ -8,11 +8,12 @@
 // font, the shipped MIK.CNF) and the user's own configuration folder.
 namespace platform {
 
-// The editor's home folder, found as the editor finds it: the first folder of `path_list` (the
-// host PATH, ":"-separated) that holds the program mik2d, else `current` when it does, else
-// `own_folder` (the running program's) when it does, else the `lib/mik2d` folder beside
-// `own_folder` (an installed program in `bin/` of its prefix) when it does; where the mik2d
-// found is a link, the folder of its target. Nullopt when none holds it.
+// The editor's home folder, found as the editor finds it: the first of the folders of
+// `path_list` (the host PATH, ":"-separated), `current`, `own_folder` (the running program's) and
+// the `lib/mik2d` folder beside `own_folder` (an installed program in `bin/` of its prefix) that
+// holds the program mik2d or mik2d.exe spelled so (or all in capitals); when none does, the
+// first that holds it in any case; where the program found is a link, the folder of its target.
+// Nullopt when none holds it.
 std::optional<std::filesystem::path> EditorHomeFolder(std::string_view path_list,
                                                       const std::filesystem::path& current,
                                                       const std::filesystem::path& own_folder);

@@ -408,6 +408,8 @@ void Machine::SetWindowTitle(std::string_view title) {
   if (display_) display_->SetTitle(window_title_);
 }
 
+void Machine::ShowOn(std::unique_ptr<DisplayBackend> shown) { display_ = std::move(shown); }
+
 ScreenState Machine::CurrentScreen() const {
   ScreenState screen;
   screen.mode = memory_.Read8(mm::BiosVideoMode);

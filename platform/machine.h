@@ -137,6 +137,8 @@ class Machine {
   // window shows it at once when it is open. Headless runs keep it only.
   void SetWindowTitle(std::string_view title);
   const std::string& window_title() const { return window_title_; }
+  // Shows the screen on `shown` from now on instead of a window of its own (a test's fake).
+  void ShowOn(std::unique_ptr<DisplayBackend> shown);
   // Shows the current screen if it changed (wherever time passes).
   void PresentScreen();
   // The screen as the adapter shows it now.

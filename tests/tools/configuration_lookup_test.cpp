@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "editor/files/configuration_records.h"
 
