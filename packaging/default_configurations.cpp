@@ -5,16 +5,16 @@
 #include <fstream>
 #include <vector>
 
-#include "editor/files/configuration_area.h"
+#include "formats/configuration_area.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUT\n", argv[0]);
     return 2;
   }
-  const editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
+  const formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
   std::vector<char> file(area.begin(), area.end());
-  file.resize(editor::files::ConfigurationFileBytes, 0);
+  file.resize(formats::ConfigurationFileBytes, 0);
   std::ofstream out(argv[1], std::ios::binary);
   out.write(file.data(), static_cast<std::streamsize>(file.size()));
   return out.good() ? 0 : 1;

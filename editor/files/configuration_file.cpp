@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/area_reader.h"
+#include "formats/configuration_area.h"
 #include "platform/dos_console.h"
 #include "platform/dos_files.h"
 #include "platform/editor_home.h"
@@ -24,26 +25,27 @@ std::string UserConfigurationFileName(Editor& editor, UserFolder folder) {
   // Empty for a folder that does not exist.
   const std::string dos_folder =
       platform::DosFormOfHostDirectory(editor.machine.files(), host_folder);
-  return dos_folder.empty() ? dos_folder : dos_folder + ConfigurationFileName;
+  return dos_folder.empty() ? dos_folder : dos_folder + formats::ConfigurationFileName;
 }
 
 void LoadConfigurationFile(Editor& editor) {
-  editor.files.route.clear();
+  editor.paths.route.clear();
   // The file's bytes land on a copy of the area, so a damaged file leaves the area as it was.
-  ConfigurationArea loaded = editor.files.configurations;
+  formats::ConfigurationArea loaded = editor.files.configurations;
   platform::DosFiles& files = editor.machine.files();
   const std::string user_name = UserConfigurationFileName(editor, UserFolder::AsItIs);
   AreaRead read;
   read.open_error = platform::DosError::FileNotFound;
   if (!user_name.empty()) read = ReadFileIntoArea(files, user_name, loaded);
   if (!read.opened()) {
-    read = ReadFileIntoArea(files, editor.shell.home_directory + ConfigurationFileName, loaded);
+    read = ReadFileIntoArea(files, editor.paths.home_directory + formats::ConfigurationFileName,
+                            loaded);
   }
   if (!read.opened()) {
     editor.machine.console().PrintString("\n\rAtencao: MIK.CNF ausente\n\r");
     return;
   }
-  if (!IsUsableConfigurationArea(loaded)) {
+  if (!formats::IsUsableConfigurationArea(loaded)) {
     editor.machine.console().PrintString("\n\rAtencao: MIK.CNF invalido\n\r");
     return;
   }

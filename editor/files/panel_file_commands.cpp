@@ -71,14 +71,14 @@ WriteOutcome WriteRecords(Editor& editor, std::uint16_t handle) {
 
 // The entered name, with its extension completed, becomes the current panel name.
 void TakeEnteredNameAsPanelName(Editor& editor) {
-  std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
-  name = ui::ShellState::BlankPanelName();
+  std::array<char, files::PanelNameChars>& name = editor.files.panel_name;
+  name = files::BlankPanelName();
   const std::string_view entered = editor.field.Text();
   std::copy_n(entered.begin(), std::min(entered.size(), PanelNameUsedChars), name.begin());
 }
 
 std::string CurrentPanelName(const Editor& editor) {
-  const std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
+  const std::array<char, files::PanelNameChars>& name = editor.files.panel_name;
   std::string text(name.begin(), name.begin() + PanelNameUsedChars);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -109,8 +109,8 @@ PanelFileRead TakePanelFileBytes(Editor& editor, std::span<const std::uint8_t> b
   }
   // Also after 200-byte rows of the laser format: the used row width goes back to 150 bytes.
   surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
-  const bool cut_short =
-      result.end == formats::PanelReadEnd::FileEnded || result.end == formats::PanelReadEnd::NoHeader;
+  const bool cut_short = result.end == formats::PanelReadEnd::FileEnded ||
+                         result.end == formats::PanelReadEnd::NoHeader;
   return cut_short ? PanelFileRead::EndsEarly : PanelFileRead::Whole;
 }
 
@@ -123,12 +123,12 @@ ui::SaveOutcome WritePanelFile(Editor& editor) {
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
   if (outcome != WriteOutcome::Written) {
     file.Abandon();
-    ui::ShowAndWait(editor, outcome == WriteOutcome::DiskFull ? ui::DiskFullMessage
-                                                              : ui::WriteErrorMessage);
+    ui::ShowAndWait(
+        editor, outcome == WriteOutcome::DiskFull ? ui::DiskFullMessage : ui::WriteErrorMessage);
     return ui::SaveOutcome::Failed;
   }
   if (!ui::CommitOrShowError(editor, file)) return ui::SaveOutcome::Failed;
-  editor.shell.drawing_modified = false;
+  editor.files.drawing_modified = false;
   return ui::SaveOutcome::Saved;
 }
 
@@ -151,7 +151,7 @@ void ReadEnteredPanel(Editor& editor, PanelReadMode mode) {
 }
 
 void OfferToSaveModifiedDrawing(Editor& editor) {
-  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.files.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     PanelSaveCommand(editor);
   }
 }
@@ -170,7 +170,7 @@ void ReadNamedPanel(Editor& editor, std::string_view name) {
   // The panel name holds 23 characters: a longer name reads through the route.
   const std::size_t folder_end = name.rfind('\\');
   if (name.size() >= PanelNameUsedChars && folder_end != std::string_view::npos) {
-    editor.files.route = std::string(name.substr(0, folder_end + 1));
+    editor.paths.route = std::string(name.substr(0, folder_end + 1));
     name.remove_prefix(folder_end + 1);
   }
   OfferToSaveModifiedDrawing(editor);

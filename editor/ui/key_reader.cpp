@@ -6,7 +6,6 @@
 #include "editor/ui/macro_buffer.h"
 #include "editor/ui/macro_commands.h"
 #include "editor/ui/status_line.h"
-#include "editor/ui/window_title.h"
 #include "platform/dos_console.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -80,8 +79,7 @@ platform::KeyWord ReadKey(Editor& editor, KeyMode mode) {
     if (Playing(macro)) {
       if (std::optional<platform::KeyWord> key = NextPlaybackKey(editor)) return *key;
     }
-    // Between keys the title catches up with the panel's name and its changes.
-    ShowWindowTitle(editor);
+    if (editor.key_reader.before_key) editor.key_reader.before_key(editor);
     const platform::KeyWord key = ReadDeviceKey(editor, mode);
     if (macro.state != MacroState::Recording) return key;
     WriteMacroWord(MacroBufferOf(editor), macro.position, key);

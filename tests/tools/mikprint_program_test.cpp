@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/files/configuration_area.h"
-#include "editor/files/configuration_records.h"
+#include "formats/configuration_area.h"
+#include "formats/configuration_records.h"
 #include "formats/panel_file.h"
 #include "formats/panel_header.h"
 #include "tool_folder.h"
@@ -105,12 +105,12 @@ TEST_F(MikprintProgramTest, ArgumentAndConfigurationErrors) {
 
 // --config reads MIK.CNF as the editor does: the user's before the one in the home.
 TEST_F(MikprintProgramTest, TheUsersConfigurationsComeBeforeTheHomes) {
-  editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
-  editor::files::AddConfiguration(area, editor::files::NormalisedName("USUARIO"),
-                                  editor::files::RecordFields(area, 1));
+  formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
+  formats::AddConfiguration(area, formats::NormalisedName("USUARIO"),
+                                  formats::RecordFields(area, 1));
   fs::create_directories(folder_.Path("config/mik2d"));
   folder_.Write("config/mik2d/MIK.CNF", Bytes(area.begin(), area.end()));
-  const editor::files::ConfigurationArea built_in = editor::files::BuiltInConfigurationArea();
+  const formats::ConfigurationArea built_in = formats::BuiltInConfigurationArea();
   folder_.Write("home/MIK.CNF", Bytes(built_in.begin(), built_in.end()));
   const std::string user = "XDG_CONFIG_HOME='" + folder_.Path("config").string() + "' ";
   EXPECT_EQ(folder_.Run(user + "mikprint s.prn -o out.pdf --config usuario 2>err.txt"), 0)

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../program_run.h"
+#include "fixtures/program_run.h"
 #include "editor/printing/print_failure.h"
 
 namespace editor::printing {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../editor_fixture.h"
-#include "../program_run.h"
+#include "fixtures/editor_fixture.h"
+#include "fixtures/program_run.h"
 #include "editor/ui/whole_file.h"
 #include "platform/image_file.h"
 
