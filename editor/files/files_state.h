@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/files/configuration_area.h"
@@ -22,6 +23,8 @@ struct FilesState {
   ConfigurationArea configurations = BuiltInConfigurationArea();
   bool configuration_changed = false;  // MIK.CNF is written at exit when set
   formats::PanelHeader panel_header = formats::BlankPanelHeader();
+  // The digest of the drawing last read, saved or cleared (unmodified_drawing.h); none before.
+  std::optional<std::uint64_t> unmodified_digest;
   // Offered by the next "Parametros" entry; blank after a state reset.
   std::array<char, ParameterNameChars> parameter_name = [] {
     std::array<char, ParameterNameChars> blank{};

@@ -63,9 +63,11 @@ constexpr surface::ScreenPoint CursorHome{320, 96};
 constexpr std::size_t PanelNameUsedChars = 24;
 constexpr std::uint8_t FirstArrowStyle = 7;
 
-// What every menu of the tree shows on the status line while it is open.
+// What every menu of the tree shows on the status line while it is open. A menu gets control
+// back here after each operation, so each one is a step of its own (and a close keeps it).
 std::uint8_t ShowMenu(Editor& editor, const ui::MenuDescriptor& menu,
                       std::string_view hot_letters) {
+  history::NoteChange(editor);
   ui::ClearStatusLine(editor);
   ui::Print(editor, editor.shell.panel_name_display);
   return ui::PopUpMenu(editor, menu, hot_letters);
@@ -199,7 +201,6 @@ void PainelMenu(Editor& editor) {
   const navigation::PanelModeEntry entry = navigation::EnterPanelMode(editor);
   for (;;) {
     navigation::ClipToReducedView(editor);
-    history::NoteChange(editor);  // each PAINEL operation is a step of its own
     const std::uint8_t choice = ShowMenu(editor, ui::menus::Painel, ui::hot_letters::Painel);
     switch (choice) {
       case ui::MenuEscChoice:

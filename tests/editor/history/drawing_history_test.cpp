@@ -51,8 +51,8 @@ TEST(DrawingHistoryTest, AnAmendedDrawingIsTheOneBothNeighboursComeBackTo) {
   for (std::uint8_t mark = 0; mark < 3; ++mark) history.Record(Drawing(mark));
   history.Undo();  // at 1, with a step back to 0 and one forward to 2
   DrawingSnapshot seen_anew = Drawing(1);
-  seen_anew.image[50'000] = 0xEE;
   seen_anew.window = {3, 4};
+  seen_anew.panel_name[1] = 'Z';
   history.Amend(seen_anew);
   EXPECT_EQ(history.Undo(), Drawing(0));
   EXPECT_EQ(history.Redo(), seen_anew);
