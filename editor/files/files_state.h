@@ -25,6 +25,9 @@ struct FilesState {
   formats::PanelHeader panel_header = formats::BlankPanelHeader();
   // The digest of the drawing last read, saved or cleared (unmodified_drawing.h); none before.
   std::optional<std::uint64_t> unmodified_digest;
+  // Counts those reads, saves and clears, so the undo history tells a name a save gave from
+  // one a restart forgot.
+  std::uint32_t unmodified_marks = 0;
   // Offered by the next "Parametros" entry; blank after a state reset.
   std::array<char, ParameterNameChars> parameter_name = [] {
     std::array<char, ParameterNameChars> blank{};

@@ -11,6 +11,7 @@ void MarkDrawingUnmodified(Editor& editor) {
   editor.files.unmodified_digest = surface::DrawingDigest(
       surface::PanelOf(editor), editor.surface.format.format, editor.files.panel_header);
   editor.shell.drawing_modified = false;
+  ++editor.files.unmodified_marks;
 }
 
 std::uint64_t UnmodifiedDigest(const Editor& editor) {

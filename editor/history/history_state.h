@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "editor/history/drawing_history.h"
 
 namespace editor::history {
@@ -8,6 +10,8 @@ namespace editor::history {
 // restarts as the panel is.
 struct HistoryState {
   DrawingHistory drawing;
+  // files::FilesState::unmodified_marks as the last step saw it.
+  std::uint32_t unmodified_marks_seen = 0;
 };
 
 }  // namespace editor::history

@@ -37,6 +37,9 @@ void NoteModified(Editor& editor) {
 void NoteChange(Editor& editor) {
   if (MacroPlaying(editor)) return;
   DrawingHistory& history = editor.history.drawing;
+  // A read, save or clear since the last step: a new name for the same picture came from it.
+  const bool file_taken = editor.files.unmodified_marks != editor.history.unmodified_marks_seen;
+  editor.history.unmodified_marks_seen = editor.files.unmodified_marks;
   if (history.Empty()) {
     history.Record(CaptureDrawing(editor));
   } else {
@@ -51,8 +54,8 @@ void NoteChange(Editor& editor) {
       history.Record(changes, parts);
     } else if (parts != static_cast<const DrawingParts&>(current)) {
       // The same picture under a new name was just saved (or read): no step, and the drawings
-      // that had the old name take the new one.
-      if (parts.panel_name != current.panel_name) {
+      // that had the old name take the new one. A name a restart forgot only amends.
+      if (file_taken && parts.panel_name != current.panel_name) {
         history.Rename(current.panel_name, parts.panel_name);
       }
       history.Amend(parts);
