@@ -103,7 +103,42 @@ class CursorOff {
   Editor& editor_;
 };
 
+// The screen's drawing rows fill the head of each bank.
+constexpr std::size_t DrawingBankBytes = surface::DrawingRows / 2 * surface::ScreenRowBytes;
+
+bool SameScreenRows(std::span<const std::uint8_t, surface::ScreenBytes> video,
+                    const std::vector<std::uint8_t>& rows) {
+  return rows.size() == 2 * DrawingBankBytes &&
+         std::memcmp(video.data(), rows.data(), DrawingBankBytes) == 0 &&
+         std::memcmp(video.data() + surface::OddBankOffset, rows.data() + DrawingBankBytes,
+                     DrawingBankBytes) == 0;
+}
+
 }  // namespace
+
+bool LiveUnchanged(Editor& editor, const LiveWatch& watch) {
+  if (!watch.valid || watch.panel_accesses != editor.surface.panel_accesses ||
+      watch.window != editor.surface.window ||
+      watch.panel_mode != editor.surface.cursor.panel_mode) {
+    return false;
+  }
+  const CursorOff cursor_off(editor);
+  return SameScreenRows(surface::VideoOf(editor), watch.screen_rows);
+}
+
+void WatchLive(Editor& editor, LiveWatch& watch) {
+  const CursorOff cursor_off(editor);
+  const std::span<const std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor);
+  if (!SameScreenRows(video, watch.screen_rows)) {
+    watch.screen_rows.assign(video.begin(), video.begin() + DrawingBankBytes);
+    watch.screen_rows.insert(watch.screen_rows.end(), video.begin() + surface::OddBankOffset,
+                             video.begin() + surface::OddBankOffset + DrawingBankBytes);
+  }
+  watch.valid = true;
+  watch.panel_accesses = editor.surface.panel_accesses;
+  watch.window = editor.surface.window;
+  watch.panel_mode = editor.surface.cursor.panel_mode;
+}
 
 PieceChanges ReadLiveChanges(Editor& editor,
                             std::span<const std::uint8_t, DrawingImageBytes> image) {

@@ -1,5 +1,7 @@
 #include "editor/history/undo_keys.h"
 
+#include <cassert>
+
 #include "editor/editor.h"
 #include "editor/files/unmodified_drawing.h"
 #include "editor/history/drawing_snapshot.h"
@@ -40,12 +42,16 @@ void NoteChange(Editor& editor) {
   // A read, save or clear since the last step: a new name for the same picture came from it.
   const bool file_taken = editor.files.unmodified_marks != editor.history.unmodified_marks_seen;
   editor.history.unmodified_marks_seen = editor.files.unmodified_marks;
+  // Most waits follow a cursor move or nothing at all: one look at the screen tells.
+  const bool unchanged = !history.Empty() && LiveUnchanged(editor, editor.history.live);
   if (history.Empty()) {
     history.Record(CaptureDrawing(editor));
   } else {
     const DrawingSnapshot& current = history.Current();
     const DrawingParts parts = CaptureParts(editor);
-    const PieceChanges changes = ReadLiveChanges(editor, current.Panel());
+    assert(!unchanged || ReadLiveChanges(editor, current.Panel()).Empty());
+    const PieceChanges changes =
+        unchanged ? PieceChanges{} : ReadLiveChanges(editor, current.Panel());
     const bool same_picture_parts =
         parts.format == current.format &&
         surface::HeaderAsStored(parts.header, parts.format) ==
@@ -61,6 +67,7 @@ void NoteChange(Editor& editor) {
       history.Amend(parts);
     }
   }
+  if (!unchanged) WatchLive(editor, editor.history.live);
   NoteModified(editor);
 }
 

@@ -88,6 +88,8 @@ struct SurfaceState {
   DrawingState drawing;
   CursorState cursor;
   ScratchArea scratch{};
+  // How many times PanelOf handed out the panel: while it stays, panel memory is as it was.
+  std::uint64_t panel_accesses = 0;
 };
 
 }  // namespace editor::surface
