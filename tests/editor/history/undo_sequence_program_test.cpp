@@ -18,6 +18,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,39 +187,92 @@ TEST_P(UndoSequenceTest, EverySequenceEndsWithTheDrawingMadeWithoutWhatWasTakenB
 
 INSTANTIATE_TEST_SUITE_P(Shards, UndoSequenceTest, ::testing::Range(0, Shards));
 
-// Sequences the random ones found, shrunk and kept by name.
-struct Named {
-  const char* what;
+// A sequence written in short: words apart, each one action. "visit:r" enters a tool (l line,
+// r rectangle, u ellipse, i invert, p PAINEL line), "fig:ox,oy,dx,dy" a figure, "end:leave",
+// "end:ctrlc" or "end:close" the visit's end; "menu" enters the TELA menu, "text:ab" and "zoom"
+// are its operations; "undo", "redo", "restart" (Ctrl+C), "close", "page:+" or "page:-",
+// "move:dx,dy", "save" and "read" the rest.
+std::vector<Action> Parse(const std::string& words) {
   std::vector<Action> actions;
-};
-
-Action Make(Action::Kind kind, Action::Tool tool = Action::Line, int dx = 0, int dy = 0) {
-  Action a;
-  a.kind = kind;
-  a.tool = tool;
-  a.dx = dx;
-  a.dy = dy;
-  return a;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    const std::string name = word.substr(0, word.find(':'));
+    const std::string value = word.find(':') == std::string::npos ? "" : word.substr(word.find(':') + 1);
+    std::vector<int> numbers;
+    if (name == "fig" || name == "move") {
+      std::istringstream list(value);
+      for (std::string number; std::getline(list, number, ',');) numbers.push_back(std::stoi(number));
+    }
+    Action a;
+    if (name == "visit") {
+      a.kind = Action::ToolVisit;
+      a.tool = value == "l"   ? Action::Line
+               : value == "r" ? Action::Rectangle
+               : value == "u" ? Action::Circle
+               : value == "i" ? Action::Invert
+                              : Action::PanelLine;
+    } else if (name == "fig") {
+      a.kind = Action::Figure;
+      a.ox = numbers.at(0);
+      a.oy = numbers.at(1);
+      a.dx = numbers.at(2);
+      a.dy = numbers.at(3);
+    } else if (name == "end") {
+      a.kind = Action::VisitEnd;
+      a.end = value == "leave" ? Action::Leave : value == "ctrlc" ? Action::CtrlC : Action::CloseN;
+    } else if (name == "menu") {
+      a.kind = Action::MenuVisit;
+    } else if (name == "text") {
+      a.kind = Action::Text;
+      a.text = value;
+    } else if (name == "zoom") {
+      a.kind = Action::ZoomEdit;
+    } else if (name == "page") {
+      a.kind = Action::Page;
+      a.dy = value == "+" ? 1 : -1;
+    } else if (name == "move") {
+      a.kind = Action::Move;
+      a.dx = numbers.at(0);
+      a.dy = numbers.at(1);
+    } else {
+      a.kind = name == "undo"      ? Action::Undo
+               : name == "redo"    ? Action::Redo
+               : name == "restart" ? Action::Restart
+               : name == "close"   ? Action::Close
+               : name == "save"    ? Action::Save
+                                   : Action::Read;
+    }
+    actions.push_back(a);
+  }
+  return actions;
 }
 
-Action End(Action::End end) {
-  Action a;
-  a.kind = Action::VisitEnd;
-  a.end = end;
-  return a;
-}
-
+// Sequences the random ones found in the editor as it was, shrunk and kept by name.
 TEST(UndoSequenceRegressionTest, ShrunkSequencesGiveTheirReferenceDrawing) {
+  struct Named {
+    const char* what;
+    const char* actions;
+  };
   for (const Named& c : std::vector<Named>{
-           {"a figure lost to Ctrl+C inside a tool, brought back by Ctrl+Z",
-            {Make(Action::ToolVisit, Action::Rectangle), Make(Action::Figure, Action::Line, 2, 1),
-             End(Action::CtrlC), Make(Action::Undo)}},
-           {"undo at the main loop, then a paged window",
-            {Make(Action::ToolVisit), Make(Action::Figure, Action::Line, 1, 2), End(Action::Leave),
-             Make(Action::Page, Action::Line, 0, 1), Make(Action::Undo)}},
+           {"a save is no step: Ctrl+Z after it takes the figure back",
+            "visit:r fig:-1,0,2,2 end:leave save undo"},
+           {"redo survives a save", "menu text:a0 end:ctrlc undo save redo"},
+           {"a save, a paged window and Ctrl+Z", "save page:+ undo"},
+           {"a zoom edit is kept by a close at the TELA menu", "menu zoom end:close"},
+           {"a text is kept by a close at the TELA menu", "menu text:b0 end:close"},
+           {"a text and a zoom edit in one TELA visit are two steps",
+            "menu text:a0 zoom end:leave undo restart"},
+           {"a figure lost to Ctrl+C inside its tool comes back with Ctrl+Z",
+            "visit:r fig:-2,2,-2,2 end:ctrlc undo restart"},
+           {"undo and redo inside a tool, then Ctrl+C there",
+            "visit:i fig:1,3,3,-3 undo redo end:ctrlc"},
+           {"two figures in one visit, Ctrl+Z at the main loop, then Ctrl+C",
+            "visit:u fig:-1,2,1,1 fig:2,-2,1,-3 end:leave undo restart"},
+           {"the name a Ctrl+C forgets is no step: Ctrl+Z takes the read back",
+            "read visit:p end:ctrlc undo"},
        }) {
     SCOPED_TRACE(c.what);
-    const std::optional<Scripts> scripts = sequences::Build(c.actions);
+    const std::optional<Scripts> scripts = sequences::Build(Parse(c.actions));
     ASSERT_TRUE(scripts);
     EXPECT_FALSE(Fails(*scripts)) << scripts->typed << "\n" << scripts->reference;
   }
