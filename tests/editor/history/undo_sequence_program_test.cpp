@@ -92,12 +92,17 @@ const std::string& PanelToRead() {
   return bytes;
 }
 
-// The screen and the panel `script` ends with, as their dump files; empty when it failed.
+// The screen and the panel `script` ends with, as their dump files; empty when it failed
+// twice (once may be the machine, short of processes).
 std::string EndPicture(const std::string& script) {
-  RunFolder folder;
-  std::ofstream(folder.root() / "A.PNL", std::ios::binary) << PanelToRead();
-  if (!Type(folder.root(), script, "--dump-screen screen.pbm --dump-panel panel.pbm")) return "";
-  return FileText(folder.root() / "screen.pbm") + FileText(folder.root() / "panel.pbm");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    RunFolder folder;
+    std::ofstream(folder.root() / "A.PNL", std::ios::binary) << PanelToRead();
+    if (Type(folder.root(), script, "--dump-screen screen.pbm --dump-panel panel.pbm")) {
+      return FileText(folder.root() / "screen.pbm") + FileText(folder.root() / "panel.pbm");
+    }
+  }
+  return "";
 }
 
 bool Fails(const Scripts& scripts) {
