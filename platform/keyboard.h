@@ -37,9 +37,9 @@ class Keyboard : public InputSink {
   // program waits for the user, and is expected to end the program (the editor keeps its
   // drawing first). Installing one starts the signal watch.
   void SetTerminationHandler(std::function<void()> handler);
-  // Work a program does while it waits for the user, before the wait: the hook returns how
-  // many milliseconds later it wants to run again, or a negative number for not before the
-  // user does something.
+  // Work a program does while it waits for the user, before the wait and after the screen is
+  // shown: the hook returns how many milliseconds later it wants to run again, or a negative
+  // number for not before the user does something.
   void SetIdleHook(std::function<int()> hook);
 
   // InputSink: where the display back end delivers the user's input.
@@ -70,6 +70,8 @@ class Keyboard : public InputSink {
   void WaitForKeyFromDisplayOwner(int idle_ms);
   void AnswerCloseRequest();
   int RunIdleHook();
+  // Shows the screen, then runs the idle hook; what the hook returns.
+  int PresentThenRunIdleHook();
 
   Machine& machine_;
   std::function<void()> close_handler_;
