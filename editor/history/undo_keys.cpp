@@ -67,7 +67,11 @@ void NoteChange(Editor& editor) {
       history.Amend(parts);
     }
   }
-  if (!unchanged) WatchLive(editor, editor.history.live);
+  if (unchanged) {
+    editor.history.live.panel_accesses = editor.surface.panel_accesses;  // reads of our own
+  } else {
+    WatchLive(editor, editor.history.live);
+  }
   NoteModified(editor);
 }
 

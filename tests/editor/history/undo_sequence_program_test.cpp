@@ -79,7 +79,8 @@ bool Type(const fs::path& folder, const std::string& script, const std::string& 
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A.PNL, the panel the sequences read: a rectangle and a line, saved by the editor itself.
+// A.PNL, the panel the sequences read: a rectangle and a line, saved by the editor itself (the
+// model keeps their boxes clear of new lines).
 const std::string& PanelToRead() {
   static const std::string bytes = [] {
     RunFolder folder;

@@ -114,6 +114,7 @@ struct Box {
 
 inline std::string TextKeys(const std::string& text) { return "e e \"" + text + "\" Esc "; }
 constexpr const char* ZoomKeys = "z Enter F1 Right F1 Enter ";
+// A.PNL holds a rectangle from (260, 76) to (320, 116) and a line from (260, 116) to (360, 116).
 constexpr const char* ReadKeys = "F5 p l s ";  // then "n" to a save question, the list's first
 constexpr const char* Ending = "F2 Esc Ctrl+C";
 
@@ -163,6 +164,8 @@ inline std::optional<Scripts> Build(const std::vector<Action>& actions) {
   bool cursor_known = true;
   std::set<std::tuple<int, int, int, int, int, int>> figures_made;
   std::vector<Box> boxes;
+  // A.PNL's rectangle and line (see the test's PanelToRead): a line along them adds nothing.
+  const std::vector<Box> read_boxes = {{0, -60, -20, 0, 20}, {0, -60, 20, 40, 20}};
   auto free_at = [&](int place, int px, int py) {
     for (const Box& box : boxes) {
       if (box.Holds(place, px, py)) return false;
@@ -254,6 +257,9 @@ inline std::optional<Scripts> Build(const std::vector<Action>& actions) {
         const int sy = 10 * ((panel ? 0 : y) + a.oy) + (panel ? 0 : 96 * window);
         if (!figures_made.emplace(tool, place, sx, sy, a.dx, a.dy).second) return std::nullopt;
         if (lines && !free_at(place, sx, sy)) return std::nullopt;
+        for (const Box& box : read_boxes) {
+          if (lines && box.Holds(place, sx, sy)) return std::nullopt;
+        }
         const int ex = sx + 20 * a.dx, ey = sy + 10 * a.dy;
         if (tool == Action::Circle) {  // the first point is the centre
           boxes.push_back({place, std::min(sx - (ex - sx), ex), std::min(sy - (ey - sy), ey),
