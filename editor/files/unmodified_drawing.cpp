@@ -10,7 +10,7 @@ namespace editor::files {
 void MarkDrawingUnmodified(Editor& editor) {
   editor.files.unmodified_digest = surface::DrawingDigest(
       surface::PanelOf(editor), editor.surface.format.format, editor.files.panel_header);
-  editor.shell.drawing_modified = false;
+  editor.files.drawing_modified = false;
   ++editor.files.unmodified_marks;
 }
 

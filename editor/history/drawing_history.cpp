@@ -68,8 +68,8 @@ void DrawingHistory::Amend(const DrawingParts& parts) {
   static_cast<DrawingParts&>(current_) = parts;
 }
 
-void DrawingHistory::Rename(std::array<char, ui::PanelNameChars> from,
-                            const std::array<char, ui::PanelNameChars>& to) {
+void DrawingHistory::Rename(std::array<char, files::PanelNameChars> from,
+                            const std::array<char, files::PanelNameChars>& to) {
   if (current_.panel_name == from) current_.panel_name = to;
   for (std::deque<Step>* steps : {&back_, &forward_}) {
     for (Step& step : *steps) {

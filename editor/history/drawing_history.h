@@ -44,8 +44,8 @@ class DrawingHistory {
 
   // The panel was saved under another name: every drawing named `from`, back and forward, is
   // named `to` from now on, so that going back keeps the name the drawing was saved as.
-  void Rename(std::array<char, ui::PanelNameChars> from,
-              const std::array<char, ui::PanelNameChars>& to);
+  void Rename(std::array<char, files::PanelNameChars> from,
+              const std::array<char, files::PanelNameChars>& to);
 
   bool CanUndo() const { return !back_.empty(); }
   bool CanRedo() const { return !forward_.empty(); }

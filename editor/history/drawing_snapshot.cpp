@@ -20,7 +20,7 @@ DrawingParts CaptureParts(const Editor& editor) {
   parts.window = editor.surface.window;
   parts.format = editor.surface.format.format;
   parts.header = editor.files.panel_header;
-  parts.panel_name = editor.shell.panel_name;
+  parts.panel_name = editor.files.panel_name;
   return parts;
 }
 
@@ -37,7 +37,7 @@ void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing) {
   editor.surface.window = drawing.window;
   editor.files.panel_header = drawing.header;
   files::HeaderToFormatting(editor);  // the FORMATAR values and the printer follow the header
-  editor.shell.panel_name = drawing.panel_name;
+  editor.files.panel_name = drawing.panel_name;
   const formats::PanelBlocks panel = surface::PanelOf(editor);
   for (int k = 0; k < formats::PanelBlockCount; ++k) {
     std::copy_n(drawing.image.begin() + k * formats::PanelBlockBytes, formats::PanelBlockBytes,

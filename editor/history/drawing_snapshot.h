@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "editor/files/files_state.h"
 #include "editor/surface/surface_state.h"
-#include "editor/ui/shell_state.h"
 #include "formats/panel_header.h"
 #include "formats/panel_layout.h"
 
@@ -25,7 +25,7 @@ struct DrawingParts {
   surface::WindowPosition window;
   formats::PanelFormat format = formats::PanelFormat::Columns80;
   formats::PanelHeader header = formats::BlankPanelHeader();
-  std::array<char, ui::PanelNameChars> panel_name = ui::ShellState::BlankPanelName();
+  std::array<char, files::PanelNameChars> panel_name = files::BlankPanelName();
   friend bool operator==(const DrawingParts&, const DrawingParts&) = default;
 };
 

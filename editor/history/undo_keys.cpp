@@ -30,7 +30,7 @@ bool IsRedoKey(platform::KeyWord key) {
 
 // "Modified": the history's drawing differs from the one last read, saved or cleared.
 void NoteModified(Editor& editor) {
-  editor.shell.drawing_modified =
+  editor.files.drawing_modified =
       editor.history.drawing.CurrentDigest() != files::UnmodifiedDigest(editor);
 }
 

@@ -8,7 +8,7 @@
 namespace editor::tools {
 
 void DrawStyledLine(Editor& editor) {
-  const surface::ScreenPoint start = editor.tools.block.anchor;
+  const surface::ScreenPoint start = editor.surface.block.anchor;
   const surface::ScreenPoint end = editor.surface.cursor.target;
   const LineEnds line{start.x, start.y, end.x, end.y};
   const auto style = static_cast<LineStyle>(editor.tools.current_style);
@@ -17,6 +17,11 @@ void DrawStyledLine(Editor& editor) {
   } else {
     RasteriseStyledLine(line, style, [&](int x, int y) { surface::PlotPixel(editor, x, y); });
   }
+}
+
+void DropArrowStyle(Editor& editor) {
+  if (editor.tools.general_style >= static_cast<std::uint8_t>(LineStyle::SetaUnica))
+    editor.tools.general_style = LineStyleMedia;
 }
 
 }  // namespace editor::tools

@@ -138,7 +138,7 @@ TEST(DrawingHistoryTest, ARenameReachesTheDrawingsThatHadTheOldNameOnly) {
     history.Record(drawing);
   }
   history.Undo();  // at the third, named B, with the fourth (B) forward
-  std::array<char, ui::PanelNameChars> saved = ui::ShellState::BlankPanelName();
+  std::array<char, files::PanelNameChars> saved = files::BlankPanelName();
   saved[0] = 'C';
   history.Rename(history.Current().panel_name, saved);
   EXPECT_EQ(history.Current().panel_name[0], 'C');

@@ -16,7 +16,7 @@
 #include "editor/surface/panel_format.h"
 #include "editor/surface/screen_window.h"
 #include "platform/key_words.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::history {
 namespace {
