@@ -13,6 +13,7 @@
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
+#include "editor/files/unmodified_drawing.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
@@ -128,7 +129,7 @@ ui::SaveOutcome WritePanelFile(Editor& editor) {
     return ui::SaveOutcome::Failed;
   }
   if (!ui::CommitOrShowError(editor, file)) return ui::SaveOutcome::Failed;
-  editor.files.drawing_modified = false;
+  MarkDrawingUnmodified(editor);
   return ui::SaveOutcome::Saved;
 }
 
@@ -144,6 +145,10 @@ void ReadEnteredPanel(Editor& editor, PanelReadMode mode) {
   }
   TakeEnteredNameAsPanelName(editor);
   const PanelFileRead read = ReadPanelFile(editor);
+  // Read over the drawing, the file's drawing is the one measured from; mixed in, it is not.
+  if (mode != PanelReadMode::Mix && read != PanelFileRead::NotOpened) {
+    MarkDrawingUnmodified(editor);
+  }
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
   // The rows the file held are shown first, then the warning that the rest is missing.
