@@ -124,6 +124,15 @@ TEST(OutlineTraceTest, EveryDotAndThinLineIsKeptWhereItLies) {
   EXPECT_TRUE(line);
 }
 
+TEST(OutlineTraceTest, ASlantedLineOfPixelsTouchingAtCornersIsOneOutline) {
+  // Runs of three, each touching the next only at a corner: one line, not a row of dashes.
+  std::vector<std::string> rows(10, std::string(24, '.'));
+  for (int x = 1; x < 22; ++x) rows[1 + x / 3][x] = '#';
+  const auto outlines = tools::pictures::TraceOutlines(PictureOf(rows));
+  ASSERT_TRUE(outlines);
+  EXPECT_EQ(outlines->size(), 1u);
+}
+
 TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
   // Patches nested in holes, joined only at corners, and reaching across the whole width.
   const platform::MonoBitmap picture = PictureOf({

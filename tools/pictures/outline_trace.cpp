@@ -13,9 +13,11 @@ namespace {
 
 constexpr int WordBits = sizeof(potrace_word) * CHAR_BIT;
 // Potrace fits its outlines within half a pixel of the ink's edge, which would thin a line one
-// pixel wide to half its weight and round its ends away; traced from pixels made 2 x 2, the
-// outline keeps within a quarter of a pixel and every line its weight.
-constexpr int Magnification = 2;
+// pixel wide to half its weight and round its ends away; traced from pixels made 3 x 3, the
+// outline keeps within a sixth of a pixel and every line its weight. (At 2 x 2 a chain of
+// pixels touching at their corners, a slanted one-pixel line, is fitted with a sliver that
+// leaves its end pixels out, or, kept apart, shows as a row of dashes.)
+constexpr int Magnification = 3;
 
 // Pixels `from` to `to` - 1 of a row of potrace words set.
 void SetBits(potrace_word* row, int from, int to) {
@@ -80,10 +82,6 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   // Potrace's usual corner threshold (1) rounds the ends of long thin lines away; at 0.6 they
   // stay square and curves are still smoothed.
   param->alphamax = 0.6;
-  // Pixels that touch only at a corner are patches of their own, as they are drawn: joined,
-  // potrace would fit a chain of them (a slanted one-pixel line) with a sliver that leaves its
-  // end pixels out.
-  param->turnpolicy = POTRACE_TURNPOLICY_WHITE;
   // Joining curves into longer ones would save a tenth of the segments for a fifth more time.
   param->opticurve = 0;
 
