@@ -82,7 +82,8 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   // Potrace's usual corner threshold (1) rounds the ends of long thin lines away; at 0.6 they
   // stay square and curves are still smoothed.
   param->alphamax = 0.6;
-  // Joining curves into longer ones would save a tenth of the segments for a fifth more time.
+  // Joining curves into longer ones finds next to nothing to join in a drawing traced so, and
+  // takes a sixth more time.
   param->opticurve = 0;
 
   std::vector<Outline> outlines;
