@@ -60,10 +60,14 @@ struct Search {
   std::vector<FoundEntry> entries;
 };
 
+// A file created through an FCB is a new version of the file, put in place by FcbClose, as
+// every whole-file save is.
 struct FcbFile {
   int fd = -1;
   std::uint32_t serial = 0;
   SegOff fcb;
+  std::unique_ptr<FileReplacement> replacement;
+  bool spoiled = false;  // a write failed or came short: the old file stays
 };
 
 }  // namespace
@@ -78,7 +82,7 @@ struct DosFiles::Impl {
       if (file.fd >= 0 && !file.replacement) close(file.fd);
     }
     for (FcbFile& file : fcbs) {
-      if (file.fd >= 0) close(file.fd);
+      if (file.fd >= 0 && !file.replacement) close(file.fd);
     }
   }
 
@@ -368,7 +372,8 @@ std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
   // Creating again on an FCB that is still open starts its file over.
   if (FcbFile* open_file = impl_->FcbFileOf(fcb_address);
       open_file != nullptr && open_file->fcb == fcb_address) {
-    close(std::exchange(open_file->fd, -1));
+    open_file->fd = -1;
+    open_file->replacement.reset();
   }
   auto free_slot = std::find_if(impl_->fcbs.begin(), impl_->fcbs.end(),
                                 [](const FcbFile& file) { return file.fd < 0; });
@@ -377,16 +382,19 @@ std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
   DosPath path;
   path.drive = drive_byte == 0 ? CurrentDriveIndex : static_cast<std::uint8_t>(drive_byte - 1);
   path.components.push_back(*name);
-  DosResult<int> created = impl_->WithRetries<int>([&]() -> HostOutcome<int> {
-    HostLookup lookup = impl_->paths.Resolve(path);
-    if (!lookup.ok()) return {lookup.failure};
-    return CreateHostFile(lookup.value, 0);
-  });
+  DosResult<std::unique_ptr<FileReplacement>> created =
+      impl_->WithRetries<std::unique_ptr<FileReplacement>>(
+          [&]() -> HostOutcome<std::unique_ptr<FileReplacement>> {
+            HostLookup lookup = impl_->paths.Resolve(path);
+            if (!lookup.ok()) return {lookup.failure};
+            return CreateHostReplacement(lookup.value, 0);
+          });
   if (!created.ok()) return FcbFailed;
 
-  *free_slot = {created.value, impl_->NextSerial(), fcb_address};
+  const int fd = created.value->fd();
+  *free_slot = {fd, impl_->NextSerial(), fcb_address, std::move(created.value), false};
   struct stat info {};
-  DosStamp stamp = fstat(created.value, &info) == 0 ? DosStampOf(info.st_mtime) : DosStamp{};
+  DosStamp stamp = fstat(fd, &info) == 0 ? DosStampOf(info.st_mtime) : DosStamp{};
   memory.Write16(at + fcb::CurrentBlock, 0);
   memory.Write16(at + fcb::RecordSize, fcb::DefaultRecordSize);
   memory.Write32(at + fcb::FileSize, 0);
@@ -420,6 +428,7 @@ std::uint8_t DosFiles::FcbSequentialWrite(SegOff fcb_address) {
   DosResult<bool> written = impl_->WithRetries<bool>([&]() -> HostOutcome<bool> {
     return {WriteToHost(file->fd, bytes, position, done), true};
   });
+  if (!written.ok() || done < record_size) file->spoiled = true;
   if (!written.ok()) return FcbFailed;
   if (done < record_size) return FcbDiskFull;
 
@@ -441,6 +450,11 @@ std::uint8_t DosFiles::FcbClose(SegOff fcb_address) {
   if (file == nullptr) return FcbFailed;
   int fd = std::exchange(file->fd, -1);
   file->serial = 0;
+  if (file->replacement) {
+    std::unique_ptr<FileReplacement> replacement = std::move(file->replacement);
+    if (std::exchange(file->spoiled, false)) return FcbFailed;
+    return replacement->Commit(true) == 0 ? FcbDone : FcbFailed;
+  }
   return (close(fd) == 0 || errno == EINTR) ? FcbDone : FcbFailed;
 }
 

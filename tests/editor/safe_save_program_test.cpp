@@ -116,6 +116,17 @@ TEST_F(SafeSaveProgramTest, ASaveOntoAFullDiskKeepsTheOldPanelByteForByte) {
   EXPECT_EQ(status, 0);
 }
 
+// A save killed half way leaves its temporary; the next save of that file clears it away.
+TEST_F(SafeSaveProgramTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  WriteFile("PLANTA.PNL", {1, 2, 3});
+  WriteFile(".PLANTA.PNL.5eed0001.tmp", NoisyPanelFile());
+  const std::string script = "Enter\n" + std::string(DiagonalLine) +
+                             "F5 p g \"PLANTA\" Enter s\n";  // "Sobrepor (S/N)?"
+  ASSERT_EQ(testing::RunProgram(dir_, script, ""), 0);
+  EXPECT_EQ(LeftFiles(), std::vector<std::string>{"PLANTA.PNL"});
+  EXPECT_NE(Read("PLANTA.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
 TEST_F(SafeSaveProgramTest, AFailedSaveAtTheExitAsksForTheNameAgain) {
   const std::string script = "Enter\n" + std::string(DiagonalLine) +
                              "Esc s s\n"              // leave, "Salvar PAINEL (S/N)?"
