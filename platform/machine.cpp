@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <variant>
 
 #include "platform/display_backend.h"
 #include "platform/dos_console.h"
 #include "platform/dos_files.h"
+#include "platform/host_file.h"
 #include "platform/image_file.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
@@ -60,12 +59,19 @@ std::vector<std::string> HostEnvironment() {
   return entries;
 }
 
+// Only a regular file of at most MaxKeyScriptBytes is a script: a device or a FIFO would feed
+// the parser without end.
 std::variant<std::vector<ScriptStep>, std::string> LoadKeyScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "cannot read the key script " + path;
-  std::ostringstream text;
-  text << file.rdbuf();
-  auto parsed = ParseKeyScript(text.str());
+  std::vector<std::uint8_t> bytes;
+  if (std::string error = ReadHostFile(path, MaxKeyScriptBytes + 1, bytes); !error.empty()) {
+    return "cannot read the key script " + error;
+  }
+  if (bytes.size() > MaxKeyScriptBytes) {
+    return "the key script " + path + " is larger than " +
+           std::to_string(MaxKeyScriptBytes >> 20) + " MiB";
+  }
+  auto parsed = ParseKeyScript(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (auto* error = std::get_if<KeyScriptError>(&parsed)) {
     return path + ":" + std::to_string(error->line) + ": " + error->message;
   }
