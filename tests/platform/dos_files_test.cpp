@@ -512,7 +512,9 @@ TEST_F(DosFilesTest, NamesStayOnTheirDrive) {
   // Characters DOS refuses in a name, control characters and blanks inside one.
   for (std::string_view bad : {"A*B.PNL", "A?.PNL", "A<B.PNL", "A>B.PNL", "A|B.PNL", "A\"B.PNL",
                                "A+B.PNL", "A,B.PNL", "A;B.PNL", "A=B.PNL", "A[B.PNL", "A]B.PNL",
-                               "A\x01.PNL", "MEU DESENHO.PNL", "SUB\\A:B.PNL"}) {
+                               "A\x01.PNL", "MEU DESENHO.PNL", "SUB\\A:B.PNL",
+                               // no base: "C:" and "SUB\" with the extension added
+                               ".PNL", "C:.PNL", "SUB\\.PNL", "..PNL"}) {
     EXPECT_EQ(with_d.Open(bad, OpenMode::Read).error, DosError::FileNotFound) << bad;
     EXPECT_EQ(with_d.CreateReplacement(bad, Normal).error, DosError::FileNotFound) << bad;
     EXPECT_EQ(with_d.HostPath(std::string(bad) + "\\X.PNL"), std::nullopt) << bad;
