@@ -100,6 +100,20 @@ struct DosFiles::Impl {
     }
   }
 
+  // A create, write or delete on a write-protected drive fails as a protected disk does.
+  bool WriteProtected(const DosPath& path) const {
+    const std::uint8_t drive = path.drive.value_or(CurrentDriveIndex);
+    return drive < drives.write_protected.size() && drives.write_protected[drive];
+  }
+
+  // The host path of a name that a create, a write or a delete will change.
+  HostOutcome<std::string> ResolveNameToChange(std::string_view dos_name) const {
+    if (WriteProtected(ParseDosPath(dos_name))) {
+      return {{DosError::WriteProtected, CriticalKind::WriteProtected}};
+    }
+    return ResolveFileName(dos_name);
+  }
+
   // The host path of a name that must name a file, not only a drive or directory prefix.
   HostOutcome<std::string> ResolveFileName(std::string_view dos_name) const {
     DosPath path = ParseDosPath(dos_name);
@@ -187,7 +201,8 @@ DosResult<std::uint16_t> DosFiles::Open(std::string_view dos_name, OpenMode mode
   return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    HostOutcome<std::string> path = mode == OpenMode::Read ? impl_->ResolveFileName(dos_name)
+                                                           : impl_->ResolveNameToChange(dos_name);
     if (!path.ok()) return {path.failure};
     HostOutcome<int> fd = OpenHostFile(path.value, mode);
     if (!fd.ok()) return {fd.failure};
@@ -200,7 +215,7 @@ DosResult<std::uint16_t> DosFiles::Create(std::string_view dos_name, std::uint8_
   return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    HostOutcome<std::string> path = impl_->ResolveNameToChange(dos_name);
     if (!path.ok()) return {path.failure};
     HostOutcome<int> fd = CreateHostFile(path.value, attributes);
     if (!fd.ok()) return {fd.failure};
@@ -214,7 +229,7 @@ DosResult<std::uint16_t> DosFiles::CreateReplacement(std::string_view dos_name,
   return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    HostOutcome<std::string> path = impl_->ResolveNameToChange(dos_name);
     if (!path.ok()) return {path.failure};
     HostOutcome<std::unique_ptr<FileReplacement>> created =
         CreateHostReplacement(path.value, attributes);
@@ -284,7 +299,7 @@ void DosFiles::Abandon(std::uint16_t handle) {
 DosError DosFiles::Delete(std::string_view dos_name) {
   return impl_
       ->WithRetries<bool>([&]() -> HostOutcome<bool> {
-        HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+        HostOutcome<std::string> path = impl_->ResolveNameToChange(dos_name);
         if (!path.ok()) return {path.failure};
         return {DeleteHostFile(path.value), true};
       })
@@ -385,6 +400,9 @@ std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
   DosResult<std::unique_ptr<FileReplacement>> created =
       impl_->WithRetries<std::unique_ptr<FileReplacement>>(
           [&]() -> HostOutcome<std::unique_ptr<FileReplacement>> {
+            if (impl_->WriteProtected(path)) {
+              return {{DosError::WriteProtected, CriticalKind::WriteProtected}};
+            }
             HostLookup lookup = impl_->paths.Resolve(path);
             if (!lookup.ok()) return {lookup.failure};
             return CreateHostReplacement(lookup.value, 0);
@@ -491,9 +509,17 @@ std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folde
   for (std::size_t drive = roots.size() - 1; drive >= FirstHostFolderDrive; --drive) {
     if (!roots[drive].empty()) continue;
     roots[drive] = folder;
+    impl_->drives.write_protected[drive] = true;
     return std::string(1, static_cast<char>('A' + drive)) + ":\\";
   }
   return std::nullopt;
+}
+
+void DosFiles::AllowWrites(std::string_view dos_folder) {
+  const std::optional<std::uint8_t> drive = ParseDosPath(dos_folder).drive;
+  if (drive && *drive < impl_->drives.write_protected.size()) {
+    impl_->drives.write_protected[*drive] = false;
+  }
 }
 
 const DriveMap& DosFiles::Drives() const { return impl_->drives; }

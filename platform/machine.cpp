@@ -44,6 +44,19 @@ constexpr int PrintScreenWaitMs = 2000;
   std::exit(2);
 }
 
+// Whether the current directory lies in `root` or below it (both with links followed); a
+// root that does not exist holds nothing.
+bool StartsInside(const std::string& root) {
+  std::error_code error;
+  const std::filesystem::path canonical_root = std::filesystem::canonical(root, error);
+  if (error) return false;
+  const std::filesystem::path here = std::filesystem::canonical(".", error);
+  if (error) return false;
+  const auto [root_end, here_end] =
+      std::mismatch(canonical_root.begin(), canonical_root.end(), here.begin(), here.end());
+  return root_end == canonical_root.end();
+}
+
 std::optional<std::uint32_t> NumberFromEnvironment(const char* name) {
   const char* text = std::getenv(name);
   if (text == nullptr || *text == '\0') return std::nullopt;
@@ -260,9 +273,15 @@ std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
     }
   } else {
     // Started programs find the start directory as C: and the machine's memory through these.
-    if (std::getenv("MIK_DRIVE_C") == nullptr) {
+    if (const char* drive_c = std::getenv("MIK_DRIVE_C"); drive_c == nullptr) {
       setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
       settings.drives.emplace_back('C', std::filesystem::current_path().string());
+    } else if (!StartsInside(drive_c)) {
+      std::fprintf(stderr,
+                   "%s: MIK_DRIVE_C is %s, but the program started in %s, outside it: names "
+                   "without a drive are taken from %s\n",
+                   program.c_str(), drive_c, std::filesystem::current_path().c_str(),
+                   std::filesystem::current_path().c_str());
     }
     machine.reset(new Machine(RealMemory::Create(), std::move(options), std::move(settings)));
     machine->FormatNewMachine();

@@ -65,6 +65,8 @@ void FindProgramFiles(Editor& editor) {
   ui::ShellState& shell = editor.shell;
   shell.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
                                            platform::RunningProgramDirectory(files));
+  // The home keeps MIK.CNF: of the drives made for PATH folders only the home's is writable.
+  files.AllowWrites(shell.home_directory);
   shell.batch_lister = shell.home_directory + shell.batch_lister;
   shell.curve_generator = shell.home_directory + shell.curve_generator;
   if (auto comspec = ComspecValue(environment)) shell.shell_path = *comspec;

@@ -524,6 +524,38 @@ TEST_F(DosFilesTest, NamesStayOnTheirDrive) {
       << "nothing was created";
 }
 
+// A PATH folder's drive holds the host's programs: nothing is written there but on the drive
+// the program allows (the editor's home).
+TEST_F(DosFilesTest, DrivesOfHostFoldersAreWriteProtectedUnlessAllowed) {
+  const fs::path outside = fs::path(root.string() + "_path");
+  fs::create_directories(outside / "bin");
+  fs::create_directories(outside / "home");
+  std::ofstream(outside / "bin" / "TOOL.EXE") << "tool";
+  ASSERT_EQ(files->DosFolderName((outside / "bin").string()), "Z:\\");
+  ASSERT_EQ(files->DosFolderName((outside / "home").string()), "Y:\\");
+  files->AllowWrites("Y:\\");
+
+  DosResult<std::uint16_t> read = files->Open("Z:\\TOOL.EXE", OpenMode::Read);
+  ASSERT_TRUE(read.ok());
+  files->Close(read.value);
+  EXPECT_EQ(files->Open("Z:\\TOOL.EXE", OpenMode::ReadWrite).error, DosError::WriteProtected);
+  EXPECT_EQ(files->Open("Z:\\TOOL.EXE", OpenMode::Write).error, DosError::WriteProtected);
+  EXPECT_EQ(files->Create("Z:\\TW.PNL", Normal).error, DosError::WriteProtected);
+  EXPECT_EQ(files->CreateReplacement("Z:\\TW.PNL", Normal).error, DosError::WriteProtected);
+  EXPECT_EQ(files->Delete("Z:\\TOOL.EXE"), DosError::WriteProtected);
+  EXPECT_TRUE(fs::exists(outside / "bin" / "TOOL.EXE"));
+  EXPECT_FALSE(fs::exists(outside / "bin" / "TW.PNL"));
+
+  DosResult<std::uint16_t> home = files->CreateReplacement("Y:\\MIK.CNF", Normal);
+  ASSERT_TRUE(home.ok());
+  EXPECT_EQ(files->Close(home.value), DosError::None);
+  EXPECT_TRUE(fs::exists(outside / "home" / "MIK.CNF"));
+  DosResult<std::uint16_t> on_c = files->CreateReplacement("C:\\TW.PNL", Normal);
+  ASSERT_TRUE(on_c.ok()) << "drives of their own directories are not touched";
+  EXPECT_EQ(files->Close(on_c.value), DosError::None);
+  fs::remove_all(outside);
+}
+
 TEST_F(DosFilesTest, HostFoldersTheProgramsNameGetADriveOfTheirOwn) {
   fs::create_directories(root / "Rota" / "sub");
   const fs::path outside = fs::path(root.string() + "_home");
