@@ -1,5 +1,6 @@
 // Cost of turning the adapter's screen into a frame for the window: the conversion alone, and the
-// whole Present path (conversion, texture upload, scaled copy) on SDL's off-screen video driver.
+// whole Present path (conversion, the changed rows composed at the window's size and copied to
+// its surface) on SDL's off-screen video driver.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -53,9 +54,9 @@ BENCHMARK(BM_FrameMode6);
 void BM_FrameText(benchmark::State& state) { RenderFrame(state, *TextScreen()); }
 BENCHMARK(BM_FrameText);
 
-// Present only draws a changed screen, so the benchmark alternates two screens. SDL's dummy video
-// driver renders in memory with the software renderer (no refresh to wait for); its 1024 x 768
-// display gives a 938 x 704 window, where the picture is magnified and scaled down.
+// Present only draws a changed screen, so the benchmark alternates two screens that differ in one
+// row. SDL's dummy video driver keeps the window's surface in memory; its 1024 x 768 display
+// gives a 938 x 704 window, where the picture is magnified and scaled down.
 void BM_FramePresent(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::unique_ptr<platform::DisplayBackend> display =

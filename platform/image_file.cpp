@@ -57,7 +57,8 @@ void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushNothing(png_structp) {}
 
-bool EncodePng(const MonoBitmap& picture, std::vector<std::uint8_t>& out) {
+bool EncodePng(const MonoBitmap& picture, std::optional<PixelDensity> density,
+               std::vector<std::uint8_t>& out) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietPngError, QuietPngWarning);
   if (png == nullptr) {
@@ -75,6 +76,10 @@ bool EncodePng(const MonoBitmap& picture, std::vector<std::uint8_t>& out) {
   png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
   png_set_IHDR(png, info, picture.width, picture.height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (density) {
+    png_set_pHYs(png, info, density->across_per_metre, density->down_per_metre,
+                 PNG_RESOLUTION_METER);
+  }
   png_write_info(png, info);
   // A 1-bit grey PNG has 0 = black; our ink is 1.
   png_set_invert_mono(png);
@@ -101,26 +106,35 @@ std::vector<std::uint8_t> EncodePbm(const MonoBitmap& picture) {
   return out;
 }
 
-ImageReadResult DecodePng(std::span<const std::uint8_t> bytes) {
+GreyImageReadResult GreyRefused(std::string why) { return {0, 0, {}, std::move(why)}; }
+
+// The PNG's pixels as grey levels through libpng's simplified reader, which converts any colour
+// type and depth and lays transparent pixels over white.
+GreyImageReadResult DecodeGreyPng(std::span<const std::uint8_t> bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    return Refused(std::string("damaged PNG: ") + image.message);
+    return GreyRefused(std::string("damaged PNG: ") + image.message);
   }
   if (std::string size_problem = CheckSize(image.width, image.height); !size_problem.empty()) {
     png_image_free(&image);
-    return Refused(size_problem);
+    return GreyRefused(size_problem);
   }
   image.format = PNG_FORMAT_GRAY;
   std::vector<std::uint8_t> grey(PNG_IMAGE_SIZE(image));
   const png_color white = {255, 255, 255};
   if (!png_image_finish_read(&image, &white, grey.data(), 0, nullptr)) {
-    return Refused(std::string("damaged PNG: ") + image.message);
+    return GreyRefused(std::string("damaged PNG: ") + image.message);
   }
-  MonoBitmap picture =
-      MonoBitmap::Blank(static_cast<int>(image.width), static_cast<int>(image.height));
+  return {static_cast<int>(image.width), static_cast<int>(image.height), std::move(grey), {}};
+}
+
+ImageReadResult DecodePng(std::span<const std::uint8_t> bytes) {
+  GreyImageReadResult grey = DecodeGreyPng(bytes);
+  if (!grey.error.empty()) return Refused(std::move(grey.error));
+  MonoBitmap picture = MonoBitmap::Blank(grey.width, grey.height);
   for (int y = 0; y < picture.height; ++y) {
-    const std::uint8_t* level = grey.data() + static_cast<std::size_t>(y) * picture.width;
+    const std::uint8_t* level = grey.levels.data() + static_cast<std::size_t>(y) * picture.width;
     for (int x = 0; x < picture.width; ++x) {
       if (level[x] < HalfGrey) {
         picture.Set(x, y, true);
@@ -253,7 +267,8 @@ std::optional<ImageFileKind> ImageFileKindOf(const std::filesystem::path& path) 
   return std::nullopt;
 }
 
-std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind) {
+std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind,
+                                      std::optional<PixelDensity> density) {
   if (picture.width <= 0 || picture.height <= 0) {
     return {};
   }
@@ -261,14 +276,14 @@ std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind k
     return EncodePbm(picture);
   }
   std::vector<std::uint8_t> out;
-  if (!EncodePng(picture, out)) {
+  if (!EncodePng(picture, density, out)) {
     return {};
   }
   return out;
 }
 
 std::string WriteImageFile(const std::filesystem::path& path, const MonoBitmap& picture,
-                           IfExists if_exists) {
+                           IfExists if_exists, std::optional<PixelDensity> density) {
   const auto kind = ImageFileKindOf(path);
   if (!kind) {
     return path.string() + ": unknown picture type (the name must end in .png or .pbm)";
@@ -276,7 +291,7 @@ std::string WriteImageFile(const std::filesystem::path& path, const MonoBitmap& 
   if (picture.width <= 0 || picture.height <= 0) {
     return path.string() + ": the picture has no pixels";
   }
-  const std::vector<std::uint8_t> bytes = EncodeImage(picture, *kind);
+  const std::vector<std::uint8_t> bytes = EncodeImage(picture, *kind, density);
   if (bytes.empty()) {
     return path.string() + ": the PNG library failed to encode the picture";
   }
@@ -294,15 +309,60 @@ ImageReadResult DecodeImage(std::span<const std::uint8_t> bytes) {
   return Refused("not a PBM (P1 or P4) or PNG picture");
 }
 
-ImageReadResult ReadImageFile(const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
+namespace {
+
+// The bytes of a picture file, or why not.
+std::string ReadPictureBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
   if (std::string error = ReadHostFile(path, MaxImageFileBytes + 1, bytes); !error.empty()) {
-    return Refused(std::move(error));
+    return error;
   }
   if (bytes.size() > MaxImageFileBytes) {
-    return Refused(path.string() + ": the file is too large");
+    return path.string() + ": the file is too large";
+  }
+  return {};
+}
+
+}  // namespace
+
+ImageReadResult ReadImageFile(const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes;
+  if (std::string error = ReadPictureBytes(path, bytes); !error.empty()) {
+    return Refused(std::move(error));
   }
   ImageReadResult result = DecodeImage(bytes);
+  if (!result.error.empty()) {
+    result.error = path.string() + ": " + result.error;
+  }
+  return result;
+}
+
+GreyImageReadResult DecodeGreyImage(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() >= PngSignature.size() &&
+      std::equal(PngSignature.begin(), PngSignature.end(), bytes.begin())) {
+    return DecodeGreyPng(bytes);
+  }
+  ImageReadResult mono = DecodeImage(bytes);
+  if (!mono.error.empty()) return GreyRefused(std::move(mono.error));
+  const MonoBitmap& picture = mono.picture;
+  GreyImageReadResult grey{
+      picture.width,
+      picture.height,
+      std::vector<std::uint8_t>(static_cast<std::size_t>(picture.width) * picture.height, 255),
+      {}};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Get(x, y)) grey.levels[static_cast<std::size_t>(y) * picture.width + x] = 0;
+    }
+  }
+  return grey;
+}
+
+GreyImageReadResult ReadGreyImageFile(const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes;
+  if (std::string error = ReadPictureBytes(path, bytes); !error.empty()) {
+    return GreyRefused(std::move(error));
+  }
+  GreyImageReadResult result = DecodeGreyImage(bytes);
   if (!result.error.empty()) {
     result.error = path.string() + ": " + result.error;
   }

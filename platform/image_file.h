@@ -26,14 +26,21 @@ constexpr std::size_t MaxImageFileBytes = std::size_t{64} << 20;
 // any other name.
 std::optional<ImageFileKind> ImageFileKindOf(const std::filesystem::path& path);
 
-// The picture as a PNG (1-bit greyscale) or a binary PBM (P4) file, ink black on white. Empty
-// when the picture has no pixels or the PNG library fails.
-std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind);
+// How large a PNG's pixels are meant to be (its pHYs chunk): pixels per metre across and down.
+struct PixelDensity {
+  std::uint32_t across_per_metre = 0;
+  std::uint32_t down_per_metre = 0;
+};
+
+// The picture as a PNG (1-bit greyscale, with `density` when given) or a binary PBM (P4) file,
+// ink black on white. Empty when the picture has no pixels or the PNG library fails.
+std::vector<std::uint8_t> EncodeImage(const MonoBitmap& picture, ImageFileKind kind,
+                                      std::optional<PixelDensity> density = std::nullopt);
 
 // Writes the picture to `path` in the kind its ending asks for, never leaving a half-written
 // file there. Returns an empty string on success, otherwise a message that names the path.
 std::string WriteImageFile(const std::filesystem::path& path, const MonoBitmap& picture,
-                           IfExists if_exists);
+                           IfExists if_exists, std::optional<PixelDensity> density = std::nullopt);
 
 // A picture read from a file, or why it could not be read (then `picture` is empty).
 struct ImageReadResult {
@@ -48,5 +55,21 @@ ImageReadResult DecodeImage(std::span<const std::uint8_t> bytes);
 
 // Reads and decodes the picture file `path`; errors name the path.
 ImageReadResult ReadImageFile(const std::filesystem::path& path);
+
+// A picture read in grey, row by row, one level a pixel from 0 black to 255 white, or why it
+// could not be read (then `levels` is empty).
+struct GreyImageReadResult {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> levels;
+  std::string error;
+};
+
+// Decodes a PNG of any colour type and depth (palette, grey, RGB, 16 bits; transparent parts
+// over white paper) into its grey levels, or a PBM into black and white.
+GreyImageReadResult DecodeGreyImage(std::span<const std::uint8_t> bytes);
+
+// Reads and decodes the picture file `path` in grey; errors name the path.
+GreyImageReadResult ReadGreyImageFile(const std::filesystem::path& path);
 
 }  // namespace platform

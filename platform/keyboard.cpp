@@ -127,8 +127,14 @@ void Keyboard::AnswerCloseRequest() {
   close_handler_();
 }
 
-void Keyboard::TypeNextScriptStep() {
+int Keyboard::PresentThenRunIdleHook() {
+  // The idle hook may write files (the recovery copy, flushed to the disk): what the user typed
+  // shows first, so slow storage never holds up the picture.
   machine_.PresentScreen();
+  return RunIdleHook();
+}
+
+void Keyboard::TypeNextScriptStep() {
   std::optional<ScriptStep> step = machine_.NextScriptStep();
   if (!step) {
     machine_.SetControlFlag(mm::FlagScriptExhausted, true);
@@ -185,14 +191,12 @@ void Keyboard::WaitForActivity() {
   if (machine_.ControlFlag(mm::FlagCloseRequested)) {
     AnswerCloseRequest();
   } else if (machine_.HasKeyScript()) {
-    RunIdleHook();
+    PresentThenRunIdleHook();
     TypeNextScriptStep();
   } else if (machine_.InConsole()) {
     WaitForTerminalKey();
   } else if (DisplayBackend* display = machine_.display()) {
-    const int idle_ms = RunIdleHook();
-    machine_.PresentScreen();
-    display->WaitForInput(*this, idle_ms);
+    display->WaitForInput(*this, PresentThenRunIdleHook());
   } else {
     WaitForKeyFromDisplayOwner(RunIdleHook());
   }

@@ -40,9 +40,9 @@ class Keyboard : public InputSink {
   // Runs the termination handler when one of the signals has arrived. Key waits and key
   // checks call it; a long loop that asks for no key (the text import) calls it between steps.
   void AnswerTermination();
-  // Work a program does while it waits for the user, before the wait: the hook returns how
-  // many milliseconds later it wants to run again, or a negative number for not before the
-  // user does something.
+  // Work a program does while it waits for the user, before the wait and after the screen is
+  // shown: the hook returns how many milliseconds later it wants to run again, or a negative
+  // number for not before the user does something.
   void SetIdleHook(std::function<int()> hook);
 
   // InputSink: where the display back end delivers the user's input.
@@ -73,6 +73,8 @@ class Keyboard : public InputSink {
   void WaitForKeyFromDisplayOwner(int idle_ms);
   void AnswerCloseRequest();
   int RunIdleHook();
+  // Shows the screen, then runs the idle hook; what the hook returns.
+  int PresentThenRunIdleHook();
 
   Machine& machine_;
   std::function<void()> close_handler_;

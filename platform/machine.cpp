@@ -427,6 +427,8 @@ DisplayBackend* Machine::display() {
   return display_.get();
 }
 
+void Machine::ShowOn(std::unique_ptr<DisplayBackend> shown) { display_ = std::move(shown); }
+
 ScreenState Machine::CurrentScreen() const {
   ScreenState screen;
   screen.mode = memory_.Read8(mm::BiosVideoMode);

@@ -133,6 +133,8 @@ class Machine {
   // The window, when this program shows the screen; nullptr in headless runs and while another
   // program of the machine shows it. The first program to need one opens it.
   DisplayBackend* display();
+  // Shows the screen on `shown` from now on instead of a window of its own (a test's fake).
+  void ShowOn(std::unique_ptr<DisplayBackend> shown);
   // Shows the current screen if it changed (wherever time passes).
   void PresentScreen();
   // The screen as the adapter shows it now.

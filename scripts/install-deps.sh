@@ -7,11 +7,17 @@ packages=(
   libsdl2-dev libpng-dev
   libvterm-dev                       # the DOS shell's terminal shown in the window
   xvfb xdotool x11-apps              # the window tests: an X server, keys typed, xwd dumps
+  libxtst-dev libxdamage-dev xterm   # the window benchmark: keys sent, damage seen, the peer
+  openbox x11-utils                  # a window manager for full screen and sizes, and xprop
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
   libcairo2-dev                      # PDF writing of mikprint and mikpanel
+  libpotrace-dev                     # mikpanel's tracing of drawings into SVG, DXF and PDF outlines
+  librsvg2-bin                       # rsvg-convert: the tests read mikpanel's SVG back
+  potrace imagemagick                # the references of mikpanel's picture benchmark
   poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
+  ghostscript                        # printer drivers' streams that mikprint's tests read
   groff-base                         # renders the manual pages in their test
   desktop-file-utils                 # checks the desktop entry in its test
   dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies

@@ -1,5 +1,9 @@
 #include "editor/program/home_directory.h"
 
+#include <sys/stat.h>
+
+#include <vector>
+
 #include "platform/dos_files.h"
 #include "platform/program_location.h"
 
@@ -9,6 +13,15 @@ namespace {
 constexpr std::string_view ProgramName = "MIK2D.EXE";
 // The host name of the program, which MIK2D.EXE stands for.
 constexpr std::string_view HostProgramName = "MIK2D";
+
+// The names the program is installed under, looked for as they are spelled before any
+// directory is read for another spelling: the host program (executable) and its DOS name.
+struct ExactName {
+  std::string_view name;
+  bool executable;
+};
+constexpr ExactName ExactNames[] = {
+    {"mik2d", true}, {"MIK2D.EXE", false}, {"mik2d.exe", false}, {"MIK2D", true}};
 
 enum class AfterMismatch {
   NextByte,     // matching starts again at the byte after the one that failed
@@ -43,19 +56,49 @@ std::string ValueAt(std::span<const std::uint8_t> environment, std::size_t at,
   return value;
 }
 
-// The directory with its closing backslash when MIK2D.EXE lies in it. A host link to the program
-// (an installed bin/mik2d) stands for the program where it really lies, with its files beside
-// it: the home is then the directory of the link's target.
-std::optional<std::string> ProgramDirectory(platform::DosFiles& files, std::string directory) {
+std::string WithBackslash(std::string directory) {
   if (directory.empty() || directory.back() != '\\') directory.push_back('\\');
+  return directory;
+}
+
+// The home for the program found as `name` in `directory` (closing backslash). A host link to
+// the program (an installed bin/mik2d) stands for the program where it really lies, with its
+// files beside it: the home is then the directory of the link's target.
+std::string HomeThrough(platform::DosFiles& files, const std::string& directory,
+                        std::string_view name) {
+  std::optional<std::string> target =
+      platform::LinkTargetDirectory(files, directory + std::string(name));
+  if (target && target->size() <= HostPathMaxChars) return *target;
+  return directory;
+}
+
+// The home when `directory` holds the program under one of the names it is installed under,
+// spelled exactly so: a few lookups, the directory itself never read.
+std::optional<std::string> ExactProgramDirectory(platform::DosFiles& files,
+                                                 const std::string& directory) {
+  const std::optional<std::string> host = files.HostPath(directory);
+  if (!host) return std::nullopt;
+  for (const ExactName& exact : ExactNames) {
+    struct stat info {};
+    const std::string path = *host + "/" + std::string(exact.name);
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (exact.executable && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0) continue;
+    return HomeThrough(files, directory, exact.name);
+  }
+  return std::nullopt;
+}
+
+// The home when MIK2D.EXE lies in `directory` in any spelling, as DOS finds it: one reading of
+// the directory.
+std::optional<std::string> ProgramDirectory(platform::DosFiles& files,
+                                            const std::string& directory) {
   if (files.FindFirst(directory + std::string(ProgramName), platform::attribute::Archive) !=
       platform::DosError::None) {
     return std::nullopt;
   }
   for (std::string_view name : {ProgramName, HostProgramName}) {
-    std::optional<std::string> target =
-        platform::LinkTargetDirectory(files, directory + std::string(name));
-    if (target && target->size() <= HostPathMaxChars) return target;
+    std::string home = HomeThrough(files, directory, name);
+    if (home != directory) return home;
   }
   return directory;
 }
@@ -76,23 +119,33 @@ std::optional<std::string> ComspecValue(std::span<const std::uint8_t> environmen
 
 std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_list,
                               std::string_view running_program_directory) {
+  std::vector<std::string> directories;
   std::size_t start = 0;
   while (start < path_list.size()) {
     std::size_t end = path_list.find(';', start);
     if (end == std::string_view::npos) end = path_list.size();
-    std::string element(path_list.substr(start, std::min(end - start, HostPathMaxChars)));
-    if (auto found = ProgramDirectory(files, element)) return *found;
+    directories.push_back(WithBackslash(
+        std::string(path_list.substr(start, std::min(end - start, HostPathMaxChars)))));
     start = end + 1;
   }
   platform::DosResult<std::string> current = files.CurrentDirectory(0);
   if (current.ok()) {
-    std::string directory =
-        std::string(1, static_cast<char>('A' + files.CurrentDrive())) + ":\\" + current.value;
-    if (auto found = ProgramDirectory(files, directory)) return *found;
+    directories.push_back(WithBackslash(
+        std::string(1, static_cast<char>('A' + files.CurrentDrive())) + ":\\" + current.value));
   }
   // Started by its path ("build/bin/mik2d") from another directory.
-  if (running_program_directory.empty()) return {};
-  return ProgramDirectory(files, std::string(running_program_directory)).value_or("");
+  if (!running_program_directory.empty()) {
+    directories.push_back(WithBackslash(std::string(running_program_directory)));
+  }
+  // The names as installed in every directory first, so that a long PATH costs a few lookups
+  // per directory; each directory is read for another spelling only when no directory has them.
+  for (const std::string& directory : directories) {
+    if (auto found = ExactProgramDirectory(files, directory)) return *found;
+  }
+  for (const std::string& directory : directories) {
+    if (auto found = ProgramDirectory(files, directory)) return *found;
+  }
+  return {};
 }
 
 }  // namespace editor::program

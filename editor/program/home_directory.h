@@ -28,12 +28,13 @@ std::optional<std::string> PathValue(std::span<const std::uint8_t> environment);
 // failed partial match tries the failing byte again as a first character.
 std::optional<std::string> ComspecValue(std::span<const std::uint8_t> environment);
 
-// The home directory prefix: the first element of `path_list` (";"-separated, each at most
-// HostPathMaxChars characters) where `files` finds MIK2D.EXE with the archive attribute, with
-// a closing backslash; else the current drive's current directory when MIK2D.EXE lies there;
-// else `running_program_directory` (DOS form, closing backslash) when it lies there; else
-// empty. Where the MIK2D.EXE found is a host link, the directory of its target is the prefix.
-// The disk transfer address must point at room for a find result.
+// The home directory prefix, with a closing backslash: the first of the elements of `path_list`
+// (";"-separated, each at most HostPathMaxChars characters), the current drive's current
+// directory and `running_program_directory` (DOS form) that holds the program under a name it
+// is installed under, spelled exactly so (the host program mik2d, executable, or MIK2D.EXE,
+// either case); when none does, the first where `files` finds MIK2D.EXE with the archive
+// attribute, any spelling; else empty. Where the program found is a host link, the directory of
+// its target is the prefix. The disk transfer address must point at room for a find result.
 std::string FindHomeDirectory(platform::DosFiles& files, std::string_view path_list,
                               std::string_view running_program_directory);
 

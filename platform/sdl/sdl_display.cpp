@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,40 +20,29 @@
 #include "platform/sdl/sdl_key_map.h"
 #include "platform/sdl/sdl_wake.h"
 #include "platform/typed_text.h"
+#include "platform/window_composer.h"
 
 namespace platform::sdl {
 namespace {
 
 // Room left for the title bar and panels when the window's size is chosen.
 constexpr int DecorationAllowancePx = 64;
+// The smallest window the user can make: the picture at one pixel across, 4:3.
+constexpr int MinimumWidthPx = 640;
+constexpr int MinimumHeightPx = 480;
 
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-
-// The 640 x 200 texture the screen is uploaded to, scaled up with nearest-neighbour sampling only.
-SDL_Texture* CreateScreenTexture(SDL_Renderer* renderer) {
-  SDL_Texture* texture = SDL_CreateTexture(
-      renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, ScreenWidthPx, ScreenHeightPx);
-  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  return texture;
-}
 
 class SdlDisplay final : public DisplayBackend {
  public:
   // Takes the video subsystem, which the caller has initialised, and quits it when destroyed.
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, ScaleMode scale)
+  SdlDisplay(SDL_Window* window, ScaleMode scale)
       : scale_(scale),
         window_(window),
-        renderer_(renderer),
-        texture_(texture),
-        frame_(static_cast<std::size_t>(ScreenWidthPx) * ScreenHeightPx) {
+        frame_(static_cast<std::size_t>(ScreenWidthPx) * ScreenHeightPx),
+        previous_frame_(frame_.size()) {
     SDL_StartTextInput();
     InstallTerminationWaker();
     Redraw();
@@ -57,9 +50,6 @@ class SdlDisplay final : public DisplayBackend {
 
   ~SdlDisplay() override {
     RemoveTerminationWaker();
-    magnified_.reset();
-    texture_.reset();
-    renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -69,11 +59,30 @@ class SdlDisplay final : public DisplayBackend {
 
   void Present(const ScreenState& screen) override {
     if (shown_ && *shown_ == screen) return;
+    const bool first = !shown_;
     shown_ = screen;
-    // The cursor is shown steadily, so an unchanged screen never needs a new frame.
-    RenderScreenRgb(screen, true, frame_);
-    Upload();
-    Redraw();
+    // The cursor is shown steadily, so an unchanged screen never needs a new frame. The new
+    // frame is made in the older buffer, which then holds the frame before it.
+    RenderScreenRgb(screen, true, previous_frame_);
+    std::swap(frame_, previous_frame_);
+    if (first || !composer_) {
+      Redraw();
+      return;
+    }
+    // Only the window rows of the screen rows that changed are composed and sent.
+    std::vector<SDL_Rect> bands;
+    for (int row = 0; row < ScreenHeightPx;) {
+      if (RowEqual(row)) {
+        ++row;
+        continue;
+      }
+      const int first_changed = row;
+      while (row < ScreenHeightPx && !RowEqual(row)) ++row;
+      const WindowRows rows = composer_->ComposeScreenRows(frame_, first_changed, row);
+      if (!rows.empty())
+        bands.push_back({0, rows.first, composer_->width_px(), rows.end - rows.first});
+    }
+    Show(bands);
   }
 
   void WaitForInput(InputSink& sink, int timeout_ms) override {
@@ -109,8 +118,8 @@ class SdlDisplay final : public DisplayBackend {
   void HidePointer(bool hidden) override { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
 
   void WarpPointer(int x, int y) override {
-    const auto ratio = RendererPerWindow();
-    const PresenterRect place = LayoutInRenderer().picture;
+    const auto ratio = PixelsPerCoordinate();
+    const PresenterRect place = PictureInWindow();
     if (!ratio || place.width <= 0 || place.height <= 0) return;
     const WindowPoint centre = ScreenPixelCentre(place, x, y);
     SDL_WarpMouseInWindow(window_.get(), static_cast<int>(centre.x / ratio->first),
@@ -118,88 +127,77 @@ class SdlDisplay final : public DisplayBackend {
   }
 
  private:
-  void Upload() {
-    SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(),
-                      ScreenWidthPx * static_cast<int>(sizeof(std::uint32_t)));
+  bool RowEqual(int row) const {
+    const auto at = static_cast<std::ptrdiff_t>(row) * ScreenWidthPx;
+    return std::equal(frame_.begin() + at, frame_.begin() + at + ScreenWidthPx,
+                      previous_frame_.begin() + at);
   }
 
+  // Composes the whole window again, at the size it has now, and shows it.
   void Redraw() {
     redraw_pending_ = false;
-    const PresenterLayout layout = LayoutInRenderer();
-    // Magnified first: drawing into the texture changes what the window's target holds.
-    const bool prescaled = shown_ && layout.method == DrawMethod::Prescaled && Magnify(layout);
-    SDL_SetRenderDrawColor(renderer_.get(), (LetterboxColour >> 16) & 0xFF,
-                           (LetterboxColour >> 8) & 0xFF, LetterboxColour & 0xFF, 255);
-    SDL_RenderClear(renderer_.get());
-    const PresenterRect& place = layout.picture;
-    if (prescaled) {
-      const SDL_Rect target{place.x, place.y, place.width, place.height};
-      SDL_RenderCopy(renderer_.get(), magnified_.get(), nullptr, &target);
-    } else if (shown_) {
-      // Row by row, so each screen row gets exactly the window rows the geometry gives it.
-      for (int row = 0; row < ScreenHeightPx; ++row) {
-        const SDL_Rect source{0, row, ScreenWidthPx, 1};
-        const int top = ScreenRowTop(place, row);
-        const SDL_Rect target{place.x, top, place.width, ScreenRowTop(place, row + 1) - top};
-        SDL_RenderCopy(renderer_.get(), texture_.get(), &source, &target);
-      }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr) return;
+    if (!composer_ || composer_->width_px() != surface->w || composer_->height_px() != surface->h) {
+      composer_.emplace(surface->w, surface->h, PictureLayout(surface->w, surface->h, scale_));
     }
-    SDL_RenderPresent(renderer_.get());
+    // Before the first screen a new composer holds the bars alone.
+    if (shown_) composer_->ComposeAll(frame_);
+    Show({SDL_Rect{0, 0, surface->w, surface->h}});
   }
 
-  // Draws the screen into magnified_ at the layout's whole-number magnification, making the
-  // texture when its size changes; false when the renderer cannot (no render targets, too
-  // large a texture), and the picture is then drawn by rows.
-  bool Magnify(const PresenterLayout& layout) {
-    const int width_px = ScreenWidthPx * layout.prescale_across;
-    const int height_px = ScreenHeightPx * layout.prescale_down;
-    int made_width = 0;
-    int made_height = 0;
-    if (magnified_) {
-      SDL_QueryTexture(magnified_.get(), nullptr, nullptr, &made_width, &made_height);
+  // Copies the composed bands into the window's surface and sends them to the display.
+  void Show(const std::vector<SDL_Rect>& bands) {
+    if (bands.empty()) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr || surface->w != composer_->width_px() ||
+        surface->h != composer_->height_px()) {
+      redraw_pending_ = true;  // resized meanwhile: the size-changed event redraws it all
+      return;
     }
-    if (!magnified_ || made_width != width_px || made_height != height_px) {
-      magnified_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_TARGET, width_px, height_px));
-      if (!magnified_) return false;
-      // Scaled down by less than two, so linear filtering blends only neighbouring screen
-      // pixels where they meet.
-      SDL_SetTextureScaleMode(magnified_.get(), SDL_ScaleModeLinear);
+    const std::span<const std::uint32_t> pixels = composer_->pixels();
+    const int pitch = composer_->width_px() * static_cast<int>(sizeof(std::uint32_t));
+    for (const SDL_Rect& band : bands) {
+      auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                     static_cast<std::ptrdiff_t>(band.y) * surface->pitch;
+      SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGB888,
+                        &pixels[static_cast<std::size_t>(band.y) *
+                                static_cast<std::size_t>(composer_->width_px())],
+                        pitch, surface->format->format, target, surface->pitch);
     }
-    if (SDL_SetRenderTarget(renderer_.get(), magnified_.get()) != 0) return false;
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    return true;
+    SDL_UpdateWindowSurfaceRects(window_.get(), bands.data(), static_cast<int>(bands.size()));
   }
 
-  // Where and how the picture is drawn in the renderer's pixels.
-  PresenterLayout LayoutInRenderer() {
-    int width_px = 0;
-    int height_px = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width_px, &height_px);
-    return PictureLayout(width_px, height_px, scale_);
+  // Full screen at the desktop's resolution, or back to the window it was; the size-changed
+  // event that follows draws the picture at its new size.
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
-  // The renderer's pixels per window coordinate, which mouse events use (they differ on a
+  // Where the picture lies in the window's pixels; empty before the window is drawn.
+  PresenterRect PictureInWindow() const {
+    return composer_ ? composer_->layout().picture : PresenterRect{};
+  }
+
+  // The window's pixels per window coordinate, which mouse events use (they differ on a
   // high-density display); nullopt while the window has no size.
-  std::optional<std::pair<double, double>> RendererPerWindow() {
-    int out_w = 0;
-    int out_h = 0;
+  std::optional<std::pair<double, double>> PixelsPerCoordinate() {
     int window_w = 0;
     int window_h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &out_w, &out_h);
     SDL_GetWindowSize(window_.get(), &window_w, &window_h);
-    if (out_w <= 0 || out_h <= 0 || window_w <= 0 || window_h <= 0) return std::nullopt;
-    return std::pair{static_cast<double>(out_w) / window_w, static_cast<double>(out_h) / window_h};
+    if (!composer_ || window_w <= 0 || window_h <= 0) return std::nullopt;
+    return std::pair{static_cast<double>(composer_->width_px()) / window_w,
+                     static_cast<double>(composer_->height_px()) / window_h};
   }
 
   bool HandleMouseMotion(int window_x, int window_y, InputSink& sink) {
-    const auto ratio = RendererPerWindow();
-    const PresenterRect place = LayoutInRenderer().picture;
+    const auto ratio = PixelsPerCoordinate();
+    const PresenterRect place = PictureInWindow();
     if (!ratio || place.width <= 0 || place.height <= 0) return false;
-    const int renderer_x = static_cast<int>(window_x * ratio->first);
-    const int renderer_y = static_cast<int>(window_y * ratio->second);
-    sink.MouseMoved(ScreenColumnAt(place, renderer_x), ScreenRowAt(place, renderer_y));
+    const int pixel_x = static_cast<int>(window_x * ratio->first);
+    const int pixel_y = static_cast<int>(window_y * ratio->second);
+    sink.MouseMoved(ScreenColumnAt(place, pixel_x), ScreenRowAt(place, pixel_y));
     return true;
   }
 
@@ -251,16 +249,6 @@ class SdlDisplay final : public DisplayBackend {
           redraw_pending_ = true;
         }
         return false;
-      case SDL_RENDER_TARGETS_RESET:
-        Upload();
-        redraw_pending_ = true;
-        return false;
-      case SDL_RENDER_DEVICE_RESET:
-        // Every texture is gone; the magnified one is made again as it is drawn.
-        magnified_.reset();
-        RecreateTexture();
-        redraw_pending_ = true;
-        return false;
       case SDL_QUIT:
         sink.CloseRequested();
         return true;
@@ -280,6 +268,9 @@ class SdlDisplay final : public DisplayBackend {
       case KeyPress::Kind::PrintScreen:
         sink.PrintScreenPressed();
         return true;
+      case KeyPress::Kind::FullScreen:
+        ToggleFullScreen();
+        return false;
       case KeyPress::Kind::Text:
       case KeyPress::Kind::Ignored:
         return false;
@@ -287,19 +278,13 @@ class SdlDisplay final : public DisplayBackend {
     return false;
   }
 
-  void RecreateTexture() {
-    texture_.reset(CreateScreenTexture(renderer_.get()));
-    Upload();
-  }
-
   ScaleMode scale_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
-  // The screen magnified by whole numbers for the Prescaled method; none until it is first used.
-  std::unique_ptr<SDL_Texture, TextureDeleter> magnified_;
   std::optional<ScreenState> shown_;  // what the window shows; none before the first Present
-  std::vector<std::uint32_t> frame_;  // the texture's contents, 0xRRGGBB
+  std::vector<std::uint32_t> frame_;  // the screen shown, 0xRRGGBB
+  std::vector<std::uint32_t> previous_frame_;  // the screen shown before it
+  // The window's picture at the window's size; none before the window is first drawn.
+  std::optional<WindowComposer> composer_;
   bool redraw_pending_ = false;
   bool text_is_typed_ = true;  // whether text input now comes from a key that types
   SdlBell bell_;
@@ -322,7 +307,6 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title, ScaleMo
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // An editor waits for keys most of the time: let the screen saver run.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // Only a display server shows a window: without one SDL would fall back to drivers that show
   // nothing, and the program would wait for keys nobody can type. SDL_VIDEODRIVER, when set,
   // still chooses any driver.
@@ -336,6 +320,13 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title, ScaleMo
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail("SDL video");
     return nullptr;
+  }
+  // The picture is composed on the CPU and only the rows that change are sent: on X11 straight
+  // to the server through shared memory. SDL's default would send the whole window through an
+  // OpenGL texture for every frame, which without a GPU is Mesa's software renderer on all cores.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
 
   SDL_Rect usable{0, 0, 0, 0};
@@ -352,24 +343,14 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title, ScaleMo
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  // Presenting waits for the display's refresh, so frames never come faster than it shows them.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) {
-    Fail("renderer");
+  SDL_SetWindowMinimumSize(window, MinimumWidthPx, MinimumHeightPx);
+  if (SDL_GetWindowSurface(window) == nullptr) {
+    Fail("surface");
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Texture* texture = CreateScreenTexture(renderer);
-  if (!texture) {
-    Fail("texture");
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
-  }
-  return std::make_unique<SdlDisplay>(window, renderer, texture, scale);
+  return std::make_unique<SdlDisplay>(window, scale);
 }
 
 }  // namespace platform::sdl

@@ -63,6 +63,8 @@ KeyPress MapKeyPress(SDL_Scancode scancode, std::uint16_t modifiers) {
   const bool ctrl = (modifiers & KMOD_CTRL) && !(modifiers & KMOD_RALT);
 
   if (scancode == SDL_SCANCODE_PRINTSCREEN) return {Kind::PrintScreen, 0};
+  const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+  if ((enter && alt) || scancode == SDL_SCANCODE_F11) return {Kind::FullScreen, 0};
 
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
     const int n = scancode - SDL_SCANCODE_F1;  // 0 for F1

@@ -118,5 +118,33 @@ TEST_F(HomeDirectoryTest, TheRunningProgramsDirectoryIsTriedLast) {
       << "and PATH before it";
 }
 
+TEST_F(HomeDirectoryTest, TheInstalledSpellingAnywhereComesBeforeAnotherSpellingEarlier) {
+  dir.WriteProgram("other_case/Mik2D");
+  dir.WriteProgram("exe_other_case/Mik2d.Exe");
+  dir.Write("not_a_program/mik2d", "text");  // not executable
+  dir.WriteProgram("installed/mik2d");
+  dir.WriteProgram("dos_name/MIK2D.EXE");
+  struct Case {
+    std::vector<std::string> path;
+    std::string home;
+  };
+  const Case cases[] = {
+      {{"other_case", "installed"}, "installed"},
+      {{"exe_other_case", "dos_name"}, "dos_name"},
+      {{"not_a_program", "other_case"}, "other_case"},
+      {{"other_case", "exe_other_case"}, "other_case"},  // no exact name: the first in any case
+      {{"exe_other_case"}, "exe_other_case"},
+      {{"not_a_program", "nowhere"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::string path_list;
+    for (const std::string& element : c.path) {
+      if (!path_list.empty()) path_list += ';';
+      path_list += DosDirectory(element);
+    }
+    EXPECT_EQ(Find(path_list), c.home.empty() ? "" : DosDirectory(c.home) + "\\") << path_list;
+  }
+}
+
 }  // namespace
 }  // namespace editor::ui

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/image_file.h"
@@ -114,10 +115,13 @@ class WindowProgramTest : public ::testing::Test {
   }
 
   // The start-up screen as a headless run shows it.
-  platform::MonoBitmap StartUpScreen() {
+  platform::MonoBitmap StartUpScreen() { return ScreenAfter(""); }
+
+  // The screen a headless run shows once it has typed `script`.
+  platform::MonoBitmap ScreenAfter(std::string_view script) {
     TempDirectory reference;
-    EXPECT_EQ(testing::RunProgram(reference, "", "--dump-screen start.pbm"), 0);
-    return platform::ReadImageFile(reference.root() / "start.pbm").picture;
+    EXPECT_EQ(testing::RunProgram(reference, script, "--dump-screen screen.pbm"), 0);
+    return platform::ReadImageFile(reference.root() / "screen.pbm").picture;
   }
 
   std::string Output() {
@@ -165,14 +169,17 @@ TEST_F(WindowProgramTest, TheScreenShowsFourByThreeWithSharpRowsAndGreyBars) {
 
   // Esc asks the exit question with a bell: whether or not the machine has a sound card,
   // nothing reaches the terminal.
+  // Only the rows that change are drawn again: the picture is still the screen's, pixel for pixel.
+  const platform::MonoBitmap question = ScreenAfter("Space Esc");
   testing::PressKeys(display(), window, "space Escape");
   EXPECT_TRUE(testing::WindowComesToShow(
       display(), window,
       [&](const WindowPicture& p) {
         return CountOf(p, White, platform::ScreenRowTop(place, 192), place.y + place.height) > 0 &&
-               !ShowsTheScreen(p, place, start_up);
+               ShowsTheScreen(p, place, question) && BarsAreGrey(p, place);
       },
-      &picture));
+      &picture))
+      << "the exit question";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Output().find("ALSA"), std::string::npos) << Output();
 }
@@ -227,6 +234,62 @@ TEST_F(SmallScreenWindowTest, TheLargestFourByThreePictureIsScaledSharp) {
       },
       &picture))
       << "the whole height, grey bars left and right";
+
+  const platform::MonoBitmap moved = ScreenAfter("Space Right Right Down");
+  testing::PressKeys(display(), window, "space Right Right Down");
+  EXPECT_TRUE(testing::WindowComesToShow(
+      display(), window,
+      [&](const WindowPicture& p) {
+        return BarsAreGrey(p, place) && ShowsTheScreenSharpScaled(p, place, moved);
+      },
+      &picture))
+      << "the cursor moved: the rows it left and the rows it reached drawn again";
+}
+
+// Under a window manager, as on a desktop: what full screen and the window's smallest size need.
+class ManagedWindowTest : public WindowProgramTest {
+ protected:
+  void SetUp() override {
+    WindowProgramTest::SetUp();
+    if (IsSkipped()) return;
+    if (!testing::WindowManagerInstalled()) GTEST_SKIP() << "openbox is not installed";
+    window_manager_ = std::make_unique<testing::WindowManager>(display(), dir_.root() / "wm");
+  }
+
+  std::unique_ptr<testing::WindowManager> window_manager_;
+};
+
+TEST_F(ManagedWindowTest, AltEnterAndF11SwitchFullScreenAndTheWindowKeepsItsSmallestSize) {
+  const platform::MonoBitmap start_up = StartUpScreen();
+  const std::string window = StartEditor();
+  ASSERT_FALSE(window.empty());
+  WindowPicture picture;
+  const auto shows_at = [&](int width, int height) {
+    return [&, width, height](const WindowPicture& p) {
+      const platform::PresenterRect place =
+          platform::PictureRect(width, height, platform::ScaleMode::Aspect);
+      return p.width == width && p.height == height && ShowsTheScreen(p, place, start_up) &&
+             BarsAreGrey(p, place);
+    };
+  };
+  ASSERT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1280, 960), &picture));
+
+  // The start-up picture stays: neither key reaches the editor (Enter would leave it).
+  testing::PressKeys(display(), window, "F11");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1920, 1080), &picture))
+      << "full screen: " << picture.width << " x " << picture.height;
+  testing::PressKeys(display(), window, "alt+Return");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1280, 960), &picture))
+      << "the window again: " << picture.width << " x " << picture.height;
+  testing::PressKeys(display(), window, "alt+Return");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1920, 1080), &picture))
+      << "Alt+Enter goes full screen too";
+  testing::PressKeys(display(), window, "F11");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(1280, 960), &picture));
+
+  testing::CommandOutput(display(), "xdotool windowsize --sync " + window + " 300 200");
+  EXPECT_TRUE(testing::WindowComesToShow(display(), window, shows_at(640, 480), &picture))
+      << "no smaller than 640 x 480: " << picture.width << " x " << picture.height;
 }
 
 TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
@@ -282,10 +345,11 @@ TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
   };
   for (const Case& c : cases) {
     // A timeout guards against the editor waiting for ever for keys nobody can type.
-    const std::string command =
-        "cd '" + dir.root().string() + "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-        c.environment + " " + testing::OwnStateHome(dir) + "PATH='" + program.parent_path().string() +
-        ":/usr/bin:/bin' timeout 20 '" + program.string() + "' >output.txt 2>&1";
+    const std::string command = "cd '" + dir.root().string() +
+                                "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.environment +
+                                " " + testing::OwnStateHome(dir) + "PATH='" +
+                                program.parent_path().string() + ":/usr/bin:/bin' timeout 20 '" +
+                                program.string() + "' >output.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.environment << " (124: it hung)";

@@ -76,25 +76,30 @@ class XServer {
 
   // ":N"; empty when the server did not start.
   const std::string& display() const { return display_; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
   std::string display_;
 };
 
-// A program running in the background, killed with the object. Its output goes to output.txt in
-// `dir`, where it runs.
+// A program running in the background with `arguments`, killed with the object. Its output goes
+// to output.txt in `dir`, where it runs.
 class BackgroundProgram {
  public:
   BackgroundProgram(const std::filesystem::path& dir, const std::filesystem::path& program,
-                    std::vector<std::pair<std::string, std::string>> environment) {
+                    std::vector<std::pair<std::string, std::string>> environment,
+                    std::vector<std::string> arguments = {}) {
     pid_ = fork();
     if (pid_ != 0) return;
     if (chdir(dir.c_str()) != 0) _exit(127);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     std::freopen("output.txt", "w", stdout);
     dup2(fileno(stdout), STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execvp(program.c_str(), argv.data());
     _exit(127);
   }
   ~BackgroundProgram() {
@@ -106,6 +111,7 @@ class BackgroundProgram {
   BackgroundProgram& operator=(const BackgroundProgram&) = delete;
 
   void Signal(int signal_number) const { kill(pid_, signal_number); }
+  pid_t pid() const { return pid_; }
   // The program's wait status once it ends within `limit`; nullopt while it still runs.
   std::optional<int> WaitForEnd(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -123,6 +129,37 @@ class BackgroundProgram {
  private:
   pid_t pid_ = -1;
   bool ended_ = false;
+};
+
+// Whether openbox, the window manager of the tests that need one, is installed.
+inline bool WindowManagerInstalled() { return std::system("command -v openbox >/dev/null") == 0; }
+
+// A window manager on `display` for the life of the object (what full screen and the smallest
+// window size need), its files and messages in `dir`.
+class WindowManager {
+ public:
+  WindowManager(const std::string& display, const std::filesystem::path& dir)
+      : program_(Prepared(dir), "openbox",
+                 {{"DISPLAY", display},
+                  {"HOME", dir.string()},
+                  {"XDG_CONFIG_HOME", dir.string()},
+                  {"XDG_CACHE_HOME", dir.string()},
+                  {"XDG_DATA_HOME", dir.string()}}) {
+    // Ready once it names itself on the root window.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CommandOutput(display, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") ==
+               std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+ private:
+  static const std::filesystem::path& Prepared(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  BackgroundProgram program_;
 };
 
 // A window's pixels as 0xRRGGBB, read from an X window dump (xwd's format: a big-endian header

@@ -1,10 +1,11 @@
-// Seeds for the picture decoder: small pictures written by the system's own encoder as PBM and
-// PNG, and a plain (P1) PBM with comments.
+// Seeds for the picture decoders: small pictures written by the system's own encoders as PBM,
+// PNG and cut files, and a plain (P1) PBM with comments.
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "formats/cut_picture.h"
 #include "fuzz_harness.h"
 #include "platform/image_file.h"
 #include "platform/mono_bitmap.h"
@@ -34,6 +35,7 @@ void fuzz::WriteSeeds(SeedDirectory& seeds) {
     const platform::MonoBitmap picture = Picture(width, height);
     seeds.Save(size + ".pbm", platform::EncodeImage(picture, platform::ImageFileKind::Pbm));
     seeds.Save(size + ".png", platform::EncodeImage(picture, platform::ImageFileKind::Png));
+    seeds.Save(size + ".crt", formats::EncodeCutFile(picture));
   }
   seeds.Save("plain.pbm", "P1\n# a comment\n5 3\n1 0 1 0 1\n0 1 0 1 0\n11111\n");
 }

@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp437_font.h"
+#include "platform/display_backend.h"
 #include "platform/dos_console.h"
 #include "platform/keyboard.h"
 #include "platform/memory_map.h"
@@ -250,6 +253,42 @@ TEST(Keyboard, AKeyTypedAheadWaitsOnceTheKeyBeforeItIsRead) {
   EXPECT_EQ(keyboard.BiosReadKey(), keys::F3);
 }
 
+// What a display is given to show, in order, into a log it shares with the idle hook.
+class RecordingDisplay final : public DisplayBackend {
+ public:
+  explicit RecordingDisplay(std::vector<std::string>& log) : log_(log) {}
+  void Present(const ScreenState& screen) override {
+    if (shown_ == screen) return;
+    shown_ = screen;
+    log_.push_back("frame " + std::to_string(screen.video[0]));
+  }
+  void WaitForInput(InputSink&, int) override {}
+  void Bell() override {}
+  void HidePointer(bool) override {}
+  void WarpPointer(int, int) override {}
+
+ private:
+  std::vector<std::string>& log_;
+  ScreenState shown_;
+};
+
+TEST(Keyboard, TheIdleHookRunsOnceWhatChangedIsShown) {
+  auto machine = Machine::ForTest(Keys({keys::Enter, keys::Esc}));
+  std::vector<std::string> log;
+  machine->ShowOn(std::make_unique<RecordingDisplay>(log));
+  machine->video().SetMode(6);
+  machine->keyboard().SetIdleHook([&log] {
+    log.push_back("idle");
+    return -1;
+  });
+  log.clear();
+  for (std::uint8_t byte : {0x11, 0x22}) {
+    machine->memory().Bytes()[mm::VideoMemory] = byte;
+    machine->keyboard().BiosReadKey();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"frame 17", "idle", "frame 34", "idle"}));
+}
+
 TEST(Keyboard, FullBufferDropsTheKeyWithABeep) {
   auto machine = Machine::ForTest();
   for (int i = 0; i < 16; ++i) machine->keyboard().KeyTyped(KeyForCharacter('a' + i));
@@ -345,16 +384,16 @@ TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
 }
 
 TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {
-  const std::map<std::string, std::string> folders = {
-      {"/usr/bin", "Z:\\"}, {"/opt/mik", "C:\\OPT\\MIK"}};
+  const std::map<std::string, std::string> folders = {{"/usr/bin", "Z:\\"},
+                                                      {"/opt/mik", "C:\\OPT\\MIK"}};
   const psp::DosFolderNamer name_of = [&](const std::string& folder) -> std::optional<std::string> {
     auto found = folders.find(folder);
     if (found == folders.end()) return std::nullopt;
     return found->second;
   };
-  auto block = psp::BuildEnvironment({"HOME=/root", "PATH=/usr/bin:/missing:/opt/mik",
-                                      "SHELL=/bin/bash", "MIK_PSP=12"},
-                                     "MIK2D.EXE", name_of);
+  auto block = psp::BuildEnvironment(
+      {"HOME=/root", "PATH=/usr/bin:/missing:/opt/mik", "SHELL=/bin/bash", "MIK_PSP=12"},
+      "MIK2D.EXE", name_of);
   std::string text(block.begin(), block.end());
   std::string expected =
       "PATH=Z:\\;C:\\OPT\\MIK\0COMSPEC=/bin/bash\0HOME=/root\0SHELL=/bin/bash\0\0"

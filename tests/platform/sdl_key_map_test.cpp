@@ -55,7 +55,14 @@ TEST(SdlKeyMap, CommandKeysGiveBiosKeyWords) {
       {SDL_SCANCODE_F5, KMOD_RALT, {Kind::Key, 0x6C00}},
       {SDL_SCANCODE_F7, KMOD_LALT | KMOD_LCTRL, {Kind::Key, 0x6E00}},
       {SDL_SCANCODE_F10, KMOD_LALT | Num, {Kind::Key, 0x7100}},
-      {SDL_SCANCODE_F11, None, {Kind::Text, 0}},
+      // The window's own keys: full screen and back.
+      {SDL_SCANCODE_F11, None, {Kind::FullScreen, 0}},
+      {SDL_SCANCODE_F11, KMOD_LSHIFT, {Kind::FullScreen, 0}},
+      {SDL_SCANCODE_RETURN, KMOD_LALT, {Kind::FullScreen, 0}},
+      {SDL_SCANCODE_RETURN, KMOD_RALT, {Kind::FullScreen, 0}},
+      {SDL_SCANCODE_KP_ENTER, KMOD_LALT | Num, {Kind::FullScreen, 0}},
+      {SDL_SCANCODE_RETURN, KMOD_LCTRL, {Kind::Key, 0x1C0D}},
+      {SDL_SCANCODE_F12, None, {Kind::Text, 0}},
       // Alt and Ctrl with letters, by the letter's position on a US keyboard.
       {SDL_SCANCODE_C, KMOD_LALT, {Kind::Key, 0x2E00}},
       {SDL_SCANCODE_M, KMOD_LALT, {Kind::Key, 0x3200}},

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "editor/files/configuration_records.h"
 
@@ -49,6 +51,33 @@ TEST_F(ConfigurationLookupTest, TheHomeIsTheFirstPathFolderWithTheEditorOrWhereI
   EXPECT_EQ(EditorHomeFolder((root_ / "a").string(), root_ / "home", {}), root_ / "home");
   EXPECT_EQ(EditorHomeFolder("", root_ / "a", root_ / "home"), root_ / "home");
   EXPECT_EQ(EditorHomeFolder("", root_ / "a", root_ / "b"), std::nullopt);
+}
+
+TEST_F(ConfigurationLookupTest, TheInstalledSpellingAnywhereComesBeforeAnotherSpellingEarlier) {
+  Program(root_ / "a" / "Mik2D");
+  Program(root_ / "b" / "mik2d");
+  Program(root_ / "bin" / "Mik2d.EXE");
+  fs::create_directories(root_ / "home" / "mik2d");  // a folder, not the program
+  struct Case {
+    std::vector<const char*> path;
+    const char* home;
+  };
+  const Case cases[] = {
+      {{"a", "b"}, "b"},
+      {{"home", "a"}, "a"},
+      {{"bin", "a"}, "bin"},  // no exact name: the first in any case
+      {{"home"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string path_list;
+    for (const char* folder : c.path) {
+      if (!path_list.empty()) path_list += ':';
+      path_list += (root_ / folder).string();
+    }
+    const std::optional<fs::path> expected =
+        c.home ? std::optional<fs::path>(root_ / c.home) : std::nullopt;
+    EXPECT_EQ(EditorHomeFolder(path_list, root_ / "home", {}), expected) << path_list;
+  }
 }
 
 TEST_F(ConfigurationLookupTest, TheFirstFolderWithAUsableFileGivesTheConfigurations) {

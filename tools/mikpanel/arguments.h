@@ -8,10 +8,21 @@
 
 #include "formats/panel_layout.h"
 #include "tools/pages/paper.h"
+#include "tools/pictures/dither.h"
 
 namespace tools::mikpanel {
 
 enum class Action { Help, Info, Export, Import };
+
+// The shape a panel pixel is given: as the editor's screen shows it (5/12 as wide as tall), as
+// the panel's printer configuration prints it, or square.
+enum class Aspect { Screen, Print, Square };
+
+// Import: the grey level below which a pixel is ink, or one found by Otsu's method.
+struct Threshold {
+  bool automatic = false;
+  int level = 128;
+};
 
 // One run of the tool as its command line asks for it.
 struct Command {
@@ -27,6 +38,15 @@ struct Command {
   pages::PaperSize paper = pages::A4;
   bool tile = false;
   double overlap_mm = 10;
+  // import: how grey becomes ink; scaled to the largest size the panel or cut holds.
+  pictures::Dither dither = pictures::Dither::None;
+  Threshold threshold;
+  bool fit = false;
+  // import: the pixel shape the picture is resampled for (empty: square, pixel for pixel);
+  // export to PNG or PBM: square pixels showing the panel as printed or on screen (empty: one
+  // pixel a panel pixel).
+  std::optional<Aspect> aspect;
+  bool vector = false;  // export to PDF: traced outlines instead of the pixels
 };
 
 struct ParsedArguments {

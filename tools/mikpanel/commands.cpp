@@ -2,20 +2,31 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/cut_picture.h"
+#include "formats/cut_record.h"
 #include "formats/panel_file.h"
 #include "formats/panel_picture.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
 #include "tools/mikpanel/pdf_export.h"
+#include "tools/mikpanel/picture_import.h"
+#include "tools/mikpanel/vector_export.h"
+#include "tools/pictures/resample.h"
 
 namespace tools::mikpanel {
 
 namespace {
 
+namespace fs = std::filesystem;
 using formats::PanelFormat;
 using formats::PanelReadEnd;
 
@@ -133,19 +144,99 @@ int Info(const Command& command, std::ostream& out, std::ostream& err) {
   return ExitDone;
 }
 
-bool IsPdfName(const std::string& name) {
-  const std::string ending = name.size() >= 4 ? name.substr(name.size() - 4) : "";
-  return ending == ".pdf" || ending == ".PDF";
+// The name's ending, in lower case: ".pdf" for "OUT.PDF".
+std::string EndingOf(const std::string& name) {
+  std::string ending = fs::path(name).extension().string();
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending;
+}
+
+bool IsCutName(const std::string& name) { return EndingOf(name) == ".crt"; }
+
+// A name ending in ".cut" is surely meant as a cut file, which the editor names ".CRT": refused,
+// rather than read or written as a panel under that name.
+bool MistakenCutName(const std::string& name, std::ostream& err) {
+  if (EndingOf(name) != ".cut") return false;
+  Fail(err, name + ": the editor's cut files end in .CRT");
+  return true;
+}
+
+// The editor's screen shows a pixel 12/5 times as tall as it is wide (640 x 200 on 4:3).
+constexpr int ScreenPixelHeight = 12;
+constexpr int ScreenPixelWidth = 5;
+
+// Square pixels showing `picture` as it prints at the printer's finest resolution, with that
+// resolution for the PNG, or as the screen shows it.
+platform::MonoBitmap PictureInAspect(const platform::MonoBitmap& picture, Aspect aspect,
+                                     const PrintResolution& resolution,
+                                     std::optional<platform::PixelDensity>& density) {
+  if (aspect == Aspect::Screen) {
+    return pictures::ResampledBlocks(picture, picture.width,
+                                     picture.height * ScreenPixelHeight / ScreenPixelWidth);
+  }
+  const double dpi = resolution.printer_dots_per_inch;
+  const auto per_metre = static_cast<std::uint32_t>(std::lround(dpi / 0.0254));
+  density = platform::PixelDensity{per_metre, per_metre};
+  return pictures::ResampledBlocks(
+      picture, static_cast<int>(std::lround(picture.width * dpi / resolution.dots_per_inch_x)),
+      static_cast<int>(std::lround(picture.height * dpi / resolution.dots_per_inch_y)));
+}
+
+int WritePicture(const Command& command, platform::MonoBitmap picture,
+                 const PrintResolution& resolution, std::ostream& err) {
+  std::optional<platform::PixelDensity> density;
+  if (command.aspect) {
+    picture = PictureInAspect(picture, *command.aspect, resolution, density);
+  }
+  const auto if_exists = command.force ? platform::IfExists::Replace : platform::IfExists::Refuse;
+  if (std::string error = platform::WriteImageFile(command.output, picture, if_exists, density);
+      !error.empty()) {
+    return Fail(err, error);
+  }
+  return ExitDone;
+}
+
+int ExportCut(const Command& command, std::ostream& err) {
+  std::vector<std::uint8_t> bytes;
+  // No cut file worth reading is longer than the cut buffer and its filler block.
+  if (std::string error =
+          platform::ReadHostFile(command.input, formats::CutBufferBytes + 512, bytes);
+      !error.empty()) {
+    return Fail(err, error);
+  }
+  const std::optional<platform::MonoBitmap> picture = formats::DecodeCutFile(bytes);
+  if (!picture) {
+    return Fail(err, command.input + ": not a cut file, or an empty or damaged one");
+  }
+  const formats::PanelHeader header = formats::BlankPanelHeader();
+  return WritePicture(command, *picture, ResolutionAsPrinted(header, std::nullopt), err);
 }
 
 int Export(const Command& command, std::ostream& err) {
-  const bool pdf = IsPdfName(command.output);
-  if (!pdf && !platform::ImageFileKindOf(command.output)) {
-    return Fail(
-        err, command.output + ": unknown picture type (the name must end in .png, .pbm or .pdf)");
+  const std::string ending = EndingOf(command.output);
+  const bool picture_file = platform::ImageFileKindOf(command.output).has_value();
+  std::optional<VectorKind> vector;
+  if (ending == ".svg") vector = VectorKind::Svg;
+  if (ending == ".dxf") vector = VectorKind::Dxf;
+  if (ending == ".pdf" && command.vector) vector = VectorKind::Pdf;
+  if (!picture_file && !vector && ending != ".pdf") {
+    return Fail(err, command.output +
+                         ": unknown picture type (the name must end in .png, .pbm, .pdf, .svg "
+                         "or .dxf)");
+  }
+  if (command.aspect && !picture_file) {
+    return Fail(err, "--aspect is for PNG and PBM pictures; " + command.output + " is not one");
+  }
+  if (command.vector && ending != ".pdf") {
+    return Fail(err, "--vector is for PDF; " + command.output + " is not one");
   }
   if (OutputBlocked(command, err)) {
     return ExitFailed;
+  }
+  if (MistakenCutName(command.input, err)) return ExitFailed;
+  if (IsCutName(command.input)) {
+    if (!picture_file) return Fail(err, "a cut file exports only to PNG or PBM");
+    return ExportCut(command, err);
   }
   LoadedPanel panel;
   if (!LoadPanel(command.input, panel, err)) {
@@ -156,18 +247,21 @@ int Export(const Command& command, std::ostream& err) {
         << (panel.read.end == PanelReadEnd::BadCount ? "a bad record count" : "the file ends")
         << " after " << panel.read.rows_read << " rows; the rows below are blank\n";
   }
-  if (pdf) {
+  if (vector) {
+    const std::string error =
+        ExportVector(command, *vector, panel.memory.Blocks(), panel.read, err);
+    return error.empty() ? ExitDone : Fail(err, error);
+  }
+  if (!picture_file) {
     const std::string error = ExportPdf(command, panel.memory.Blocks(), panel.read, err);
     return error.empty() ? ExitDone : Fail(err, error);
   }
-  const int width_px = formats::GeometryOf(*panel.read.format).width_px;
-  const platform::MonoBitmap picture = formats::PanelToBitmap(panel.memory.Blocks(), width_px);
-  const auto if_exists = command.force ? platform::IfExists::Replace : platform::IfExists::Refuse;
-  if (std::string error = platform::WriteImageFile(command.output, picture, if_exists);
-      !error.empty()) {
-    return Fail(err, error);
+  if (command.aspect == Aspect::Print) {
+    const PrintedPicture printed = PictureAsPrinted(command, panel.memory.Blocks(), panel.read);
+    return WritePicture(command, printed.picture, printed.resolution, err);
   }
-  return ExitDone;
+  const int width_px = formats::GeometryOf(*panel.read.format).width_px;
+  return WritePicture(command, formats::PanelToBitmap(panel.memory.Blocks(), width_px), {}, err);
 }
 
 // The narrowest format whose width holds `width_px`, the widest when none does.
@@ -181,26 +275,57 @@ PanelFormat NarrowestFormatFor(int width_px) {
   return PanelFormat::Columns132;
 }
 
+std::string SizeText(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
 int Import(const Command& command, std::ostream& err) {
-  if (OutputBlocked(command, err)) {
+  if (MistakenCutName(command.output, err) || OutputBlocked(command, err)) {
     return ExitFailed;
   }
-  platform::ImageReadResult image = platform::ReadImageFile(command.input);
+  platform::GreyImageReadResult image = platform::ReadGreyImageFile(command.input);
   if (!image.error.empty()) {
     return Fail(err, image.error);
   }
-  const platform::MonoBitmap& picture = image.picture;
-  const PanelFormat format = command.format.value_or(NarrowestFormatFor(picture.width));
-  const int width_px = formats::GeometryOf(format).width_px;
-  if (!command.crop && (picture.width > width_px || picture.height > formats::PanelRows)) {
-    return Fail(err, command.input + ": the picture is " + std::to_string(picture.width) + " x " +
-                         std::to_string(picture.height) + ", larger than format " +
-                         FormatText(format) + "; use --crop to cut it to that size");
+  const pictures::GreyPicture grey{image.width, image.height, std::move(image.levels)};
+  const double pixel_aspect = PixelAspect(command.aspect.value_or(Aspect::Square));
+  const bool cut = IsCutName(command.output);
+
+  // The largest panel holds a fitted picture unless --format asks for another.
+  pictures::PictureSize bounds{formats::LargestCutWidthPx, formats::LargestCutRows};
+  PanelFormat format = command.format.value_or(PanelFormat::Columns132);
+  if (!cut) bounds = {formats::GeometryOf(format).width_px, formats::PanelRows};
+  const pictures::PictureSize size =
+      ImportedSize({grey.width, grey.height}, command, pixel_aspect, bounds);
+  if (!cut && !command.format && !command.fit) {
+    format = NarrowestFormatFor(size.width);
+    bounds.width = formats::GeometryOf(format).width_px;
   }
-  formats::PanelMemory panel;
-  formats::BitmapToPanel(picture, width_px, panel.Blocks());
-  const std::vector<std::uint8_t> file =
-      formats::EncodePanelFile(panel.Blocks(), format, formats::BlankPanelHeader());
+  if (!command.crop && (size.width > bounds.width || size.height > bounds.height)) {
+    const std::string room = cut ? "a cut (" + SizeText(bounds.width, bounds.height) + ")"
+                                 : "format " + FormatText(format);
+    return Fail(err, command.input + ": the picture is " + SizeText(size.width, size.height) +
+                         (size == pictures::PictureSize{grey.width, grey.height}
+                              ? std::string()
+                              : " in the panel's pixels") +
+                         ", larger than " + room + "; use --crop to cut it to that size" +
+                         " or --fit to scale it");
+  }
+  const platform::MonoBitmap picture = ImportedPicture(grey, command, size, bounds);
+
+  std::vector<std::uint8_t> file;
+  if (cut) {
+    platform::MonoBitmap part = platform::MonoBitmap::Blank(
+        std::min(picture.width, bounds.width), std::min(picture.height, bounds.height));
+    for (int y = 0; y < part.height; ++y) {
+      for (int x = 0; x < part.width; ++x) part.Set(x, y, picture.Get(x, y));
+    }
+    file = formats::EncodeCutFile(part);
+  } else {
+    formats::PanelMemory panel;
+    formats::BitmapToPanel(picture, bounds.width, panel.Blocks());
+    file = formats::EncodePanelFile(panel.Blocks(), format, formats::BlankPanelHeader());
+  }
   const auto if_exists = command.force ? platform::IfExists::Replace : platform::IfExists::Refuse;
   if (std::string error = platform::WriteHostFileAtomically(command.output, file, if_exists);
       !error.empty()) {

@@ -1,5 +1,6 @@
 #include "tools/mikpanel/pdf_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,12 +25,6 @@ constexpr double MarginMm = 10;
 constexpr double PointsPerMm = 72 / 25.4;
 // A LaserJet prints every panel pixel as MX x MY of its 300-dot-per-inch dots.
 constexpr double LaserDotsPerInch = 300;
-
-struct PrintedPicture {
-  platform::MonoBitmap picture;
-  double dots_per_inch_x = 0;
-  double dots_per_inch_y = 0;
-};
 
 std::string_view HeaderChars(const formats::PanelHeader& header, std::size_t at, std::size_t n) {
   return {reinterpret_cast<const char*>(header.data()) + at, n};
@@ -61,9 +56,10 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
       my);
 }
 
-PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
-                                const formats::PanelReadResult& read) {
-  const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
+}  // namespace
+
+PrintResolution ResolutionAsPrinted(const formats::PanelHeader& header,
+                                    const std::optional<std::pair<double, double>>& dpi) {
   using editor::files::ReadMagnification;
   const int mx =
       ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
@@ -72,45 +68,59 @@ PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlock
       ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
                         editor::files::LargestMy, 1);
   const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
-  const int width_px = formats::GeometryOf(*read.format).width_px;
-
-  PrintedPicture printed{formats::PanelToBitmap(panel, width_px), 0, 0};
   const double hp = configuration.parameters.hp;
   const double vp = configuration.parameters.vp;
+  PrintResolution resolution;
   if (configuration.laser) {
-    printed.dots_per_inch_x = LaserDotsPerInch / mx;
-    printed.dots_per_inch_y = LaserDotsPerInch / my;
+    resolution.dots_per_inch_x = LaserDotsPerInch / mx;
+    resolution.dots_per_inch_y = LaserDotsPerInch / my;
+    resolution.printer_dots_per_inch = LaserDotsPerInch;
   } else if (header[header_field::PrintSide] == 'S') {
     // Sideways prints do not magnify.
-    printed.picture = TurnedClockwise(printed.picture);
-    printed.dots_per_inch_x = hp;
-    printed.dots_per_inch_y = vp;
+    resolution.turned = true;
+    resolution.dots_per_inch_x = hp;
+    resolution.dots_per_inch_y = vp;
+    resolution.printer_dots_per_inch = std::max(hp, vp);
   } else {
-    printed.dots_per_inch_x = hp / mx;
-    printed.dots_per_inch_y = vp / my;
+    resolution.dots_per_inch_x = hp / mx;
+    resolution.dots_per_inch_y = vp / my;
+    resolution.printer_dots_per_inch = std::max(hp, vp);
   }
-  if (command.dpi) {
-    printed.dots_per_inch_x = command.dpi->first;
-    printed.dots_per_inch_y = command.dpi->second;
+  if (dpi) {
+    resolution.dots_per_inch_x = dpi->first;
+    resolution.dots_per_inch_y = dpi->second;
+    resolution.printer_dots_per_inch = std::max(dpi->first, dpi->second);
   }
+  return resolution;
+}
+
+PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlocks panel,
+                                const formats::PanelReadResult& read) {
+  const formats::PanelHeader header = read.header.value_or(formats::BlankPanelHeader());
+  const int width_px = formats::GeometryOf(*read.format).width_px;
+  PrintedPicture printed{formats::PanelToBitmap(panel, width_px),
+                         ResolutionAsPrinted(header, command.dpi)};
+  if (printed.resolution.turned) printed.picture = TurnedClockwise(printed.picture);
   return printed;
 }
 
-}  // namespace
+pages::PictureMeasure MeasureOf(const PrintedPicture& printed) {
+  return {printed.picture.width, printed.picture.height, 72 / printed.resolution.dots_per_inch_x,
+          72 / printed.resolution.dots_per_inch_y};
+}
 
-std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
-                      const formats::PanelReadResult& read, std::ostream& err) {
-  const PrintedPicture printed = PictureAsPrinted(command, panel, read);
-  const pages::PictureMeasure measure{printed.picture.width, printed.picture.height,
-                                      72 / printed.dots_per_inch_x, 72 / printed.dots_per_inch_y};
+std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
+                                              const pages::PictureMeasure& measure,
+                                              std::ostream& err, std::string& error) {
   const pages::SheetRequest request{command.paper,
                                     command.tile ? pages::Spread::Tiles : pages::Spread::OnePage,
                                     MarginMm * PointsPerMm, command.overlap_mm * PointsPerMm};
-  const std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
+  std::optional<pages::SheetLayout> layout = pages::LayOutSheets(measure, request);
   if (!layout) {
     std::ostringstream refusal;  // the overlap as it was typed: "400", not "400.000000"
     refusal << "an overlap of " << command.overlap_mm << " mm leaves the tiles no room";
-    return refusal.str();
+    error = refusal.str();
+    return std::nullopt;
   }
   if (layout->scale < 1) {
     err << "mikpanel: note: the panel prints "
@@ -119,6 +129,16 @@ std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
         << " mm, larger than the paper; scaled to " << std::floor(layout->scale * 100)
         << "% (--tile prints it at its true size)\n";
   }
+  return layout;
+}
+
+std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
+                      const formats::PanelReadResult& read, std::ostream& err) {
+  const PrintedPicture printed = PictureAsPrinted(command, panel, read);
+  const pages::PictureMeasure measure = MeasureOf(printed);
+  std::string error;
+  const std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
+  if (!layout) return error;
 
   pages::PdfDocument document;
   const double width_pt = measure.width_dots * measure.dot_width_pt * layout->scale;

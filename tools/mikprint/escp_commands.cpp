@@ -1,5 +1,6 @@
 #include "tools/mikprint/escp_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -24,16 +25,52 @@ std::optional<Density> BitImageDensity(std::uint8_t m) {
   }
 }
 
+namespace {
+
+// The place of ESC K, L, Y or Z in ShortBitImageModes, or -1.
+int ShortBitImageIndex(std::uint8_t command) {
+  const std::size_t at = std::string_view("KLYZ").find(static_cast<char>(command));
+  return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+}  // namespace
+
+Density ShortBitImageDensity(std::uint8_t command, const ShortBitImageModes& modes) {
+  const int index = ShortBitImageIndex(command);
+  const std::optional<Density> density =
+      BitImageDensity(modes[static_cast<std::size_t>(index < 0 ? 0 : index)]);
+  return density ? *density : Density{60};
+}
+
+bool ReassignShortBitImage(std::uint8_t command, std::uint8_t mode, ShortBitImageModes& modes) {
+  const int index = ShortBitImageIndex(command);
+  if (index < 0 || !BitImageDensity(mode)) return false;
+  modes[static_cast<std::size_t>(index)] = mode;
+  return true;
+}
+
+TabStopList ReadTabStops(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t most) {
+  TabStopList read;
+  while (at < bytes.size()) {
+    const int n = bytes[at++];
+    if (n == 0 || (!read.stops.empty() && n <= read.stops.back())) break;
+    if (read.stops.size() < most) read.stops.push_back(n);
+  }
+  read.end = std::min(at, bytes.size());
+  return read;
+}
+
 bool TakesNoArgument(std::uint8_t c) {
-  return std::string_view("EFGH45MPg89<OT").find(static_cast<char>(c)) != std::string_view::npos;
+  return std::string_view("FGH4589<OT").find(static_cast<char>(c)) != std::string_view::npos;
 }
 bool TakesOneArgument(std::uint8_t c) {
-  return std::string_view("!-WxktRUQlpSNsI67qrw").find(static_cast<char>(c)) !=
+  return std::string_view("!-WxktRUQpSNsI67qrw").find(static_cast<char>(c)) !=
          std::string_view::npos;
 }
 
 bool IsSilentControl(std::uint8_t c) {
-  return c < 0x20 && c != Esc && c != CarriageReturn && c != LineFeed && c != FormFeed;
+  return c < 0x20 && c != Esc && c != CarriageReturn && c != LineFeed && c != FormFeed &&
+         c != HorizontalTab && c != VerticalTab && c != ShiftIn && c != DeviceControl2;
 }
 
 std::string Describe(std::span<const std::uint8_t> bytes) {

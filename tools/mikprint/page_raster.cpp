@@ -1,6 +1,7 @@
 #include "tools/mikprint/page_raster.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -49,6 +50,7 @@ class PagePainter {
   void Paint(const DotRun& run) {
     const std::int64_t pitch_x = paper_.units_per_inch / run.dots_per_inch_x;
     const std::int64_t pitch_y = paper_.units_per_inch / run.dots_per_inch_y;
+    const std::int64_t dot_height = grid_.interleaved ? paper_.units_per_inch / grid_.y : pitch_y;
     const std::int64_t top = run.y - page_.top;
     switch (run.layout) {
       case DotLayout::PinColumns8:
@@ -62,7 +64,7 @@ class PagePainter {
           for (int bit = 0; bit < 8; ++bit) {
             if ((byte & (0x80 >> bit)) == 0) continue;
             const std::int64_t y = top + (first_pin + bit) * pitch_y;
-            Dot(x, y, pitch_x, pitch_y);
+            Dot(x, y, pitch_x, dot_height);
           }
         }
         break;
@@ -73,7 +75,7 @@ class PagePainter {
           if (byte == 0) continue;
           for (int bit = 0; bit < 8; ++bit) {
             if ((byte & (0x80 >> bit)) == 0) continue;
-            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, pitch_y);
+            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, dot_height);
           }
         }
         break;
@@ -113,15 +115,38 @@ std::int64_t TallestRun(std::int64_t units_per_inch) { return units_per_inch * 8
 PageGrid GridOf(const PrintedPaper& paper) {
   std::set<int> across;
   std::set<int> down;
+  std::set<std::int64_t> pass_tops;
+  int finest_pins = 0;
   for (const DotRun& run : paper.runs) {
     across.insert(run.dots_per_inch_x);
     down.insert(run.dots_per_inch_y);
     if (run.layout == DotLayout::RasterRow) {
       across.insert(LaserDeviceDotsPerInch);
       down.insert(LaserDeviceDotsPerInch);
+    } else {
+      pass_tops.insert(run.y);
+      finest_pins = std::max(finest_pins, run.dots_per_inch_y);
     }
   }
-  return {Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+  PageGrid grid{Combined(across, PageGrid{}.x), Combined(down, PageGrid{}.y)};
+  // Passes whose tops lie closer than a pin apart print between each other's pins: the grid
+  // down is then also that of the passes' tops (those on a grid finer than any kept say
+  // nothing). Lines fed by more than a pin, however finely, stay on the pins' grid.
+  std::int64_t closest = paper.units_per_inch;
+  for (auto top = pass_tops.begin(); top != pass_tops.end() && std::next(top) != pass_tops.end();
+       ++top) {
+    closest = std::min(closest, *std::next(top) - *top);
+  }
+  if (finest_pins == 0 || closest * finest_pins >= paper.units_per_inch) return grid;
+  for (const std::int64_t top : pass_tops) {
+    const std::int64_t step = std::gcd(top, paper.units_per_inch);
+    const std::int64_t top_grid = paper.units_per_inch / (step == 0 ? paper.units_per_inch : step);
+    if (top_grid <= MaxGridDotsPerInch) down.insert(static_cast<int>(top_grid));
+  }
+  const int finer = Combined(down, PageGrid{}.y);
+  grid.interleaved = finer > grid.y;
+  grid.y = finer;
+  return grid;
 }
 
 platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid) {

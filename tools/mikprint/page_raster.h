@@ -13,11 +13,15 @@ namespace tools::mikprint {
 struct PageGrid {
   int x = 72;
   int y = 72;
+  // Runs lie between the pins of others (a print in passes fed by less than a pin apart), so
+  // the grid down is finer than the pins: each dot is then one pixel tall.
+  bool interleaved = false;
 };
 
-// The grid every run's dots fall on whole: the least common multiple of the densities used,
-// or the finest of them when that multiple passes MaxGridDotsPerInch. A LaserJet's raster is
-// laid on its 300-dot grid, so a 150-dot row comes out as doubled dots.
+// The grid every run's dots fall on whole: the least common multiple of the densities used
+// (and, down, of the grids the tops of passes less than a pin apart lie on); or the finest of
+// them when that multiple passes MaxGridDotsPerInch. A LaserJet's raster is laid on its 300-dot
+// grid, so a 150-dot row comes out as doubled dots.
 constexpr int MaxGridDotsPerInch = 720;
 constexpr int LaserDeviceDotsPerInch = 300;
 PageGrid GridOf(const PrintedPaper& paper);

@@ -21,7 +21,10 @@ std::optional<PclParameter> ReadPclParameter(std::span<const std::uint8_t> bytes
                                              char prefix, char group) {
   PclParameter read{.prefix = prefix, .group = group};
   bool negative = false;
-  if (at < bytes.size() && (bytes[at] == '+' || bytes[at] == '-')) negative = bytes[at++] == '-';
+  if (at < bytes.size() && (bytes[at] == '+' || bytes[at] == '-')) {
+    read.sign = true;
+    negative = bytes[at++] == '-';
+  }
   for (; at < bytes.size() && IsDigit(bytes[at]); ++at) {
     if (read.value <= LargestValue / 10) read.value = read.value * 10 + (bytes[at] - '0');
   }

@@ -16,6 +16,7 @@ struct PclParameter {
   char group = 0;          // the group character: 't'
   char parameter = 0;      // the parameter character in upper case: 'R'
   std::int64_t value = 0;  // the value's whole part, sign applied, bounded to +-999999999
+  bool sign = false;       // the value was written with a sign: a move relative to the cursor
   bool last = false;       // the parameter ended the command
   std::size_t end = 0;     // the offset just past the parameter character
 };

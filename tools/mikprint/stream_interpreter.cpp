@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "tools/mikprint/escp_commands.h"
+#include "tools/mikprint/pcl_commands.h"
 #include "tools/mikprint/pcl_parameter.h"
 #include "tools/mikprint/raster_compression.h"
 
@@ -20,6 +21,16 @@ constexpr int TwentyFourPinPitch = 180;
 // A LaserJet's raster starts at its top margin, counted in lines of 1/6 inch; after a reset
 // the margin is half an inch.
 constexpr int PclLinesPerInch = 6;
+// PCL positions: ESC*p in units of 1/300 inch unless ESC&u#D says otherwise, ESC&a#H/V in
+// decipoints; the printer moves its cursor to the nearest dot of its grid.
+constexpr int DefaultPclUnitsPerInch = 300;
+constexpr int DecipointsPerInch = 720;
+constexpr int LaserGridDotsPerInch = 300;
+// The ESC/P tab stops: after a reset every eight characters; ESC D sets up to 32 of them,
+// ESC B up to 16 vertical ones.
+constexpr int DefaultTabColumns = 8;
+constexpr std::size_t MaxTabStops = 32;
+constexpr std::size_t MaxVerticalTabStops = 16;
 
 class Interpreter {
  public:
@@ -31,8 +42,8 @@ class Interpreter {
       units = std::lcm(units, static_cast<std::int64_t>(settings.configuration->vp));
     }
     result_.paper.units_per_inch = units;
-    line_spacing_ = units / 6;
     top_margin_ = units / 2;
+    EscpReset();
     if (settings.sheet) {
       result_.paper.width = FromTenthsOfMm(settings.sheet->width);
       page_length_ = FromTenthsOfMm(settings.sheet->length);
@@ -57,17 +68,26 @@ class Interpreter {
     if (c == Esc) {
       Escape();
     } else if (c == CarriageReturn) {
-      x_ = 0;
+      x_ = left_margin_;
       ++at_;
     } else if (c == LineFeed) {
-      x_ = 0;
+      x_ = left_margin_;
       ++at_;
       Feed(line_spacing_);
     } else if (c == FormFeed) {
       ++at_;
       if (PageUsed()) EndPage();
-      x_ = 0;
+      x_ = left_margin_;
       raster_active_ = false;
+    } else if (c == HorizontalTab) {
+      ++at_;
+      HorizontalTabulation();
+    } else if (c == VerticalTab) {
+      ++at_;
+      VerticalTabulation();
+    } else if (c == ShiftIn || c == DeviceControl2) {
+      condensed_ = c == ShiftIn;
+      ++at_;
     } else if (IsSilentControl(c)) {
       ++at_;
     } else {
@@ -110,12 +130,12 @@ class Interpreter {
     const std::uint8_t c = At(1);
     switch (c) {
       case 'K':
-        return BitImage(2, Density{60});
       case 'L':
       case 'Y':
-        return BitImage(2, Density{120});
       case 'Z':
-        return BitImage(2, Density{240});
+        return BitImage(2, ShortBitImageDensity(c, reassigned_densities_));
+      case '?':
+        return ReassignBitImage();
       case '*': {
         if (Left() < 3) break;
         if (const std::optional<Density> density = BitImageDensity(At(2))) {
@@ -141,23 +161,120 @@ class Interpreter {
       case 'C':
         return PageLength();
       case '$':
-        return WithTwoArguments([&](int n) { MoveTo(n * Units() / 60); });
+        return WithTwoArguments([&](int n) { MoveTo(left_margin_ + n * Units() / 60); });
       case '\\':
         return WithTwoArguments(
             [&](int n) { MoveTo(x_ + static_cast<std::int16_t>(n) * Units() / 120); });
       case '@':
-        line_spacing_ = Units() / 6;
-        x_ = 0;
+        EscpReset();
         break;
       case 'E':
         PclReset();
         break;
+      case 'P':
+        characters_per_inch_ = 10;
+        break;
+      case 'M':
+        characters_per_inch_ = 12;
+        break;
+      case 'g':
+        characters_per_inch_ = 15;
+        break;
+      case ShiftIn:
+        condensed_ = true;
+        break;
+      case 'l':
+        return WithArgument([&](int n) { left_margin_ = MaxLeftMargin(n * CharacterWidth()); });
+      case 'D':
+        return SetTabStops();
+      case 'B':
+        return SetVerticalTabStops();
+      case '%':
+        if (const std::size_t end = JobHeaderEnd(bytes_, at_); end > at_) {
+          at_ = end;
+          return;
+        }
+        return Unknown(2);
       default:
         if (TakesNoArgument(c)) break;
         if (TakesOneArgument(c)) return WithArgument([](int) {});
         return Unknown(2);
     }
     at_ += 2;
+  }
+
+  // ESC @: the dot-matrix printer's settings as it starts; the page length stays.
+  void EscpReset() {
+    line_spacing_ = Units() / 6;
+    left_margin_ = 0;
+    x_ = 0;
+    characters_per_inch_ = 10;
+    condensed_ = false;
+    reassigned_densities_ = DefaultShortBitImageModes;
+    tab_stops_.clear();
+    for (int column = DefaultTabColumns; tab_stops_.size() < MaxTabStops;
+         column += DefaultTabColumns) {
+      tab_stops_.push_back(column * CharacterWidth());
+    }
+    vertical_tab_stops_.clear();
+  }
+
+  // The width of a character at the pitch in force: it measures the tab stops and the left
+  // margin, which keep their places when the pitch changes later.
+  std::int64_t CharacterWidth() const {
+    if (condensed_ && characters_per_inch_ == 10) return Units() * 7 / 120;
+    if (condensed_ && characters_per_inch_ == 12) return Units() / 20;
+    return Units() / characters_per_inch_;
+  }
+
+  std::int64_t MaxLeftMargin(std::int64_t margin) const {
+    return std::min<std::int64_t>(margin, MaxPageInches * Units());
+  }
+
+  void SetTabStops() {
+    const TabStopList read = ReadTabStops(bytes_, at_ + 2, MaxTabStops);
+    at_ = read.end;
+    tab_stops_.clear();
+    for (int column : read.stops) tab_stops_.push_back(column * CharacterWidth());
+  }
+
+  void SetVerticalTabStops() {
+    const TabStopList read = ReadTabStops(bytes_, at_ + 2, MaxVerticalTabStops);
+    at_ = read.end;
+    vertical_tab_stops_.clear();
+    for (int line : read.stops) vertical_tab_stops_.push_back(line * line_spacing_);
+  }
+
+  // HT: to the first tab stop right of the head; none there, and the head stays.
+  void HorizontalTabulation() {
+    const auto stop = std::upper_bound(tab_stops_.begin(), tab_stops_.end(), x_ - left_margin_);
+    if (stop != tab_stops_.end()) MoveTo(left_margin_ + *stop);
+  }
+
+  // VT: down to the first vertical tab stop below the head, with a carriage return; with no
+  // stops set, a line feed; with none below, the next page.
+  void VerticalTabulation() {
+    x_ = left_margin_;
+    if (vertical_tab_stops_.empty()) return Feed(line_spacing_);
+    const auto stop =
+        std::upper_bound(vertical_tab_stops_.begin(), vertical_tab_stops_.end(), y_ - page_top_);
+    if (stop == vertical_tab_stops_.end()) {
+      if (PageUsed()) EndPage();
+    } else {
+      Feed(page_top_ + *stop - y_);
+    }
+  }
+
+  // ESC ? n m: ESC K, L, Y or Z (n) prints at the density ESC * m has from now on.
+  void ReassignBitImage() {
+    if (Left() < 4) {
+      at_ = bytes_.size();
+      return;
+    }
+    if (!ReassignShortBitImage(At(2), At(3), reassigned_densities_)) {
+      return Unknown(4);
+    }
+    at_ += 4;
   }
 
   template <typename Apply>
@@ -310,26 +427,63 @@ class Interpreter {
         top_margin_ = p.value * Units() / PclLinesPerInch;
         return;
       }
+    } else if (is('&', 'l', 'A')) {
+      if (const std::optional<pages::PaperSize> size = PclPageSize(static_cast<int>(p.value))) {
+        stream_sheet_ = *size;
+        return SetSheet();
+      }
+    } else if (is('&', 'l', 'O')) {
+      if (p.value >= 0 && p.value <= 3) {
+        landscape_ = p.value % 2 == 1;
+        return SetSheet();
+      }
+    } else if (is('&', 'u', 'D')) {
+      if (p.value >= 96 && p.value <= 7200) {
+        pcl_units_per_inch_ = static_cast<int>(p.value);
+        return;
+      }
+    } else if (is('*', 'p', 'X')) {
+      return MoveCursorAcross(p, pcl_units_per_inch_);
+    } else if (is('*', 'p', 'Y')) {
+      return MoveCursorDown(p, pcl_units_per_inch_);
+    } else if (is('&', 'a', 'H')) {
+      return MoveCursorAcross(p, DecipointsPerInch);
+    } else if (is('&', 'a', 'V')) {
+      return MoveCursorDown(p, DecipointsPerInch);
     } else if (is('*', 'r', 'A')) {
-      return StartRaster();
+      return StartRaster(p.value == 1 ? x_ : 0);
     } else if (is('*', 'r', 'B') || is('*', 'r', 'C')) {
       raster_active_ = false;
+      // ESC*rC also forgets the compression.
+      if (p.parameter == 'C') compression_ = RasterCompression::None;
+      return;
+    } else if (is('*', 'r', 'S')) {
+      raster_width_ = std::max<std::int64_t>(0, p.value);
+      return;
+    } else if (is('*', 'r', 'T')) {
+      raster_height_ = std::max<std::int64_t>(0, p.value);
       return;
     } else if (is('*', 'b', 'M')) {
-      if (p.value >= 0 && p.value <= 2) {
+      if (IsRasterCompression(p.value)) {
         compression_ = static_cast<RasterCompression>(p.value);
         return;
       }
     } else if (is('*', 'b', 'W')) {
       return RasterRow(TakeData(p.value));
     } else if (is('*', 'b', 'Y')) {
-      if (!raster_active_) StartRaster();
+      if (!raster_active_) StartRaster(0);
+      seed_row_.clear();
       // More rows than the longest page holds only cut pages, up to the last there can be.
       const std::int64_t rows = std::clamp<std::int64_t>(p.value, 0, MaxPageInches * 600);
       return Feed(rows * (Units() / raster_resolution_));
+    } else if (is('*', 'r', 'U')) {
+      // The planes of a row: one (written -1 or 1) is black on white; colour is not known here.
+      if (p.value == 1 || p.value == -1) return;
+    } else if (ChangesNothingDrawn(p.prefix, p.group, p.parameter)) {
+      return;
     }
     UnknownSpan(start, at_);
-    if (p.parameter == 'W') TakeData(p.value);  // the data of a command not known here
+    if (CarriesData(p.prefix, p.group, p.parameter)) TakeData(p.value);
   }
 
   std::span<const std::uint8_t> TakeData(std::int64_t count) {
@@ -340,33 +494,98 @@ class Interpreter {
     return data;
   }
 
-  // Raster graphics start at the left edge, at the top margin of a fresh page or where the
-  // last row ended.
-  void StartRaster() {
+  // ESC&l#A and ESC&l#O: the sheet the stream asks for, turned a quarter for landscape. The
+  // page on the printer ends and the next is that long; the paper is as wide as the widest
+  // sheet asked for. A sheet given to mikprint is the one loaded, whatever the stream asks.
+  void SetSheet() {
+    if (page_marked_) EndPage();
+    const std::optional<pages::PaperSize> loaded =
+        settings_.sheet ? settings_.sheet : stream_sheet_;
+    if (!loaded) return;
+    const int width = landscape_ ? loaded->length : loaded->width;
+    const int length = landscape_ ? loaded->width : loaded->length;
+    result_.paper.width = std::max(result_.paper.width, FromTenthsOfMm(width));
+    page_length_ = FromTenthsOfMm(length);
+    sheet_set_by_stream_ = true;
+  }
+
+  // A PCL position in paper units, on the nearest dot of the printer's grid (its 300-dot one,
+  // or 600 for a finer raster).
+  std::int64_t OnPrinterGrid(std::int64_t value, int units_per_inch) const {
+    const std::int64_t dot = Units() / std::lcm(LaserGridDotsPerInch, raster_resolution_);
+    const std::int64_t bound = MaxPageInches * units_per_inch;
+    const std::int64_t units = std::clamp(value, -bound, bound) * Units() / units_per_inch;
+    return (units >= 0 ? units + dot / 2 : units - dot / 2) / dot * dot;
+  }
+
+  void MoveCursorAcross(const PclParameter& p, int units_per_inch) {
+    const std::int64_t distance = OnPrinterGrid(p.value, units_per_inch);
+    MoveTo(p.sign ? x_ + distance : distance);
+  }
+
+  // Down the page, or up to its top at most; the cursor placed so starts the next raster.
+  void MoveCursorDown(const PclParameter& p, int units_per_inch) {
+    const std::int64_t distance = OnPrinterGrid(p.value, units_per_inch);
+    const std::int64_t target = std::max(page_top_, p.sign ? y_ + distance : page_top_ + distance);
+    cursor_placed_ = true;
+    if (target >= y_) {
+      Feed(target - y_);
+    } else {
+      y_ = target;
+    }
+  }
+
+  // Raster graphics start at `left`, at the cursor where the stream placed it, else at the
+  // top margin of a fresh page or where the last row ended.
+  void StartRaster(std::int64_t left) {
     raster_active_ = true;
-    y_ = std::max(y_, page_top_ + top_margin_);
+    raster_left_ = left;
+    rows_in_raster_ = 0;
+    seed_row_.clear();
+    if (!cursor_placed_) y_ = std::max(y_, page_top_ + top_margin_);
     CheckPageEnd();
   }
 
   void RasterRow(std::span<const std::uint8_t> data) {
-    if (!raster_active_) StartRaster();
-    const std::vector<std::uint8_t> row = DecompressRasterRow(data, compression_);
+    if (!raster_active_) StartRaster(0);
+    DecodeRasterRow(data, compression_, seed_row_);
+    // Rows past the raster height set are dropped, dots past its width cut.
+    if (raster_height_ > 0 && rows_in_raster_ >= raster_height_) return;
+    ++rows_in_raster_;
+    std::vector<std::uint8_t> row = seed_row_;
+    std::size_t dots = row.size() * 8;
+    if (raster_width_ > 0 && static_cast<std::size_t>(raster_width_) < dots) {
+      dots = static_cast<std::size_t>(raster_width_);
+      row.resize((dots + 7) / 8);
+      if (dots % 8 != 0) row.back() &= static_cast<std::uint8_t>(0xFF00 >> (dots % 8));
+    }
     const std::int64_t saved_x = x_;
-    x_ = 0;
-    AddRun(DotLayout::RasterRow, raster_resolution_, raster_resolution_, row, row.size() * 8);
+    x_ = raster_left_;
+    AddRun(DotLayout::RasterRow, raster_resolution_, raster_resolution_, row, dots);
     x_ = saved_x;
     page_has_raster_ = page_has_raster_ || page_marked_;
     Feed(Units() / raster_resolution_);
   }
 
   // ESC E: the LaserJet's reset prints what it holds and forgets its settings; on a dot-matrix
-  // printer the same bytes only select bold type.
+  // printer the same bytes only select bold type, so a page length ESC C set stays.
   void PclReset() {
     if (page_has_raster_) EndPage();
     raster_resolution_ = 75;
     top_margin_ = Units() / 2;
     raster_active_ = false;
     compression_ = RasterCompression::None;
+    pcl_units_per_inch_ = DefaultPclUnitsPerInch;
+    raster_width_ = 0;
+    raster_height_ = 0;
+    cursor_placed_ = false;
+    // Back to the paper loaded, upright: on continuous paper, pages as long as their dots.
+    if (sheet_set_by_stream_) {
+      sheet_set_by_stream_ = false;
+      stream_sheet_.reset();
+      landscape_ = false;
+      page_length_ = settings_.sheet ? FromTenthsOfMm(settings_.sheet->length) : 0;
+    }
   }
 
   void Feed(std::int64_t distance) {
@@ -399,6 +618,7 @@ class Interpreter {
     page_bottom_ = page_top_;
     page_marked_ = false;
     page_has_raster_ = false;
+    cursor_placed_ = false;
     if (pages.size() >= static_cast<std::size_t>(MaxPages)) {
       result_.skipped.too_many_pages = true;
       at_ = bytes_.size();
@@ -435,10 +655,31 @@ class Interpreter {
   bool page_marked_ = false;
   bool page_has_raster_ = false;
 
+  // ESC/P: the left margin, the pitch that measures tab stops, the stops, the densities of
+  // ESC K, L, Y and Z.
+  std::int64_t left_margin_ = 0;
+  int characters_per_inch_ = 10;
+  bool condensed_ = false;
+  std::vector<std::int64_t> tab_stops_;           // from the left margin, ascending
+  std::vector<std::int64_t> vertical_tab_stops_;  // from the top of the page, ascending
+  ShortBitImageModes reassigned_densities_ = DefaultShortBitImageModes;
+
+  // PCL: the raster and its row before (the seed row of the delta encodings), the cursor, the
+  // sheet the stream asked for.
   int raster_resolution_ = 75;
   std::int64_t top_margin_ = 0;
   bool raster_active_ = false;
   RasterCompression compression_ = RasterCompression::None;
+  std::vector<std::uint8_t> seed_row_;
+  std::int64_t raster_left_ = 0;
+  std::int64_t raster_width_ = 0;   // dots; 0: as long as each row
+  std::int64_t raster_height_ = 0;  // rows; 0: as many as sent
+  std::int64_t rows_in_raster_ = 0;
+  int pcl_units_per_inch_ = DefaultPclUnitsPerInch;
+  bool cursor_placed_ = false;  // ESC*p#Y or ESC&a#V put the cursor on this page
+  std::optional<pages::PaperSize> stream_sheet_;
+  bool landscape_ = false;
+  bool sheet_set_by_stream_ = false;  // the page length is the sheet's that ESC&l#A/O gave
 };
 
 }  // namespace

@@ -1,0 +1,223 @@
+// Tracing ink into outlines with potrace, and the SVG and DXF drawings written from them.
+
+#include "tools/pictures/outline_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/pictures/decimal_text.h"
+#include "tools/pictures/vector_drawing.h"
+
+namespace {
+
+using tools::pictures::Outline;
+using tools::pictures::Point;
+
+// A picture drawn as text rows, '#' for ink.
+platform::MonoBitmap PictureOf(const std::vector<std::string>& rows) {
+  platform::MonoBitmap picture =
+      platform::MonoBitmap::Blank(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) picture.Set(x, y, rows[y][x] == '#');
+  }
+  return picture;
+}
+
+// The outline's course, its curves followed in 32 steps each, back to its start.
+std::vector<Point> Course(const Outline& outline) {
+  std::vector<Point> points{outline.start};
+  for (const auto& segment : outline.segments) {
+    if (segment.curve) {
+      const Point from = points.back();
+      for (int i = 1; i < 32; ++i) {
+        const double t = i / 32.0, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        points.push_back(
+            {a * from.x + b * segment.control1.x + c * segment.control2.x + d * segment.end.x,
+             a * from.y + b * segment.control1.y + c * segment.control2.y + d * segment.end.y});
+      }
+    }
+    points.push_back(segment.end);
+  }
+  return points;
+}
+
+// The area the outline encloses, signed by the way round it runs.
+double SignedArea(const Outline& outline) {
+  const std::vector<Point> points = Course(outline);
+  double twice = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    twice += points[i].x * points[i + 1].y - points[i + 1].x * points[i].y;
+  }
+  return twice / 2;
+}
+
+TEST(OutlineTraceTest, AnEmptyPictureHasNoOutlines) {
+  const auto outlines = tools::pictures::TraceOutlines(platform::MonoBitmap::Blank(70, 9));
+  ASSERT_TRUE(outlines);
+  EXPECT_TRUE(outlines->empty());
+}
+
+TEST(OutlineTraceTest, ARingIsTwoOutlinesRunningOppositeWaysAroundItsInk) {
+  const platform::MonoBitmap ring = PictureOf({
+      "..........",
+      ".########.",
+      ".########.",
+      ".##....##.",
+      ".##....##.",
+      ".##....##.",
+      ".########.",
+      ".########.",
+      "..........",
+  });
+  const auto outlines = tools::pictures::TraceOutlines(ring);
+  ASSERT_TRUE(outlines);
+  ASSERT_EQ(outlines->size(), 2u);
+  const double outer = SignedArea((*outlines)[0]);
+  const double inner = SignedArea((*outlines)[1]);
+  EXPECT_LT(outer * inner, 0) << "the hole runs the other way round";
+  // Corners round off a little: the areas stay within a few pixels of the ink's.
+  EXPECT_NEAR(std::abs(outer), 8 * 7, 4);
+  EXPECT_NEAR(std::abs(inner), 4 * 3, 4);
+  for (const Outline& outline : *outlines) {
+    const std::vector<Point> points = Course(outline);
+    EXPECT_NEAR(points.front().x, points.back().x, 1e-9);  // closed
+    EXPECT_NEAR(points.front().y, points.back().y, 1e-9);
+    for (const Point& point : points) {
+      EXPECT_GE(point.x, 1 - 1e-9);
+      EXPECT_LE(point.x, 9 + 1e-9);
+      EXPECT_GE(point.y, 1 - 1e-9);  // counted from the top: the ink starts in row 1
+      EXPECT_LE(point.y, 8 + 1e-9);
+    }
+  }
+}
+
+TEST(OutlineTraceTest, EveryDotAndThinLineIsKeptWhereItLies) {
+  // A lone dot far right past the first 64 pixels (a second potrace word), and a line.
+  std::vector<std::string> rows(6, std::string(90, '.'));
+  rows[1][80] = '#';
+  for (int x = 2; x < 30; ++x) rows[4][x] = '#';
+  const auto outlines = tools::pictures::TraceOutlines(PictureOf(rows));
+  ASSERT_TRUE(outlines);
+  ASSERT_EQ(outlines->size(), 2u);
+  bool dot = false, line = false;
+  for (const Outline& outline : *outlines) {
+    const std::vector<Point> points = Course(outline);
+    double min_x = 1e9, max_x = -1e9, min_y = 1e9, max_y = -1e9;
+    for (const Point& p : points) {
+      min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+      min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    // Within half a pixel of the ink's edges.
+    dot |= min_x >= 79.5 && max_x <= 81.5 && min_y >= 0.5 && max_y <= 2.5;
+    // The line keeps its ends and its whole pixel of weight.
+    line |= min_x >= 1.5 && max_x <= 30.5 && min_y >= 3.5 && max_y <= 5.5 && max_x - min_x > 27 &&
+            max_y - min_y > 0.8;
+  }
+  EXPECT_TRUE(dot);
+  EXPECT_TRUE(line);
+}
+
+TEST(DecimalTextTest, DecimalsWithoutTrailingZeros) {
+  struct Case {
+    double value;
+    int places;
+    const char* text;
+  } const cases[] = {
+      {12.5, 3, "12.5"}, {3, 3, "3"},          {-0.125, 3, "-0.125"}, {-0.0004, 3, "0"},
+      {2.0004, 3, "2"},  {1.23456, 2, "1.23"}, {100, 0, "100"},       {338.6666, 3, "338.667"}};
+  for (const Case& c : cases) {
+    std::string text;
+    tools::pictures::AppendDecimal(text, c.value, c.places);
+    EXPECT_EQ(text, c.text) << c.value;
+  }
+}
+
+// A square of ink from (2, 1) to (6, 5) in a 10 x 8 picture of pixels 0.5 mm wide, 1 mm tall.
+struct SquareDrawing {
+  std::vector<Outline> outlines;
+  tools::pictures::DrawingScale scale{10, 8, 0.5, 1};
+  SquareDrawing() {
+    Outline square{{2, 1}, {}};
+    for (const Point corner : {Point{6, 1}, Point{6, 5}, Point{2, 5}, Point{2, 1}}) {
+      square.segments.push_back({false, {}, {}, corner});
+    }
+    outlines.push_back(square);
+  }
+};
+
+TEST(VectorDrawingTest, SvgIsSizedInMillimetresWithOnePathAndNoPicture) {
+  const SquareDrawing drawing;
+  const std::string svg = tools::pictures::SvgDrawing(drawing.outlines, drawing.scale);
+  EXPECT_NE(svg.find("width=\"5mm\" height=\"8mm\" viewBox=\"0 0 5 8\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("d=\"M1 1L3 1L3 5L1 5L1 1Z"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill-rule=\"nonzero\""), std::string::npos);
+  EXPECT_EQ(svg.find("<image"), std::string::npos);
+  EXPECT_EQ(svg.find("<path", svg.find("<path") + 1), std::string::npos);
+
+  const std::string empty = tools::pictures::SvgDrawing({}, drawing.scale);
+  EXPECT_EQ(empty.find("<path"), std::string::npos);
+  EXPECT_NE(empty.find("</svg>"), std::string::npos);
+}
+
+// The DXF's group codes and values, in pairs.
+std::vector<std::pair<int, std::string>> Groups(const std::string& dxf) {
+  std::istringstream in(dxf);
+  std::vector<std::pair<int, std::string>> groups;
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value))
+    groups.emplace_back(std::stoi(code), value);
+  return groups;
+}
+
+TEST(VectorDrawingTest, DxfHasAClosedPolylineInMillimetresWithYUp) {
+  const SquareDrawing drawing;
+  const auto groups = Groups(tools::pictures::DxfDrawing(drawing.outlines, drawing.scale));
+  ASSERT_FALSE(groups.empty());
+  EXPECT_EQ(groups.back(), (std::pair<int, std::string>{0, "EOF"}));
+  int polylines = 0;
+  std::vector<std::pair<double, double>> vertices;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i] == std::pair<int, std::string>{0, "POLYLINE"}) ++polylines;
+    if (groups[i] == std::pair<int, std::string>{0, "VERTEX"}) {
+      double x = -1, y = -1;
+      for (std::size_t j = i + 1; j < groups.size() && groups[j].first != 0; ++j) {
+        if (groups[j].first == 10) x = std::stod(groups[j].second);
+        if (groups[j].first == 20) y = std::stod(groups[j].second);
+      }
+      vertices.emplace_back(x, y);
+    }
+  }
+  EXPECT_EQ(polylines, 1);
+  // The square's corners, y counted up from the bottom edge 8 mm down.
+  const std::vector<std::pair<double, double>> corners = {{1, 7}, {3, 7}, {3, 3}, {1, 3}};
+  EXPECT_EQ(vertices, corners);
+}
+
+TEST(VectorDrawingTest, DxfFollowsACurveWithinTheTolerance) {
+  // A quarter circle of radius 10 by its usual cubic, from (10, 0) round to (0, 10).
+  const double k = 0.5523 * 10;
+  Outline quarter{{0, 0}, {}};
+  quarter.segments.push_back({false, {}, {}, {10, 0}});
+  quarter.segments.push_back({true, {10, k}, {k, 10}, {0, 10}});
+  quarter.segments.push_back({false, {}, {}, {0, 0}});
+  const tools::pictures::DrawingScale scale{10, 10, 1, 1};
+  const auto groups = Groups(tools::pictures::DxfDrawing({&quarter, 1}, scale, 0.05));
+  int vertices = 0;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].second != "VERTEX") continue;
+    ++vertices;
+    const double x = std::stod(groups[i + 2].second);
+    const double y = 10 - std::stod(groups[i + 3].second);
+    if (x > 0.01 && y > 0.01) {
+      EXPECT_NEAR(std::hypot(x, y), 10, 0.05) << x << "," << y;
+    }
+  }
+  EXPECT_GT(vertices, 8);
+}
+
+}  // namespace

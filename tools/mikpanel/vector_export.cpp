@@ -1,0 +1,42 @@
+#include "tools/mikpanel/vector_export.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/host_file.h"
+#include "tools/mikpanel/pdf_export.h"
+#include "tools/mikpanel/vector_pdf.h"
+#include "tools/pictures/outline_trace.h"
+#include "tools/pictures/vector_drawing.h"
+
+namespace tools::mikpanel {
+
+std::string ExportVector(const Command& command, VectorKind kind, formats::ConstPanelBlocks panel,
+                         const formats::PanelReadResult& read, std::ostream& err) {
+  const PrintedPicture printed = PictureAsPrinted(command, panel, read);
+  const std::optional<std::vector<pictures::Outline>> outlines =
+      pictures::TraceOutlines(printed.picture);
+  if (!outlines) return command.output + ": the drawing could not be traced (out of memory)";
+
+  std::vector<std::uint8_t> bytes;
+  if (kind == VectorKind::Pdf) {
+    const pages::PictureMeasure measure = MeasureOf(printed);
+    std::string error;
+    const std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
+    if (!layout) return error;
+    bytes = VectorPdf(*outlines, measure, *layout);
+    if (bytes.empty()) return command.output + ": the PDF could not be made";
+  } else {
+    const pictures::DrawingScale scale{printed.picture.width, printed.picture.height,
+                                       25.4 / printed.resolution.dots_per_inch_x,
+                                       25.4 / printed.resolution.dots_per_inch_y};
+    const std::string text = kind == VectorKind::Svg ? pictures::SvgDrawing(*outlines, scale)
+                                                     : pictures::DxfDrawing(*outlines, scale);
+    bytes.assign(text.begin(), text.end());
+  }
+  return platform::WriteHostFileAtomically(
+      command.output, bytes,
+      command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
+}
+
+}  // namespace tools::mikpanel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/mono_bitmap.h"
+
+// The ink of a one-bit picture traced into outlines with potrace: closed paths of straight
+// lines and cubic Bezier curves around every patch of ink and every hole in it, in picture
+// pixels from the top-left corner (a pixel (x, y) is the square x..x+1, y..y+1). Holes run the
+// other way round from the ink around them, so filling by the non-zero rule gives the ink.
+namespace tools::pictures {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// One piece of an outline from where the last one ended: a straight line to `end`, or a
+// cubic Bezier curve through `control1` and `control2` to `end`.
+struct OutlineSegment {
+  bool curve = false;
+  Point control1;
+  Point control2;
+  Point end;
+};
+
+// A closed outline: from `start` along the segments, the last one ending at `start`.
+struct Outline {
+  Point start;
+  std::vector<OutlineSegment> segments;
+};
+
+// Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
+// outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
+// finds them smooth. Empty when potrace fails (out of memory).
+std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture);
+
+}  // namespace tools::pictures

@@ -1,0 +1,144 @@
+#include "tools/pictures/vector_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/pictures/decimal_text.h"
+
+namespace tools::pictures {
+namespace {
+
+// A micrometre is well below anything a drawing shows or a printer places.
+constexpr int MmPlaces = 3;
+
+void AppendSvgPoint(std::string& text, const Point& point, const DrawingScale& scale) {
+  AppendDecimal(text, point.x * scale.pixel_width_mm, MmPlaces);
+  text += ' ';
+  AppendDecimal(text, point.y * scale.pixel_height_mm, MmPlaces);
+}
+
+// The straight pieces that follow a cubic curve within `tolerance`: Wang's bound on how far
+// a curve cut into n equal steps of its parameter strays from its chords.
+int PiecesFor(const Point& from, const OutlineSegment& curve, double tolerance) {
+  const auto second_difference = [](const Point& a, const Point& b, const Point& c) {
+    return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y);
+  };
+  const double bend = std::max(second_difference(from, curve.control1, curve.control2),
+                               second_difference(curve.control1, curve.control2, curve.end));
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / tolerance))), 1, 256);
+}
+
+Point OnCurve(const Point& p0, const OutlineSegment& curve, double t) {
+  const double u = 1 - t;
+  const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+  return {a * p0.x + b * curve.control1.x + c * curve.control2.x + d * curve.end.x,
+          a * p0.y + b * curve.control1.y + c * curve.control2.y + d * curve.end.y};
+}
+
+// The outline as the corners of a polygon, its start not repeated at the end.
+std::vector<Point> Polygon(const Outline& outline, double tolerance) {
+  std::vector<Point> corners;
+  Point at = outline.start;
+  for (const OutlineSegment& segment : outline.segments) {
+    corners.push_back(at);
+    if (segment.curve) {
+      const int pieces = PiecesFor(at, segment, tolerance);
+      for (int i = 1; i < pieces; ++i) corners.push_back(OnCurve(at, segment, double(i) / pieces));
+    }
+    at = segment.end;
+  }
+  return corners;
+}
+
+void AppendGroup(std::string& text, int code, std::string_view value) {
+  text += std::to_string(code);
+  text += '\n';
+  text += value;
+  text += '\n';
+}
+
+void AppendGroup(std::string& text, int code, double value) {
+  text += std::to_string(code);
+  text += '\n';
+  AppendDecimal(text, value, MmPlaces);
+  text += '\n';
+}
+
+}  // namespace
+
+std::string SvgDrawing(std::span<const Outline> outlines, const DrawingScale& scale) {
+  std::string width, height;
+  AppendDecimal(width, scale.WidthMm(), MmPlaces);
+  AppendDecimal(height, scale.HeightMm(), MmPlaces);
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
+  if (!outlines.empty()) {
+    text += "<path fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
+    for (const Outline& outline : outlines) {
+      text += 'M';
+      AppendSvgPoint(text, outline.start, scale);
+      for (const OutlineSegment& segment : outline.segments) {
+        if (segment.curve) {
+          text += 'C';
+          AppendSvgPoint(text, segment.control1, scale);
+          text += ' ';
+          AppendSvgPoint(text, segment.control2, scale);
+          text += ' ';
+        } else {
+          text += 'L';
+        }
+        AppendSvgPoint(text, segment.end, scale);
+      }
+      text += "Z\n";
+    }
+    text += "\"/>\n";
+  }
+  text += "</svg>\n";
+  return text;
+}
+
+std::string DxfDrawing(std::span<const Outline> outlines, const DrawingScale& scale,
+                       double tolerance_px) {
+  std::string text;
+  AppendGroup(text, 0, "SECTION");
+  AppendGroup(text, 2, "HEADER");
+  AppendGroup(text, 9, "$ACADVER");
+  AppendGroup(text, 1, "AC1009");
+  AppendGroup(text, 9, "$INSUNITS");
+  AppendGroup(text, 70, "4");  // millimetres
+  AppendGroup(text, 9, "$EXTMIN");
+  AppendGroup(text, 10, 0.0);
+  AppendGroup(text, 20, 0.0);
+  AppendGroup(text, 9, "$EXTMAX");
+  AppendGroup(text, 10, scale.WidthMm());
+  AppendGroup(text, 20, scale.HeightMm());
+  AppendGroup(text, 0, "ENDSEC");
+  AppendGroup(text, 0, "SECTION");
+  AppendGroup(text, 2, "ENTITIES");
+  for (const Outline& outline : outlines) {
+    AppendGroup(text, 0, "POLYLINE");
+    AppendGroup(text, 8, "0");
+    AppendGroup(text, 66, "1");  // vertices follow
+    AppendGroup(text, 10, 0.0);
+    AppendGroup(text, 20, 0.0);
+    AppendGroup(text, 30, 0.0);
+    AppendGroup(text, 70, "1");  // closed
+    for (const Point& corner : Polygon(outline, tolerance_px)) {
+      AppendGroup(text, 0, "VERTEX");
+      AppendGroup(text, 8, "0");
+      // DXF counts y upwards from the drawing's bottom edge.
+      AppendGroup(text, 10, corner.x * scale.pixel_width_mm);
+      AppendGroup(text, 20, scale.HeightMm() - corner.y * scale.pixel_height_mm);
+      AppendGroup(text, 30, 0.0);
+    }
+    AppendGroup(text, 0, "SEQEND");
+    AppendGroup(text, 8, "0");
+  }
+  AppendGroup(text, 0, "ENDSEC");
+  AppendGroup(text, 0, "EOF");
+  return text;
+}
+
+}  // namespace tools::pictures
