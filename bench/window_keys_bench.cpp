@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "x_display.h"
+#include "fixtures/x_display.h"
 
 namespace {
 

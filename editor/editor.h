@@ -2,9 +2,12 @@
 
 #include "editor/files/disk_state.h"
 #include "editor/files/files_state.h"
+#include "editor/files/printer_state.h"
 #include "editor/history/history_state.h"
 #include "editor/printing/printing_state.h"
+#include "editor/program/main_loop_state.h"
 #include "editor/program/recovery_state.h"
+#include "editor/surface/memory_plan_state.h"
 #include "editor/surface/surface_state.h"
 #include "editor/symbols/symbols_state.h"
 #include "editor/text/import_state.h"
@@ -12,11 +15,12 @@
 #include "editor/tools/cut_state.h"
 #include "editor/tools/tools_state.h"
 #include "editor/ui/field_editor_state.h"
+#include "editor/ui/key_reader_state.h"
 #include "editor/ui/list_hooks.h"
 #include "editor/ui/list_window_state.h"
 #include "editor/ui/mouse_state.h"
+#include "editor/ui/paths_state.h"
 #include "editor/ui/popup_menu_state.h"
-#include "editor/ui/shell_state.h"
 
 namespace platform {
 class Machine;
@@ -33,23 +37,28 @@ struct Editor {
   Editor& operator=(const Editor&) = delete;
 
   platform::Machine& machine;
-  ui::ShellState shell;
+  // Each member belongs to the folder its type lives in (the owner table in README.md); a
+  // folder uses only its own members and those of the folders below it.
+  surface::MemoryPlan memory;
+  surface::SurfaceState surface;
+  ui::PathsState paths;
   ui::KeyReaderState key_reader;
   ui::MouseState mouse;
   ui::FieldState field;
   ui::MenuState menu;
   ui::ListState list;
   ui::ListHooks list_hooks;
-  surface::SurfaceState surface;
+  files::FilesState files;
+  files::DiskState disk;
+  files::PrinterState printer;
+  history::HistoryState history;
   tools::ToolsState tools;
   tools::CutState cut;
   text::TextState text;
   text::ImportState text_import;
-  files::FilesState files;
-  printing::PrintingState printing;
-  files::DiskState disk;
   symbols::SymbolsState symbols;
-  history::HistoryState history;
+  printing::PrintingState printing;
+  program::MainLoopState main_loop;
   program::RecoveryState recovery;
 };
 

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   editor->mouse.device = &mouse;
   machine->SetExitHook([&editor, &dump_panel_path] {
     // A start-up that failed before the panel was claimed has no panel to show or keep.
-    if (editor->shell.memory.panel_blocks[3] == 0) return;
+    if (editor->memory.panel_blocks[3] == 0) return;
     editor::program::KeepRecoveryCopyAtExit(*editor);
     if (dump_panel_path.empty()) return;
     std::string error = editor::surface::WritePanelDump(*editor, dump_panel_path);

@@ -18,6 +18,7 @@
 #include "platform/image_file.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
+#include "platform/machine_arguments.h"
 #include "platform/memory_map.h"
 #include "platform/mouse_driver.h"
 #include "platform/print_screen_signal.h"
@@ -191,10 +192,9 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   if (inherited_psp) arena_.Resize(*inherited_psp, psp::ParagraphsOfPsp);
   std::string name = program_args.empty() ? "PROGRAM" : program_args[0];
   name = std::filesystem::path(name).filename().string();
-  std::vector<std::uint8_t> environment =
-      psp::BuildEnvironment(HostEnvironment(), name, [this](const std::string& folder) {
-        return files_->DosFolderName(folder);
-      });
+  std::vector<std::uint8_t> environment = psp::BuildEnvironment(
+      HostEnvironment(), name,
+      [this](const std::string& folder) { return files_->DosFolderName(folder); });
   std::vector<std::string> words(program_args.begin() + (program_args.empty() ? 0 : 1),
                                  program_args.end());
   std::vector<std::uint8_t> tail = psp::TailFromWords(words);
@@ -212,53 +212,61 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   files_->SetDiskTransferAddress({psp_segment_, psp::CommandTail});
 }
 
+namespace {
+
+// A program started by another of the machine: its parent's options travel in the environment
+// (a --keys of its own wins), and so does the PSP its parent made for it.
+std::optional<std::uint16_t> TakeParentOptions(MachineOptions& options) {
+  if (const char* headless = std::getenv("MIK_HEADLESS"); headless && *headless == '1') {
+    options.headless = true;
+  }
+  if (const char* keys = std::getenv("MIK_KEYS"); keys && *keys && options.keys_path.empty()) {
+    options.keys_path = keys;
+  }
+  if (auto psp_number = NumberFromEnvironment("MIK_PSP")) {
+    return static_cast<std::uint16_t>(*psp_number);
+  }
+  return std::nullopt;
+}
+
+// A new machine's C: is the start directory unless MIK_DRIVE_C names one; the programs it
+// starts find it there through the environment. Names without a drive start from the start
+// directory all the same: one outside MIK_DRIVE_C is said, so files do not seem to vanish.
+void ShareStartDirectory(MachineSettings& settings, const std::string& program) {
+  if (const char* drive_c = std::getenv("MIK_DRIVE_C"); drive_c != nullptr) {
+    if (!StartsInside(drive_c)) {
+      std::fprintf(stderr,
+                   "%s: MIK_DRIVE_C is %s, but the program started in %s, outside it: names "
+                   "without a drive are taken from %s\n",
+                   program.c_str(), drive_c, std::filesystem::current_path().c_str(),
+                   std::filesystem::current_path().c_str());
+    }
+    return;
+  }
+  setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
+  settings.drives.emplace_back('C', std::filesystem::current_path().string());
+}
+
+}  // namespace
+
 std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
                                        std::vector<std::string>* program_args) {
-  std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "mik";
+  const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "mik";
+  const std::vector<std::string> given(argv, argv + argc);
+  auto parsed = ParseMachineArguments(given);
+  if (auto* refusal = std::get_if<std::string>(&parsed)) Refuse(program, *refusal);
+  MachineArguments& arguments = std::get<MachineArguments>(parsed);
   MachineOptions options;
-  std::vector<std::string> args;
-  if (argc > 0) args.emplace_back(argv[0]);
-  bool options_done = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) Refuse(program, arg + " needs a file name");
-      return argv[++i];
-    };
-    if (options_done) {
-      args.push_back(arg);
-    } else if (arg == "--") {
-      options_done = true;
-    } else if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--keys") {
-      options.keys_path = value();
-    } else if (arg == "--dump-screen") {
-      options.dump_screen_path = value();
-      if (!ImageFileKindOf(options.dump_screen_path)) {
-        Refuse(program, "--dump-screen needs a file name ending in .png or .pbm");
-      }
-    } else {
-      args.push_back(arg);
-    }
-  }
+  options.headless = arguments.headless;
+  options.keys_path = std::move(arguments.keys_path);
+  options.dump_screen_path = std::move(arguments.dump_screen_path);
+  std::vector<std::string>& args = arguments.program_args;
 
   MachineSettings settings = MachineSettings::FromEnvironment();
   const char* fd_text = std::getenv("MIK_MACHINE_FD");
   std::optional<std::uint16_t> inherited_psp;
   std::unique_ptr<Machine> machine;
-  if (fd_text != nullptr) {
-    // Started by another program of the machine: its options travel in the environment.
-    if (const char* headless = std::getenv("MIK_HEADLESS"); headless && *headless == '1') {
-      options.headless = true;
-    }
-    if (const char* keys = std::getenv("MIK_KEYS"); keys && *keys && options.keys_path.empty()) {
-      options.keys_path = keys;
-    }
-    if (auto psp_number = NumberFromEnvironment("MIK_PSP")) {
-      inherited_psp = static_cast<std::uint16_t>(*psp_number);
-    }
-  }
+  if (fd_text != nullptr) inherited_psp = TakeParentOptions(options);
   if (!options.keys_path.empty()) {
     auto loaded = LoadKeyScript(options.keys_path);
     if (auto* message = std::get_if<std::string>(&loaded)) Refuse(program, *message);
@@ -272,17 +280,7 @@ std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
       Refuse(program, error.what());
     }
   } else {
-    // Started programs find the start directory as C: and the machine's memory through these.
-    if (const char* drive_c = std::getenv("MIK_DRIVE_C"); drive_c == nullptr) {
-      setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
-      settings.drives.emplace_back('C', std::filesystem::current_path().string());
-    } else if (!StartsInside(drive_c)) {
-      std::fprintf(stderr,
-                   "%s: MIK_DRIVE_C is %s, but the program started in %s, outside it: names "
-                   "without a drive are taken from %s\n",
-                   program.c_str(), drive_c, std::filesystem::current_path().c_str(),
-                   std::filesystem::current_path().c_str());
-    }
+    ShareStartDirectory(settings, program);
     machine.reset(new Machine(RealMemory::Create(), std::move(options), std::move(settings)));
     machine->FormatNewMachine();
   }

@@ -8,7 +8,7 @@ namespace editor::files {
 
 void ClearPanel(Editor& editor) {
   surface::ZeroPanelBlocks(editor);
-  editor.shell.drawing_modified = false;
+  editor.files.drawing_modified = false;
   ResetPanelHeader(editor);
 }
 

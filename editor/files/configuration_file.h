@@ -6,8 +6,6 @@ struct Editor;
 
 namespace editor::files {
 
-constexpr const char* ConfigurationFileName = "MIK.CNF";
-
 // Start-up's load of MIK.CNF from the home directory into the configuration area, with the
 // route emptied. A missing file prints "Atencao: MIK.CNF ausente" on its own line; a file
 // whose count of configurations is not 1 to 15 prints "Atencao: MIK.CNF invalido" and is not

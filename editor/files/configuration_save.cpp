@@ -5,21 +5,21 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "editor/files/configuration_file.h"
 #include "editor/ui/whole_file.h"
+#include "formats/configuration_area.h"
 #include "platform/machine.h"
 
 namespace editor::files {
 
 void SaveConfigurationFile(Editor& editor) {
   if (!editor.files.configuration_changed) return;
-  const std::string name = editor.shell.home_directory + ConfigurationFileName;
-  editor.files.route.clear();
+  const std::string name = editor.paths.home_directory + formats::ConfigurationFileName;
+  editor.paths.route.clear();
   // The last block carries zeros after the area, not whatever memory follows it.
-  std::array<std::uint8_t, ConfigurationFileBytes> image{};
+  std::array<std::uint8_t, formats::ConfigurationFileBytes> image{};
   std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());
-  ui::WriteBlockFile(editor, name, image, ConfigurationAreaBytes, ui::WrittenLength::WholeBlocks,
-                     ui::ExistingFile::Replace);
+  ui::WriteBlockFile(editor, name, image, formats::ConfigurationAreaBytes,
+                     ui::WrittenLength::WholeBlocks, ui::ExistingFile::Replace);
 }
 
 }  // namespace editor::files

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/files/configuration_area.h"
+#include "formats/configuration_area.h"
 #include "formats/panel_header.h"
 
 namespace editor::files {
@@ -13,15 +13,27 @@ namespace editor::files {
 constexpr std::size_t RouteMaxChars = 24;
 constexpr std::size_t ParameterNameChars = 24;
 constexpr std::size_t AccentTableEntries = 46;
+constexpr std::size_t PanelNameChars = 30;
+constexpr std::size_t PanelNameDisplayChars = 20;
 
-// Files and disk: the route, the configuration area, the current panel's header and the text
-// import's accent table.
+constexpr std::array<char, PanelNameChars> BlankPanelName() {
+  std::array<char, PanelNameChars> name{};
+  name.fill(' ');
+  return name;
+}
+
+// Files and disk: the configuration area, the current panel's name, header and modified flag,
+// and the text import's accent table.
 struct FilesState {
-  // Put in front of names typed without a drive; empty, or ending with "\".
-  std::string route;
-  ConfigurationArea configurations = BuiltInConfigurationArea();
+  formats::ConfigurationArea configurations = formats::BuiltInConfigurationArea();
   bool configuration_changed = false;  // MIK.CNF is written at exit when set
   formats::PanelHeader panel_header = formats::BlankPanelHeader();
+  // The panel last read or written: its full name in the first 24 characters, blanks after.
+  std::array<char, PanelNameChars> panel_name = BlankPanelName();
+  // The text the top menu and the disk menu show: "MIK2D: [SETAS]-Escolhe funcao." and, when a
+  // panel name is known, the panel's file name.
+  std::string panel_name_display;
+  bool drawing_modified = false;  // set by every tool that changes the panel
   // Offered by the next "Parametros" entry; blank after a state reset.
   std::array<char, ParameterNameChars> parameter_name = [] {
     std::array<char, ParameterNameChars> blank{};

@@ -69,14 +69,14 @@ WriteOutcome WriteRecords(Editor& editor, std::uint16_t handle) {
 
 // The entered name, with its extension completed, becomes the current panel name.
 void TakeEnteredNameAsPanelName(Editor& editor) {
-  std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
-  name = ui::ShellState::BlankPanelName();
+  std::array<char, files::PanelNameChars>& name = editor.files.panel_name;
+  name = files::BlankPanelName();
   const std::string_view entered = editor.field.Text();
   std::copy_n(entered.begin(), std::min(entered.size(), PanelNameUsedChars), name.begin());
 }
 
 std::string CurrentPanelName(const Editor& editor) {
-  const std::array<char, ui::PanelNameChars>& name = editor.shell.panel_name;
+  const std::array<char, files::PanelNameChars>& name = editor.files.panel_name;
   std::string text(name.begin(), name.begin() + PanelNameUsedChars);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -107,8 +107,8 @@ PanelFileRead TakePanelFileBytes(Editor& editor, std::span<const std::uint8_t> b
   }
   // Also after 200-byte rows of the laser format: the used row width goes back to 150 bytes.
   surface::SetPanelFormat(editor, result.format.value_or(editor.surface.format.format));
-  const bool cut_short =
-      result.end == formats::PanelReadEnd::FileEnded || result.end == formats::PanelReadEnd::NoHeader;
+  const bool cut_short = result.end == formats::PanelReadEnd::FileEnded ||
+                         result.end == formats::PanelReadEnd::NoHeader;
   return cut_short ? PanelFileRead::EndsEarly : PanelFileRead::Whole;
 }
 
@@ -121,17 +121,17 @@ ui::SaveOutcome WritePanelFile(Editor& editor) {
   const WriteOutcome outcome = WriteRecords(editor, file.handle());
   if (outcome != WriteOutcome::Written) {
     file.Abandon();
-    ui::ShowAndWait(editor, outcome == WriteOutcome::DiskFull ? ui::DiskFullMessage
-                                                              : ui::WriteErrorMessage);
+    ui::ShowAndWait(
+        editor, outcome == WriteOutcome::DiskFull ? ui::DiskFullMessage : ui::WriteErrorMessage);
     return ui::SaveOutcome::Failed;
   }
   if (!ui::CommitOrShowError(editor, file)) return ui::SaveOutcome::Failed;
-  editor.shell.drawing_modified = false;
+  editor.files.drawing_modified = false;
   return ui::SaveOutcome::Saved;
 }
 
 void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
-  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.files.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     PanelSaveCommand(editor);
   }
   ui::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);

@@ -4,14 +4,12 @@
 
 #include "editor/editor.h"
 #include "editor/files/printer_configuration.h"
+#include "formats/print_parameters.h"
 
 namespace editor::files {
 namespace {
 
 namespace field = formats::header_field;
-
-constexpr std::uint8_t LargestMx = 20;
-constexpr std::uint8_t LargestMy = 40;
 
 template <std::size_t N>
 void FromHeader(const formats::PanelHeader& header, std::size_t offset, std::array<char, N>& out) {
@@ -28,9 +26,9 @@ void IntoHeader(const std::array<char, N>& text, std::size_t offset, formats::Pa
 
 void ParseMagnifications(FormattingFields& formatting) {
   const std::optional<std::uint8_t> mx = ParseMagnification(formatting.mx);
-  if (mx && *mx >= 1 && *mx <= LargestMx) formatting.mx_value = *mx;
+  if (mx && *mx >= 1 && *mx <= formats::LargestMx) formatting.mx_value = *mx;
   const std::optional<std::uint8_t> my = ParseMagnification(formatting.my);
-  if (my && *my >= 1 && *my <= LargestMy) formatting.my_value = *my;
+  if (my && *my >= 1 && *my <= formats::LargestMy) formatting.my_value = *my;
 }
 
 }  // namespace

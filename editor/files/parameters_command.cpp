@@ -25,10 +25,10 @@ constexpr std::size_t ParameterTextBytes = 16000;
 // Puts the route back however the entry ends, a restart unwinding through it included.
 class RouteSetAside {
  public:
-  explicit RouteSetAside(Editor& editor) : editor_(editor), route_(editor.files.route) {
-    editor_.files.route.clear();
+  explicit RouteSetAside(Editor& editor) : editor_(editor), route_(editor.paths.route) {
+    editor_.paths.route.clear();
   }
-  ~RouteSetAside() { editor_.files.route = route_; }
+  ~RouteSetAside() { editor_.paths.route = route_; }
   RouteSetAside(const RouteSetAside&) = delete;
   RouteSetAside& operator=(const RouteSetAside&) = delete;
 
@@ -66,7 +66,7 @@ void ParametersCommand(Editor& editor) {
   std::copy_n(entered.begin(), std::min(entered.size(), remembered.size()), remembered.begin());
 
   std::string name(entered);
-  if (name.find(':') == std::string::npos) name = editor.shell.home_directory + name;
+  if (name.find(':') == std::string::npos) name = editor.paths.home_directory + name;
   // The text goes through the scratch area, as far as its first 16,000 bytes hold it.
   const std::span<std::uint8_t> text = std::span(editor.surface.scratch).first(ParameterTextBytes);
   const AreaRead read = ReadFileIntoArea(editor.machine.files(), name, text);

@@ -13,10 +13,6 @@ namespace editor::files {
 // sideways print.
 void ApplyPrinterConfiguration(Editor& editor);
 
-// At start-up and after every restart: the printer is taken to hold the default page length
-// again, and the configuration the panel names is applied.
-void ResetPrintingState(Editor& editor);
-
 // True when the panel header names a LaserJet configuration.
 bool ActiveIsLaser(const Editor& editor);
 

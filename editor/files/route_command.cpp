@@ -17,7 +17,7 @@ constexpr std::string_view RouteRefusedMessage =
 }  // namespace
 
 void RouteCommand(Editor& editor) {
-  std::string typed = editor.files.route;
+  std::string typed = editor.paths.route;
   for (;;) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, RoutePrompt);
@@ -29,7 +29,7 @@ void RouteCommand(Editor& editor) {
     if (entry.exit == ui::FieldExit::Esc) return;
     typed = entry.accepted ? entry.text : std::string();
     if (!typed.empty() && typed.back() == '\\') {
-      editor.files.route = typed;
+      editor.paths.route = typed;
       return;
     }
     ui::ClearStatusLine(editor);

@@ -75,7 +75,7 @@ void ScreenReadCommand(Editor& editor) {
 void TakeLoadedScreen(Editor& editor) {
   StoreStatusRowsBelowWindow(editor);
   // The panel rows under the window changed.
-  editor.shell.drawing_modified = true;
+  editor.files.drawing_modified = true;
   surface::ClearScreenRectangle(editor, 300, StatusFirstRow, surface::ScreenWidthPx - 1,
                                 StatusFirstRow + StatusRows - 1);
   navigation::ShowMixingIndicator(editor);

@@ -50,7 +50,7 @@ class DrawingHistory {
     surface::WindowPosition window;
     formats::PanelFormat format = formats::PanelFormat::Columns80;
     formats::PanelHeader header{};
-    std::array<char, ui::PanelNameChars> panel_name{};
+    std::array<char, files::PanelNameChars> panel_name{};
   };
 
   static Step StepTo(const DrawingSnapshot& drawing, std::vector<std::uint8_t> difference);

@@ -44,8 +44,8 @@ DrawingSnapshot CaptureDrawing(Editor& editor) {
   if (editor.surface.cursor.panel_mode) {
     // The screen shows the reduced view; entering panel mode stored the window into the panel,
     // and leaving it loads the window back from there.
-    surface::TransferScreen(drawing.Screen(), formats::PanelBlocksIn(drawing.Panel()), editor.surface.window,
-                            surface::TransferDirection::Load);
+    surface::TransferScreen(drawing.Screen(), formats::PanelBlocksIn(drawing.Panel()),
+                            editor.surface.window, surface::TransferDirection::Load);
   } else {
     surface::DrawCursor(editor);
     CopyDrawingRows(surface::VideoOf(editor), drawing.Screen());
@@ -54,7 +54,7 @@ DrawingSnapshot CaptureDrawing(Editor& editor) {
   drawing.window = editor.surface.window;
   drawing.format = editor.surface.format.format;
   drawing.header = editor.files.panel_header;
-  drawing.panel_name = editor.shell.panel_name;
+  drawing.panel_name = editor.files.panel_name;
   return drawing;
 }
 
@@ -64,7 +64,7 @@ void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing) {
   editor.surface.window = drawing.window;
   editor.files.panel_header = drawing.header;
   files::HeaderToFormatting(editor);  // the FORMATAR values and the printer follow the header
-  editor.shell.panel_name = drawing.panel_name;
+  editor.files.panel_name = drawing.panel_name;
   if (editor.surface.cursor.panel_mode) {
     // As entering panel mode would: the screen's figures into the panel, then the view of it.
     CopyIntoPanel(PanelWithScreen(drawing), surface::PanelOf(editor));
@@ -82,9 +82,9 @@ std::vector<std::uint8_t> PanelWithScreen(const DrawingSnapshot& drawing) {
   std::vector<std::uint8_t> panel(drawing.image.begin(), drawing.image.begin() + PanelImageBytes);
   std::array<std::uint8_t, surface::ScreenBytes> screen;
   std::ranges::copy(drawing.Screen(), screen.begin());
-  surface::TransferScreen(
-      screen, formats::PanelBlocksIn(std::span<std::uint8_t, PanelImageBytes>(panel)),
-      drawing.window, surface::TransferDirection::Store);
+  surface::TransferScreen(screen,
+                          formats::PanelBlocksIn(std::span<std::uint8_t, PanelImageBytes>(panel)),
+                          drawing.window, surface::TransferDirection::Store);
   return panel;
 }
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "editor/files/files_state.h"
 #include "editor/surface/surface_state.h"
-#include "editor/ui/shell_state.h"
 #include "formats/panel_header.h"
 #include "formats/panel_layout.h"
 
@@ -29,7 +29,7 @@ struct DrawingSnapshot {
   surface::WindowPosition window;
   formats::PanelFormat format = formats::PanelFormat::Columns80;
   formats::PanelHeader header = formats::BlankPanelHeader();
-  std::array<char, ui::PanelNameChars> panel_name = ui::ShellState::BlankPanelName();
+  std::array<char, files::PanelNameChars> panel_name = files::BlankPanelName();
 
   std::span<std::uint8_t, PanelImageBytes> Panel() {
     return std::span<std::uint8_t, PanelImageBytes>(image.data(), PanelImageBytes);

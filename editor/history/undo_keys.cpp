@@ -47,7 +47,7 @@ bool ServeUndoKey(Editor& editor, platform::KeyWord key) {
   if (undo ? !history.CanUndo() : !history.CanRedo()) return true;
   RestoreDrawing(editor, undo ? history.Undo() : history.Redo());
   // The drawing now differs from whatever file it was read from or saved to.
-  editor.shell.drawing_modified = true;
+  editor.files.drawing_modified = true;
   return true;
 }
 

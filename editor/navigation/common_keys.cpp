@@ -1,6 +1,7 @@
 #include "editor/navigation/common_keys.h"
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/navigation/define_step.h"
 #include "editor/navigation/indicators.h"
 #include "editor/navigation/page_window.h"
@@ -51,7 +52,7 @@ void FollowCursorTarget(Editor& editor) {
 
 void CommonKeys(Editor& editor, platform::KeyWord key) {
   if (platform::KeyChar(key) != 0) {
-    if (platform::KeyChar(key) == '+') ToggleCursorShape(editor);
+    if (IsPlus(key)) ToggleCursorShape(editor);
     return;
   }
   surface::CursorState& cursor = editor.surface.cursor;

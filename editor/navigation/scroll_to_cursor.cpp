@@ -86,7 +86,7 @@ bool ScrollToCursor(Editor& editor) {
 
   surface::StoreScreen(editor);
   if (cursor.block_in_progress) {
-    surface::ScreenPoint& anchor = editor.tools.block.anchor;
+    surface::ScreenPoint& anchor = editor.surface.block.anchor;
     AnchoredAxis(window.column, column, anchor.x, cursor.target.x, clip.x_min, clip.x_max,
                  ColumnPx);
     AnchoredAxis(window.row, row, anchor.y, cursor.target.y, clip.y_min, clip.y_max, RowPx);

@@ -51,7 +51,7 @@ void BatchListerCommand(Editor& editor) {
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   machine.video().SetMode(TextMode);
-  platform::LoadAndExecute(machine, editor.shell.batch_lister, *tail);
+  platform::LoadAndExecute(machine, editor.paths.batch_lister, *tail);
   machine.video().SetMode(GraphicsMode);
   surface::LoadScreen(editor);
   navigation::ShowMixingIndicator(editor);

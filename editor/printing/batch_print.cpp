@@ -5,7 +5,6 @@
 
 #include "editor/editor.h"
 #include "editor/files/clear_panel.h"
-#include "editor/files/configuration_records.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/navigation/reduced_view.h"
@@ -19,6 +18,7 @@
 #include "editor/ui/key_reader.h"
 #include "editor/ui/popup_menu.h"
 #include "editor/ui/status_line.h"
+#include "formats/configuration_records.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -210,7 +210,7 @@ bool PrintChainPanel(Editor& editor, const ChainName& name) {
 }  // namespace
 
 void PrintChain(Editor& editor) {
-  if (editor.shell.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
+  if (editor.files.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
     // The save command expects the cursor on the screen, and keeps it out of the panel.
     surface::DrawCursor(editor);
     files::PanelSaveCommand(editor);
@@ -245,7 +245,7 @@ void BatchPrintCommand(Editor& editor) {
   if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
   const bool edited = LoteBox(editor, box).Edit();
   surface::LoadScreen(editor);
-  const bool laser = files::IsLaserConfiguration(std::string_view(
+  const bool laser = formats::IsLaserConfiguration(std::string_view(
       editor.disk.formatting.configuration.data(), editor.disk.formatting.configuration.size()));
   // A printer given up already at the page length prints nothing and keeps the drawing.
   if (edited && ReadyToPrint(editor) && (laser || SendPageLength(editor))) {

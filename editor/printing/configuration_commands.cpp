@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/files/configuration_records.h"
 #include "editor/files/printer_configuration.h"
 #include "editor/printing/box_fields.h"
 #include "editor/surface/cursor.h"
@@ -14,6 +13,7 @@
 #include "editor/ui/list_window.h"
 #include "editor/ui/popup_menu.h"
 #include "editor/ui/status_line.h"
+#include "formats/configuration_records.h"
 
 namespace editor::printing {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::string_view NameMissing = "Configuracao nao existe. Tecle [ENTER]
 constexpr std::string_view NameProtected = "HP-LASERJET nao pode ser modificado.\a";
 
 // The six field values: the characters after "=", with their entry lengths.
-constexpr std::array<BoxValue, files::FieldCount> FieldValues = {{
+constexpr std::array<BoxValue, formats::FieldCount> FieldValues = {{
     {1, 4, 9},
     {2, 4, 9},
     {3, 4, 4},
@@ -42,51 +42,51 @@ void Tell(Editor& editor, std::string_view message) {
 
 // The configuration name typed on the status line; nullopt after Esc or a blank entry. A
 // name holding a blank or "*" is asked again.
-std::optional<files::ConfigurationName> EnterName(Editor& editor) {
+std::optional<formats::ConfigurationName> EnterName(Editor& editor) {
   for (;;) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, NamePrompt);
     ui::FieldRequest request;
     request.column = static_cast<std::uint8_t>(NamePrompt.size());
-    request.length = files::ConfigurationNameChars;
+    request.length = formats::ConfigurationNameChars;
     request.kind = ui::FieldKind::FileName;
     request.list = ui::FieldList::Configurations;
     const ui::FieldResult result = ui::EditField(editor, request);
     if (!result.accepted) return std::nullopt;
     if (result.text.find_first_of(" *") != std::string::npos) continue;
-    return files::NormalisedName(result.text);
+    return formats::NormalisedName(result.text);
   }
 }
 
 // A name for altering or deleting: an existing configuration that is not a LaserJet one.
 std::optional<int> EnterChangeableName(Editor& editor) {
   for (;;) {
-    const std::optional<files::ConfigurationName> name = EnterName(editor);
+    const std::optional<formats::ConfigurationName> name = EnterName(editor);
     if (!name) return std::nullopt;
     const std::string_view text(name->data(), name->size());
-    if (files::IsLaserConfiguration(text)) {
+    if (formats::IsLaserConfiguration(text)) {
       Tell(editor, NameProtected);
       continue;
     }
     if (const std::optional<int> number =
-            files::FindConfiguration(editor.files.configurations, text))
+            formats::FindConfiguration(editor.files.configurations, text))
       return number;
     Tell(editor, NameMissing);
   }
 }
 
-files::FieldTexts FieldMenuTexts(const PrintingState& printing) {
-  files::FieldTexts fields;
-  for (std::size_t i = 0; i < files::FieldCount; ++i) {
-    std::copy_n(printing.field_menu.items[i].begin(), ui::MenuTextChars, fields[i].begin());
+formats::FieldTexts FieldMenuTexts(const files::PrinterState& printer) {
+  formats::FieldTexts fields;
+  for (std::size_t i = 0; i < formats::FieldCount; ++i) {
+    std::copy_n(printer.field_menu.items[i].begin(), ui::MenuTextChars, fields[i].begin());
     fields[i][ui::MenuTextChars] = '$';
   }
   return fields;
 }
 
-void SetFieldMenuTexts(PrintingState& printing, const files::FieldTexts& fields) {
-  for (std::size_t i = 0; i < files::FieldCount; ++i)
-    std::copy_n(fields[i].begin(), ui::MenuTextChars, printing.field_menu.items[i].begin());
+void SetFieldMenuTexts(files::PrinterState& printer, const formats::FieldTexts& fields) {
+  for (std::size_t i = 0; i < formats::FieldCount; ++i)
+    std::copy_n(fields[i].begin(), ui::MenuTextChars, printer.field_menu.items[i].begin());
 }
 
 void ConfigurationChanged(Editor& editor) {
@@ -102,7 +102,7 @@ bool DigitsAndCommas(std::string_view text) {
 }  // namespace
 
 void EditConfigurationFields(Editor& editor) {
-  ui::MenuDescriptor& box = editor.printing.field_menu;
+  ui::MenuDescriptor& box = editor.printer.field_menu;
   surface::DrawCursor(editor);
   surface::StoreScreen(editor);
   if (!editor.key_reader.SilentPlayback()) ui::DrawMenuBox(editor, box);
@@ -112,11 +112,11 @@ void EditConfigurationFields(Editor& editor) {
     const ui::FieldResult result = EditBoxValue(editor, box, value);
     if (result.exit == ui::FieldExit::Esc) continue;
     if (!result.accepted) SetBoxValue(editor, box, value, "", true);
-    const std::string_view full_value(box.items[value.item - 1].data() + files::FieldLabelChars,
-                                      files::FieldValueChars);
+    const std::string_view full_value(box.items[value.item - 1].data() + formats::FieldLabelChars,
+                                      formats::FieldValueChars);
     if (!DigitsAndCommas(result.text) ||
-        !files::ParseField(static_cast<files::ConfigurationField>(at), full_value,
-                           editor.printing.parameters)) {
+        !formats::ParseField(static_cast<formats::ConfigurationField>(at), full_value,
+                             editor.printer.parameters)) {
       continue;
     }
     if (result.exit == ui::FieldExit::Up) {
@@ -130,40 +130,40 @@ void EditConfigurationFields(Editor& editor) {
 }
 
 void CreateConfiguration(Editor& editor) {
-  files::ConfigurationArea& area = editor.files.configurations;
-  if (files::ConfigurationCount(area) >= files::MaxConfigurations) {
+  formats::ConfigurationArea& area = editor.files.configurations;
+  if (formats::ConfigurationCount(area) >= formats::MaxConfigurations) {
     Tell(editor, AreaFull);
     return;
   }
-  std::optional<files::ConfigurationName> name;
+  std::optional<formats::ConfigurationName> name;
   for (;;) {
     name = EnterName(editor);
     if (!name) return;
-    if (!files::FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
+    if (!formats::FindConfiguration(area, std::string_view(name->data(), name->size()))) break;
     Tell(editor, NameExists);
   }
   // The fields are edited before the record is added, so that a restart meanwhile leaves no
   // record without fields.
   EditConfigurationFields(editor);
-  files::AddConfiguration(area, *name, FieldMenuTexts(editor.printing));
+  formats::AddConfiguration(area, *name, FieldMenuTexts(editor.printer));
   ConfigurationChanged(editor);
 }
 
 void AlterConfiguration(Editor& editor) {
   const std::optional<int> number = EnterChangeableName(editor);
   if (!number) return;
-  files::ConfigurationArea& area = editor.files.configurations;
-  SetFieldMenuTexts(editor.printing, files::RecordFields(area, *number));
+  formats::ConfigurationArea& area = editor.files.configurations;
+  SetFieldMenuTexts(editor.printer, formats::RecordFields(area, *number));
   EditConfigurationFields(editor);
-  files::SetRecordFields(area, *number, FieldMenuTexts(editor.printing));
+  formats::SetRecordFields(area, *number, FieldMenuTexts(editor.printer));
   ConfigurationChanged(editor);
 }
 
 void DeleteConfigurationCommand(Editor& editor) {
-  if (files::ConfigurationCount(editor.files.configurations) <= 1) return;
+  if (formats::ConfigurationCount(editor.files.configurations) <= 1) return;
   const std::optional<int> number = EnterChangeableName(editor);
   if (!number) return;
-  files::DeleteConfiguration(editor.files.configurations, *number);
+  formats::DeleteConfiguration(editor.files.configurations, *number);
   ConfigurationChanged(editor);
 }
 
@@ -171,13 +171,13 @@ namespace {
 
 // Fills the list window's name table with the configuration names, in record order.
 bool FillNameTable(Editor& editor) {
-  const files::ConfigurationArea& area = editor.files.configurations;
-  const int count = files::ConfigurationCount(area);
+  const formats::ConfigurationArea& area = editor.files.configurations;
+  const int count = formats::ConfigurationCount(area);
   if (count == 0) return false;
   ui::ListState& list = editor.list;
   list.names.fill(ui::BlankListName());
   for (int number = 1; number <= count; ++number) {
-    const files::ConfigurationName name = files::RecordName(area, number);
+    const formats::ConfigurationName name = formats::RecordName(area, number);
     std::copy(name.begin(), name.end(), list.names[number - 1].begin());
   }
   list.count = static_cast<std::uint8_t>(count);

@@ -4,21 +4,19 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "editor/files/configuration_records.h"
 #include "editor/files/panel_header_exchange.h"
 #include "editor/navigation/indicators.h"
 #include "editor/printing/page_format_box.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/ui/popup_menu.h"
+#include "formats/configuration_records.h"
+#include "formats/print_parameters.h"
 
 namespace editor::printing {
 namespace {
 
 namespace values = formatar_values;
-
-constexpr std::uint8_t LargestMx = 20;
-constexpr std::uint8_t LargestMy = 40;
 
 template <std::size_t N>
 void IntoBox(ui::MenuDescriptor& box, BoxValue value, const std::array<char, N>& text) {
@@ -53,7 +51,7 @@ class FormattingBox {
 
  private:
   bool Laser() const {
-    return files::IsLaserConfiguration(BoxValueText(box_, values::Configuration));
+    return formats::IsLaserConfiguration(BoxValueText(box_, values::Configuration));
   }
   void Set(BoxValue value, std::string_view text) { SetBoxValue(editor_, box_, value, text, true); }
 
@@ -113,15 +111,17 @@ class FormattingBox {
   }
 
   Step Mx() {
-    const ui::FieldResult result = EditChecked(
-        values::Mx, [](std::string_view text) { return MagnificationIn(text, LargestMx); });
+    const ui::FieldResult result = EditChecked(values::Mx, [](std::string_view text) {
+      return MagnificationIn(text, formats::LargestMx);
+    });
     if (result.exit == ui::FieldExit::Up) return Laser() ? Step::Configuration : Step::PrintSide;
     return result.accepted ? Step::My : Step::Mx;
   }
 
   Step My() {
-    const ui::FieldResult result = EditChecked(
-        values::My, [](std::string_view text) { return MagnificationIn(text, LargestMy); });
+    const ui::FieldResult result = EditChecked(values::My, [](std::string_view text) {
+      return MagnificationIn(text, formats::LargestMy);
+    });
     if (result.exit == ui::FieldExit::Up) return Step::Mx;
     return result.accepted ? Step::NextPanel : Step::My;
   }

@@ -82,7 +82,7 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode) {
                                     ? BoxValueText(editor.printing.lote_box, LoteNegrito)
                                     : BoxValueText(panel_box, Negrito);
   PrintJob job;
-  job.parameters = editor.printing.parameters;
+  job.parameters = editor.printer.parameters;
   job.mode = mode;
   job.skip_page = BoxValueText(panel_box, SaltaPg) == "S";
   job.bold = bold == "S";
@@ -124,6 +124,11 @@ bool SendPageLength(Editor& editor) {
                     printer.OutputByte(static_cast<std::uint8_t>(*length)) && printer.Flush();
   if (sent) editor.printing.page_length_sent = static_cast<std::uint8_t>(*length);
   return sent;
+}
+
+void ResetPrintingState(Editor& editor) {
+  editor.printing.page_length_sent = DefaultPageLength;
+  files::ApplyPrinterConfiguration(editor);
 }
 
 void PanelPrintCommand(Editor& editor) {

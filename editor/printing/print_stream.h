@@ -4,8 +4,8 @@
 #include <functional>
 #include <span>
 
-#include "editor/files/print_parameters.h"
 #include "formats/panel_layout.h"
+#include "formats/print_parameters.h"
 
 // The printer byte streams of a panel print, built from the panel bytes alone: dot-matrix
 // bit-image lines with the configuration's escape sequences, upright or sideways, and LaserJet
@@ -17,7 +17,7 @@ enum class PrintResult : std::uint8_t { Completed, Cancelled };
 
 // One print of the panel.
 struct PrintJob {
-  files::PrintParameters parameters;
+  formats::PrintParameters parameters;
   PrintMode mode = PrintMode::SinglePanel;
   bool skip_page = false;  // Salta Pg "S": a form feed first
   bool bold = false;       // Negrito "S": every line struck twice

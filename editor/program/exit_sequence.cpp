@@ -14,11 +14,11 @@ namespace editor::program {
 void ExitSequence(Editor& editor) {
   if (!ui::AskYesNo(editor, "Sair para o sistema (S/N)?\a")) return;
   // Whether or not the library and the panel are saved, the exit goes on.
-  if (editor.shell.symbols_modified &&
+  if (editor.symbols.library_modified &&
       ui::AskYesNo(editor, "Salvar arquivo de SIMBOLOS (S/N)?\a")) {
     symbols::SymbolFileWriteCommand(editor);
   }
-  if (editor.shell.drawing_modified && ui::AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
+  if (editor.files.drawing_modified && ui::AskYesNo(editor, "Salvar PAINEL (S/N)?\a")) {
     // A save that fails, or a name whose file is kept ("Sobrepor" answered N), asks for a name
     // again, so the drawing can go elsewhere; only Esc at the name prompt leaves without it.
     ui::SaveOutcome outcome{};

@@ -67,8 +67,8 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       return Continue::ShowStatus;
     case MainKeyAction::NextColour:
       // In mode 6 the palette's colour id 0 is the ink.
-      editor.shell.colour = static_cast<std::uint8_t>((editor.shell.colour + 1) & 0x0F);
-      editor.machine.video().SetColourPalette(0, editor.shell.colour);
+      editor.main_loop.colour = static_cast<std::uint8_t>((editor.main_loop.colour + 1) & 0x0F);
+      editor.machine.video().SetColourPalette(0, editor.main_loop.colour);
       return Continue::ShowStatus;
     case MainKeyAction::Ignore:
       return Continue::ReadKey;
@@ -88,13 +88,13 @@ Continue Dispatch(Editor& editor, platform::KeyWord key) {
       if (ui::ToggleMacroRecording(editor)) StartMacroRun(editor);
       return Continue::ShowStatus;
     case MainKeyAction::MacroPlay:
-      if (ui::PlayMacroFile(editor, false)) {
+      if (ui::PlayMacroFile(editor, ui::Playback::Shown)) {
         files::ClearPanel(editor);
         StartMacroRun(editor);
       }
       return Continue::ShowStatus;
     case MainKeyAction::MacroPlaySilent:
-      if (ui::PlayMacroFile(editor, true)) {
+      if (ui::PlayMacroFile(editor, ui::Playback::Silent)) {
         ui::ClearStatusPixels(editor);
         files::ClearPanel(editor);
         StartMacroRun(editor);
@@ -125,7 +125,7 @@ void RunTurns(Editor& editor, bool leave_requested) {
       next = Continue::ShowStatus;
       continue;
     }
-    editor.shell.mouse_key = platform::keys::AltF1;
+    editor.key_reader.mouse_key = platform::keys::AltF1;
     history::NoteChange(editor);
     next = Dispatch(editor, ui::ReadKey(editor, ui::KeyMode::Normal));
   }

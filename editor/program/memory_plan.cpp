@@ -18,23 +18,23 @@ std::uint16_t Claim(platform::Machine& machine, std::uint16_t paragraphs) {
 
 std::string_view ClaimMemory(Editor& editor) {
   platform::Machine& machine = editor.machine;
-  ui::MemoryPlan& plan = editor.shell.memory;
+  surface::MemoryPlan& plan = editor.memory;
   // The program's own block starts as the largest free block; giving the rest back leaves
   // room for the drawing area.
-  if (machine.arena().Resize(machine.psp_segment(), ui::ProgramBlockParagraphs).error !=
+  if (machine.arena().Resize(machine.psp_segment(), surface::ProgramBlockParagraphs).error !=
       platform::DosError::None) {
     return ModuleSizeError;
   }
   for (std::uint16_t& block : plan.panel_blocks) {
-    block = Claim(machine, ui::PanelBlockParagraphs);
+    block = Claim(machine, surface::PanelBlockParagraphs);
     if (block == 0) return DrawingAreaError;
   }
-  plan.font_area = Claim(machine, ui::FontAreaParagraphs);
+  plan.font_area = Claim(machine, surface::FontAreaParagraphs);
   if (plan.font_area == 0) return DrawingAreaError;
-  plan.work_area = Claim(machine, ui::WorkAreaParagraphs);
+  plan.work_area = Claim(machine, surface::WorkAreaParagraphs);
   if (plan.work_area == 0) return DrawingAreaError;
   surface::ZeroPanelBlocks(editor);
-  plan.points_area = Claim(machine, ui::PointsAreaParagraphs);
+  plan.points_area = Claim(machine, surface::PointsAreaParagraphs);
   if (plan.points_area == 0) return PointsAreaError;
   return {};
 }

@@ -1,6 +1,8 @@
 #include "editor/program/menu_tree.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "editor/editor.h"
@@ -18,10 +20,10 @@
 #include "editor/printing/configuration_commands.h"
 #include "editor/printing/page_format.h"
 #include "editor/printing/panel_printing.h"
+#include "editor/program/dos_shell.h"
 #include "editor/program/state_reset.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
-#include "editor/surface/screen_window.h"
 #include "editor/symbols/definition_editor.h"
 #include "editor/symbols/panel_rectangle.h"
 #include "editor/symbols/symbol_commands.h"
@@ -48,144 +50,105 @@
 #include "editor/ui/popup_menu.h"
 #include "editor/ui/popup_menu_keys.h"
 #include "editor/ui/status_line.h"
-#include "platform/machine.h"
-#include "platform/program_start.h"
-#include "platform/video_bios.h"
 
 namespace editor::program {
 namespace {
 
-constexpr std::string_view DosShellMessage =
-    "Para retornar ao PALVO-EDITOR digite EXIT e tecle [ENTER].";
-constexpr std::uint8_t TextMode = 2;
-constexpr std::uint8_t GraphicsMode = 6;
 constexpr surface::ScreenPoint CursorHome{320, 96};
 constexpr std::size_t PanelNameUsedChars = 24;
-constexpr std::uint8_t FirstArrowStyle = 7;
+
+using ItemAction = void (*)(Editor& editor);
+
+// What a menu does once an item's action has returned: shows itself again, or closes.
+enum class AfterItem : std::uint8_t { ShowAgain, Close };
+
+// One item of a menu: its text as the menu shows it (checked against the descriptor), what it
+// starts, and what the menu does after.
+struct MenuItem {
+  std::string_view text;
+  ItemAction action;
+  AfterItem after;
+};
+
+// A menu of the tree: its descriptor and hot letters, its items in order, and what runs each
+// time before it is shown (nothing when null).
+struct MenuNode {
+  const ui::MenuDescriptor& descriptor;
+  std::string_view hot_letters;
+  std::span<const MenuItem> items;
+  ItemAction before_each_turn = nullptr;
+};
+
+// True when the node has an item for each of its descriptor's, in the descriptor's order.
+consteval bool MatchesItsDescriptor(const MenuNode& node) {
+  if (node.items.size() != node.descriptor.item_count) return false;
+  for (std::size_t i = 0; i < node.items.size(); ++i) {
+    const ui::MenuText& shown = node.descriptor.items[i];
+    if (node.items[i].text != std::string_view(shown.data(), shown.size())) return false;
+  }
+  return true;
+}
 
 // What every menu of the tree shows on the status line while it is open.
 std::uint8_t ShowMenu(Editor& editor, const ui::MenuDescriptor& menu,
                       std::string_view hot_letters) {
   ui::ClearStatusLine(editor);
-  ui::Print(editor, editor.shell.panel_name_display);
+  ui::Print(editor, editor.files.panel_name_display);
   return ui::PopUpMenu(editor, menu, hot_letters);
+}
+
+// Shows `node` until Esc, or until an item that closes it has run.
+void RunMenu(Editor& editor, const MenuNode& node) {
+  for (;;) {
+    if (node.before_each_turn != nullptr) node.before_each_turn(editor);
+    const std::uint8_t choice = ShowMenu(editor, node.descriptor, node.hot_letters);
+    if (choice == ui::MenuEscChoice) return;
+    if (choice < 1 || choice > node.items.size()) continue;
+    const MenuItem& item = node.items[choice - 1];
+    item.action(editor);
+    // Every item of every menu comes back here, and only here, when its action has returned.
+    if (item.after == AfterItem::Close) return;
+  }
+}
+
+// An item's action as a command with its fixed arguments; a result the command gives is
+// for its own callers, not for the menu.
+template <auto Command, auto... Arguments>
+void Run(Editor& editor) {
+  static_cast<void>(Command(editor, Arguments...));
+}
+
+template <const MenuNode& Node>
+void Open(Editor& editor) {
+  RunMenu(editor, Node);
 }
 
 // The top menu and the symbols menu run with the mixing indicator "S" and put the one they
 // found back when they are left with Esc. A restart skips that: the state reset sets "M".
-char OverlayMixing(Editor& editor) {
+template <const MenuNode& Node>
+void OpenWithMixingOverlay(Editor& editor) {
   const char saved = editor.surface.cursor.mixing;
   editor.surface.cursor.mixing = 'S';
-  return saved;
-}
-
-void RestoreMixing(Editor& editor, char saved) {
+  RunMenu(editor, Node);
   editor.surface.cursor.mixing = saved;
   navigation::ShowMixingIndicator(editor);
 }
 
-// Before a tool that draws in the remembered general style but has no arrowheads.
-void DropArrowStyle(Editor& editor) {
-  if (editor.tools.general_style >= FirstArrowStyle) editor.tools.general_style = 2;
+void TraceInRememberedMode(Editor& editor) {
+  symbols::TraceSymbolsCommand(editor, editor.symbols.remembered_fit_mode);
 }
 
-void EscreverMenu(Editor& editor) {
-  enum Item : std::uint8_t { Editorar = 1, Cotar };
-  const std::uint8_t choice = ShowMenu(editor, ui::menus::Escrever, ui::hot_letters::Escrever);
-  if (choice == Editorar) text::TextEditorTool(editor);
-  if (choice == Cotar) text::DimensionTextTool(editor);
-}
-
-void TelaMenu(Editor& editor) {
-  enum Item : std::uint8_t {
-    Apagar = 1,
-    Mover,
-    Pintar,
-    Zoom,
-    Cortar,
-    Colar,
-    Inverter,
-    Rastro,
-    Linha,
-    Retangulo,
-    Circulo,
-    Simbolos,
-    Escrever
-  };
-  for (;;) {
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Tela, ui::hot_letters::Tela);
-    switch (choice) {
-      case ui::MenuEscChoice:
-        return;
-      case Apagar:
-        tools::ScreenEraseTool(editor);
-        break;
-      case Mover:
-        tools::ScreenMoveTool(editor);
-        break;
-      case Pintar:
-        tools::PaintTool(editor);
-        break;
-      case Zoom:
-        tools::Zoom(editor);
-        break;
-      case Cortar:
-        tools::CutTool(editor);
-        break;
-      case Colar:
-        tools::PasteTool(editor);
-        break;
-      case Inverter:
-        tools::InvertTool(editor);
-        break;
-      case Retangulo:
-        tools::RectangleTool(editor);
-        break;
-      case Circulo:
-        tools::CircleTool(editor);
-        break;
-      case Rastro:
-        editor.menu.estilo_items = 6;
-        DropArrowStyle(editor);
-        tools::TrailTool(editor);
-        break;
-      case Linha:
-        editor.menu.estilo_items = 8;
-        tools::ScreenLineTool(editor);
-        break;
-      case Simbolos:
-        editor.menu.estilo_items = 6;
-        DropArrowStyle(editor);
-        symbols::TraceSymbolsCommand(editor, editor.symbols.remembered_fit_mode);
-        break;
-      case Escrever:
-        EscreverMenu(editor);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-void ApagarMenu(Editor& editor) {
-  enum Item : std::uint8_t { Bloco = 1, Painel };
-  const std::uint8_t choice = ShowMenu(editor, ui::menus::Apagar, ui::hot_letters::Apagar);
-  if (choice == Bloco) tools::PanelEraseTool(editor);
-  if (choice != Painel) return;
+void ClearWholePanel(Editor& editor) {
   files::ClearPanel(editor);
   navigation::ClearReducedView(editor);
   surface::DrawCursor(editor);
-  std::fill_n(editor.shell.panel_name.begin(), PanelNameUsedChars, ' ');
+  std::fill_n(editor.files.panel_name.begin(), PanelNameUsedChars, ' ');
 }
 
-void FormularioMenu(Editor& editor) {
-  constexpr std::array<formats::PanelFormat, 3> Formats = {formats::PanelFormat::Columns80,
-                                                           formats::PanelFormat::Columns132,
-                                                           formats::PanelFormat::Laser};
-  const std::uint8_t choice = ShowMenu(editor, ui::menus::Formulario, ui::hot_letters::Formulario);
-  if (choice < 1 || choice > Formats.size()) return;
+template <formats::PanelFormat Format>
+void ChangePanelFormat(Editor& editor) {
   surface::DrawCursor(editor);
-  surface::SetPanelFormat(editor, Formats[choice - 1]);
+  surface::SetPanelFormat(editor, Format);
   editor.surface.cursor.target = CursorHome;
   editor.surface.cursor.drawn = CursorHome;
   navigation::DrawReducedView(editor);
@@ -194,264 +157,187 @@ void FormularioMenu(Editor& editor) {
   surface::DrawCursor(editor);
 }
 
-void PainelMenu(Editor& editor) {
-  enum Item : std::uint8_t { Apagar = 1, Mover, Copiar, Retangulo, Linha, Simbolos, Formulario };
+void ReadCutAndPaste(Editor& editor) {
+  if (tools::ReadCutFile(editor)) tools::PasteTool(editor);
+}
+
+// Each PAINEL operation is a step of its own, on the reduced view.
+void StartPanelTurn(Editor& editor) {
+  navigation::ClipToReducedView(editor);
+  history::NoteChange(editor);
+}
+
+constexpr AfterItem Again = AfterItem::ShowAgain;
+constexpr AfterItem Close = AfterItem::Close;
+
+constexpr MenuItem EscreverItems[] = {
+    {" Editorar    ", text::TextEditorTool, Close},
+    {" Cotar       ", text::DimensionTextTool, Close},
+};
+constexpr MenuNode Escrever{ui::menus::Escrever, ui::hot_letters::Escrever, EscreverItems};
+
+constexpr MenuItem TelaItems[] = {
+    {" Apagar      ", tools::ScreenEraseTool, Again},
+    {" Mover       ", tools::ScreenMoveTool, Again},
+    {" Pintar      ", tools::PaintTool, Again},
+    {" Zoom        ", tools::Zoom, Again},
+    {" corTar      ", Run<tools::CutTool>, Again},
+    {" Colar       ", tools::PasteTool, Again},
+    {" Inverter    ", tools::InvertTool, Again},
+    {" rastrO      ", tools::TrailTool, Again},
+    {" Linha       ", tools::ScreenLineTool, Again},
+    {" Retangulo   ", tools::RectangleTool, Again},
+    {" circUlo     ", tools::CircleTool, Again},
+    {" Simbolos    ", TraceInRememberedMode, Again},
+    {" Escrever    ", Open<Escrever>, Again},
+};
+constexpr MenuNode Tela{ui::menus::Tela, ui::hot_letters::Tela, TelaItems};
+
+constexpr MenuItem ApagarItems[] = {
+    {" Bloco       ", tools::PanelEraseTool, Close},
+    {" Painel      ", ClearWholePanel, Close},
+};
+constexpr MenuNode Apagar{ui::menus::Apagar, ui::hot_letters::Apagar, ApagarItems};
+
+constexpr MenuItem FormularioItems[] = {
+    {" 80  Colunas ", ChangePanelFormat<formats::PanelFormat::Columns80>, Close},
+    {" 132 Colunas ", ChangePanelFormat<formats::PanelFormat::Columns132>, Close},
+    {" LTR - Laser ", ChangePanelFormat<formats::PanelFormat::Laser>, Close},
+};
+constexpr MenuNode Formulario{ui::menus::Formulario, ui::hot_letters::Formulario, FormularioItems};
+
+constexpr MenuItem PainelItems[] = {
+    {" Apagar      ", Open<Apagar>, Again},
+    {" Mover       ", tools::PanelMoveTool, Again},
+    {" Copiar      ", tools::PanelCopyTool, Again},
+    {" Retangulo   ", symbols::PanelRectangleCommand, Again},
+    {" Linha       ", tools::PanelLineTool, Again},
+    {" Simbolos    ", symbols::TraceSymbolsOnPanelCommand, Again},
+    {" Formulario  ", Open<Formulario>, Again},
+};
+constexpr MenuNode Painel{ui::menus::Painel, ui::hot_letters::Painel, PainelItems, StartPanelTurn};
+
+// PAINEL runs in panel mode, left when the menu is left with Esc.
+void OpenPainel(Editor& editor) {
   const navigation::PanelModeEntry entry = navigation::EnterPanelMode(editor);
-  for (;;) {
-    navigation::ClipToReducedView(editor);
-    history::NoteChange(editor);  // each PAINEL operation is a step of its own
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Painel, ui::hot_letters::Painel);
-    switch (choice) {
-      case ui::MenuEscChoice:
-        navigation::LeavePanelMode(editor, entry);
-        return;
-      case Apagar:
-        ApagarMenu(editor);
-        break;
-      case Mover:
-        tools::PanelMoveTool(editor);
-        break;
-      case Copiar:
-        tools::PanelCopyTool(editor);
-        break;
-      case Retangulo:
-        symbols::PanelRectangleCommand(editor);
-        break;
-      case Linha:
-        editor.menu.estilo_items = 8;
-        tools::PanelLineTool(editor);
-        break;
-      case Simbolos:
-        editor.menu.estilo_items = 6;
-        DropArrowStyle(editor);
-        symbols::TraceSymbolsOnPanelCommand(editor);
-        break;
-      case Formulario:
-        FormularioMenu(editor);
-        break;
-      default:
-        break;
-    }
-  }
+  RunMenu(editor, Painel);
+  navigation::LeavePanelMode(editor, entry);
 }
 
-void SimbolosMenu(Editor& editor) {
-  enum Item : std::uint8_t { Definir = 1, Tracar, Apagar, Listar };
-  const char saved_mixing = OverlayMixing(editor);
-  for (;;) {
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Simbolos, ui::hot_letters::Simbolos);
-    if (choice == ui::MenuEscChoice) break;
-    if (choice == Definir) symbols::DefineSymbolCommand(editor);
-    if (choice == Tracar) {
-      DropArrowStyle(editor);
-      symbols::TraceSymbolsCommand(editor, symbols::FitMode::Natural);
-    }
-    if (choice == Apagar) symbols::DeleteSymbolCommand(editor);
-    if (choice == Listar) symbols::ListSymbols(editor);
-  }
-  RestoreMixing(editor, saved_mixing);
-}
+constexpr MenuItem SimbolosItems[] = {
+    {" Definir     ", symbols::DefineSymbolCommand, Again},
+    {" Tracar      ", Run<symbols::TraceSymbolsCommand, symbols::FitMode::Natural>, Again},
+    {" Apagar      ", symbols::DeleteSymbolCommand, Again},
+    {" Listar      ", symbols::ListSymbols, Again},
+};
+constexpr MenuNode Simbolos{ui::menus::Simbolos, ui::hot_letters::Simbolos, SimbolosItems};
 
-// The file kinds of DISCO's first four items.
-enum class FileKind : std::uint8_t { Panels = 1, Cuts, Screens, Symbols };
+// Reading a panel first asks how to lay it on the drawing; Esc there reads nothing.
+constexpr MenuItem LerPainelItems[] = {
+    {" Sobrepor    ", Run<files::PanelLoadCommand, files::PanelReadMode::Overlay>, Close},
+    {" Misturar    ", Run<files::PanelLoadCommand, files::PanelReadMode::Mix>, Close},
+};
+constexpr MenuNode LerPainel{ui::menus::LerPainel, ui::hot_letters::LerPainel, LerPainelItems};
 
-void ArquivosMenu(Editor& editor, FileKind kind) {
-  enum Item : std::uint8_t { Ler = 1, Gravar };
-  const std::uint8_t choice = ShowMenu(editor, ui::menus::Arquivos, ui::hot_letters::Arquivos);
-  if (choice != Ler && choice != Gravar) return;
-  switch (kind) {
-    case FileKind::Cuts:
-      if (choice == Ler && tools::ReadCutFile(editor)) tools::PasteTool(editor);
-      if (choice == Gravar) tools::WriteCutFile(editor);
-      break;
-    case FileKind::Panels:
-      if (choice == Gravar) {
-        files::PanelSaveCommand(editor);
-        break;
-      }
-      // Reading a panel first asks how to lay it on the drawing; Esc there reads nothing.
-      if (const std::uint8_t mode =
-              ShowMenu(editor, ui::menus::LerPainel, ui::hot_letters::LerPainel);
-          mode == 1 || mode == 2) {
-        files::PanelLoadCommand(editor, static_cast<files::PanelReadMode>(mode));
-      }
-      break;
-    case FileKind::Screens:
-      if (choice == Ler) files::ScreenReadCommand(editor);
-      if (choice == Gravar) files::ScreenWriteCommand(editor);
-      break;
-    case FileKind::Symbols:
-      if (choice == Ler) symbols::SymbolFileReadCommand(editor);
-      if (choice == Gravar) symbols::SymbolFileWriteCommand(editor);
-      break;
-    default:
-      break;
-  }
-}
+// DISCO's first four items open ARQUIVOS for their kind of file.
+constexpr MenuItem PanelFileItems[] = {
+    {" Ler         ", Open<LerPainel>, Close},
+    {" Gravar      ", Run<files::PanelSaveCommand>, Close},
+};
+constexpr MenuItem CutFileItems[] = {
+    {" Ler         ", ReadCutAndPaste, Close},
+    {" Gravar      ", tools::WriteCutFile, Close},
+};
+constexpr MenuItem ScreenFileItems[] = {
+    {" Ler         ", files::ScreenReadCommand, Close},
+    {" Gravar      ", files::ScreenWriteCommand, Close},
+};
+constexpr MenuItem SymbolFileItems[] = {
+    {" Ler         ", symbols::SymbolFileReadCommand, Close},
+    {" Gravar      ", Run<symbols::SymbolFileWriteCommand>, Close},
+};
+constexpr MenuNode PanelFiles{ui::menus::Arquivos, ui::hot_letters::Arquivos, PanelFileItems};
+constexpr MenuNode CutFiles{ui::menus::Arquivos, ui::hot_letters::Arquivos, CutFileItems};
+constexpr MenuNode ScreenFiles{ui::menus::Arquivos, ui::hot_letters::Arquivos, ScreenFileItems};
+constexpr MenuNode SymbolFiles{ui::menus::Arquivos, ui::hot_letters::Arquivos, SymbolFileItems};
 
-void DiscoMenu(Editor& editor) {
-  enum Item : std::uint8_t { Paineis = 1, Cortes, Telas, Simbolos, Diretorio, Rota };
-  for (;;) {
-    UpdatePanelNameDisplay(editor);
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Disco, ui::hot_letters::Disco);
-    if (choice == ui::MenuEscChoice) return;
-    if (choice >= Paineis && choice <= Simbolos) {
-      ArquivosMenu(editor, static_cast<FileKind>(choice));
-      return;
-    }
-    if (choice == Diretorio) ui::BrowseDirectory(editor);
-    if (choice == Rota) files::RouteCommand(editor);
-  }
-}
+constexpr MenuItem DiscoItems[] = {
+    {" Paineis     ", Open<PanelFiles>, Close},    {" Cortes      ", Open<CutFiles>, Close},
+    {" Telas       ", Open<ScreenFiles>, Close},   {" Simbolos    ", Open<SymbolFiles>, Close},
+    {" Diretorio   ", ui::BrowseDirectory, Again}, {" Rota        ", files::RouteCommand, Again},
+};
+constexpr MenuNode Disco{ui::menus::Disco, ui::hot_letters::Disco, DiscoItems,
+                         UpdatePanelNameDisplay};
 
 // A panel print closes the menu; after a batch it stays, for the next batch.
-void ImprimirMenu(Editor& editor) {
-  enum Item : std::uint8_t { Painel = 1, Lote };
-  for (;;) {
-    switch (ShowMenu(editor, ui::menus::Imprimir, ui::hot_letters::Imprimir)) {
-      case Painel:
-        printing::PanelPrintCommand(editor);
-        return;
-      case Lote:
-        printing::BatchPrintCommand(editor);
-        break;
-      case ui::MenuEscChoice:
-        return;
-      default:
-        break;
-    }
-  }
-}
+constexpr MenuItem ImprimirItems[] = {
+    {" Painel      ", printing::PanelPrintCommand, Close},
+    {" Lote        ", printing::BatchPrintCommand, Again},
+};
+constexpr MenuNode Imprimir{ui::menus::Imprimir, ui::hot_letters::Imprimir, ImprimirItems};
 
-void ConfigurarMenu(Editor& editor) {
-  enum Item : std::uint8_t { Criar = 1, Alterar, Eliminar, Listar };
-  for (;;) {
-    switch (ShowMenu(editor, ui::menus::Configurar, ui::hot_letters::Configurar)) {
-      case ui::MenuEscChoice:
-        return;
-      case Criar:
-        printing::CreateConfiguration(editor);
-        break;
-      case Alterar:
-        printing::AlterConfiguration(editor);
-        break;
-      case Eliminar:
-        printing::DeleteConfigurationCommand(editor);
-        break;
-      case Listar:
-        printing::ListConfigurations(editor);
-        break;
-      default:
-        break;
-    }
-  }
-}
+constexpr MenuItem ConfigurarItems[] = {
+    {" Criar       ", printing::CreateConfiguration, Again},
+    {" Alterar     ", printing::AlterConfiguration, Again},
+    {" Eliminar    ", printing::DeleteConfigurationCommand, Again},
+    {" Listar      ", printing::ListConfigurations, Again},
+};
+constexpr MenuNode Configurar{ui::menus::Configurar, ui::hot_letters::Configurar, ConfigurarItems};
 
-void ImpressaoMenu(Editor& editor) {
-  enum Item : std::uint8_t { Imprimir = 1, Formatar, Configurar };
-  for (;;) {
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Impressao, ui::hot_letters::Impressao);
-    switch (choice) {
-      case ui::MenuEscChoice:
-        return;
-      case Imprimir:
-        ImprimirMenu(editor);
-        break;
-      case Formatar:
-        printing::FormattingCommand(editor);
-        break;
-      case Configurar:
-        ConfigurarMenu(editor);
-        break;
-      default:
-        break;
-    }
-  }
-}
+constexpr MenuItem ImpressaoItems[] = {
+    {" Imprimir    ", Open<Imprimir>, Again},
+    {" Formatar    ", printing::FormattingCommand, Again},
+    {" Configurar  ", Open<Configurar>, Again},
+};
+constexpr MenuNode Impressao{ui::menus::Impressao, ui::hot_letters::Impressao, ImpressaoItems};
 
-void MiktextoMenu(Editor& editor) {
-  enum Item : std::uint8_t { LerTexto = 1, Continuar, TrocarFonte, Parametros };
-  for (;;) {
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Miktexto, ui::hot_letters::Miktexto);
-    if (choice == ui::MenuEscChoice) return;
-    if (choice == LerTexto) text::ReadTextCommand(editor);
-    if (choice == Continuar) text::ContinueTextCommand(editor);
-    if (choice == TrocarFonte) text::ChangeImportFont(editor);
-    if (choice == Parametros) files::ParametersCommand(editor);
-  }
-}
+constexpr MenuItem MiktextoItems[] = {
+    {" Ler Texto   ", text::ReadTextCommand, Again},
+    {" Continuar   ", text::ContinueTextCommand, Again},
+    {" Trocar Fonte", text::ChangeImportFont, Again},
+    {" Parametros  ", files::ParametersCommand, Again},
+};
+constexpr MenuNode Miktexto{ui::menus::Miktexto, ui::hot_letters::Miktexto, MiktextoItems};
 
-void UtilitariosMenu(Editor& editor) {
-  enum Item : std::uint8_t { Miktexto = 1, MikLote, Dos };
-  switch (ShowMenu(editor, ui::menus::Utilitarios, ui::hot_letters::Utilitarios)) {
-    case Miktexto:
-      MiktextoMenu(editor);
-      break;
-    case MikLote:
-      printing::BatchListerCommand(editor);
-      break;
-    case Dos:
-      RunDosShell(editor);
-      break;
-    default:
-      break;
-  }
-}
+constexpr MenuItem UtilitariosItems[] = {
+    {" Miktexto    ", Open<Miktexto>, Close},
+    {" mikLote     ", printing::BatchListerCommand, Close},
+    {" Dos         ", RunDosShell, Close},
+};
+constexpr MenuNode Utilitarios{ui::menus::Utilitarios, ui::hot_letters::Utilitarios,
+                               UtilitariosItems};
+
+// The six main menus, as the top menu lists them and F2..F7 open them.
+constexpr MenuItem TopItems[] = {
+    {" Ed. Tela    ", Open<Tela>, Again},
+    {" Ed. Painel  ", OpenPainel, Again},
+    {" Ed. Simbolos", OpenWithMixingOverlay<Simbolos>, Again},
+    {" Op. Disco   ", Open<Disco>, Again},
+    {" Impressao   ", Open<Impressao>, Again},
+    {" Utilitarios ", Open<Utilitarios>, Again},
+};
+constexpr MenuNode Top{ui::menus::Top, ui::hot_letters::Top, TopItems};
+constexpr std::array<platform::KeyWord, std::size(TopItems)> MainMenuKeys = {
+    platform::keys::F2, platform::keys::F3, platform::keys::F4,
+    platform::keys::F5, platform::keys::F6, platform::keys::F7};
+
+static_assert(MatchesItsDescriptor(Escrever) && MatchesItsDescriptor(Tela) &&
+              MatchesItsDescriptor(Apagar) && MatchesItsDescriptor(Formulario) &&
+              MatchesItsDescriptor(Painel) && MatchesItsDescriptor(Simbolos) &&
+              MatchesItsDescriptor(LerPainel) && MatchesItsDescriptor(PanelFiles) &&
+              MatchesItsDescriptor(CutFiles) && MatchesItsDescriptor(ScreenFiles) &&
+              MatchesItsDescriptor(SymbolFiles) && MatchesItsDescriptor(Disco) &&
+              MatchesItsDescriptor(Imprimir) && MatchesItsDescriptor(Configurar) &&
+              MatchesItsDescriptor(Impressao) && MatchesItsDescriptor(Miktexto) &&
+              MatchesItsDescriptor(Utilitarios) && MatchesItsDescriptor(Top));
 
 }  // namespace
 
 void OpenMainMenu(Editor& editor, platform::KeyWord function_key) {
-  switch (function_key) {
-    case platform::keys::F2:
-      TelaMenu(editor);
-      break;
-    case platform::keys::F3:
-      PainelMenu(editor);
-      break;
-    case platform::keys::F4:
-      SimbolosMenu(editor);
-      break;
-    case platform::keys::F5:
-      DiscoMenu(editor);
-      break;
-    case platform::keys::F6:
-      ImpressaoMenu(editor);
-      break;
-    case platform::keys::F7:
-      UtilitariosMenu(editor);
-      break;
-    default:
-      break;
-  }
+  const auto* key = std::find(MainMenuKeys.begin(), MainMenuKeys.end(), function_key);
+  if (key != MainMenuKeys.end()) TopItems[key - MainMenuKeys.begin()].action(editor);
 }
 
-void TopMenu(Editor& editor) {
-  constexpr std::array<platform::KeyWord, 6> MenuKeys = {platform::keys::F2, platform::keys::F3,
-                                                         platform::keys::F4, platform::keys::F5,
-                                                         platform::keys::F6, platform::keys::F7};
-  const char saved_mixing = OverlayMixing(editor);
-  for (;;) {
-    const std::uint8_t choice = ShowMenu(editor, ui::menus::Top, ui::hot_letters::Top);
-    if (choice == ui::MenuEscChoice) return RestoreMixing(editor, saved_mixing);
-    if (choice >= 1 && choice <= MenuKeys.size()) OpenMainMenu(editor, MenuKeys[choice - 1]);
-  }
-}
-
-void RunDosShell(Editor& editor) {
-  platform::Machine& machine = editor.machine;
-  surface::DrawCursor(editor);
-  surface::StoreScreen(editor);
-  machine.video().SetMode(TextMode);
-  ui::Print(editor, DosShellMessage);
-  constexpr std::array<std::uint8_t, 2> EmptyTail = {0, '\r'};
-  // A shell that cannot be started is not reported: the editor just comes back.
-  platform::LoadAndExecute(machine, editor.shell.shell_path, EmptyTail,
-                           platform::ProgramKind::Shell);
-  machine.video().SetMode(GraphicsMode);
-  surface::LoadScreen(editor);
-  navigation::ShowMixingIndicator(editor);
-  navigation::DrawPositionMap(editor);
-  surface::DrawCursor(editor);
-}
+void TopMenu(Editor& editor) { OpenWithMixingOverlay<Top>(editor); }
 
 }  // namespace editor::program

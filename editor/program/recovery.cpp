@@ -12,10 +12,10 @@
 
 #include "editor/editor.h"
 #include "editor/files/panel_file_commands.h"
+#include "editor/history/drawing_snapshot.h"
 #include "editor/navigation/indicators.h"
 #include "editor/program/recovery_files.h"
 #include "editor/program/state_reset.h"
-#include "editor/history/drawing_snapshot.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/ui/status_line.h"
@@ -89,7 +89,7 @@ void WriteCopy(Editor& editor) {
 // second; a drawing saved since has no copy.
 int KeepCopyWhileWaiting(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
-  if (!editor.shell.drawing_modified) {
+  if (!editor.files.drawing_modified) {
     if (recovery.copy_written) RemoveCopy(editor);
     return -1;
   }
@@ -125,7 +125,7 @@ CopyLoad LoadCopy(Editor& editor, const fs::path& copy) {
   const files::PanelFileRead read = files::TakePanelFileBytes(editor, bytes);
   if (details) {
     std::copy(details->panel_name.begin(), details->panel_name.end(),
-              editor.shell.panel_name.begin());
+              editor.files.panel_name.begin());
     editor.surface.window = {std::min(details->column, editor.surface.format.largest_column),
                              std::min(details->row, editor.surface.format.largest_row)};
   }
@@ -133,7 +133,7 @@ CopyLoad LoadCopy(Editor& editor, const fs::path& copy) {
   surface::DrawCursor(editor);
   navigation::DrawPositionMap(editor);
   UpdatePanelNameDisplay(editor);
-  editor.shell.drawing_modified = true;
+  editor.files.drawing_modified = true;
   return details && read == files::PanelFileRead::Whole ? CopyLoad::Whole : CopyLoad::Damaged;
 }
 
@@ -218,7 +218,7 @@ void KeepRecoveryCopyAtExit(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
   if (!recovery.enabled) return;
   recovery.enabled = false;  // once: exit() after the machine's exit must not write again
-  if (recovery.clean_exit || !editor.shell.drawing_modified) {
+  if (recovery.clean_exit || !editor.files.drawing_modified) {
     RemoveCopy(editor);
   } else {
     WriteCopy(editor);

@@ -13,6 +13,7 @@
 #include "editor/program/memory_plan.h"
 #include "editor/program/startup_screen.h"
 #include "editor/text/alphabet.h"
+#include "editor/ui/macro_commands.h"
 #include "editor/ui/restart.h"
 #include "platform/dos_console.h"
 #include "platform/dos_files.h"
@@ -24,7 +25,7 @@ namespace editor::program {
 namespace {
 
 constexpr std::string_view DefaultFontName = "CARTA3.LET";
-constexpr std::size_t FontAreaBytes = std::size_t{ui::FontAreaParagraphs} * 16;
+constexpr std::size_t FontAreaBytes = std::size_t{surface::FontAreaParagraphs} * 16;
 // DOS never makes an environment larger than 32 KiB.
 constexpr std::size_t MaxEnvironmentBytes = 32768;
 // Where DOS puts the disk transfer address of a new program: the command tail's place.
@@ -62,27 +63,28 @@ void FindProgramFiles(Editor& editor) {
     files.SetDiskTransferAddress({machine.psp_segment(), DefaultTransferOffset});
   }
   std::span<const std::uint8_t> environment = EnvironmentStrings(machine);
-  ui::ShellState& shell = editor.shell;
-  shell.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
+  ui::PathsState& paths = editor.paths;
+  paths.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
                                            platform::RunningProgramDirectory(files));
   // The home keeps MIK.CNF: of the drives made for PATH folders only the home's is writable.
-  files.AllowWrites(shell.home_directory);
-  shell.batch_lister = shell.home_directory + shell.batch_lister;
-  shell.curve_generator = shell.home_directory + shell.curve_generator;
-  if (auto comspec = ComspecValue(environment)) shell.shell_path = *comspec;
+  files.AllowWrites(paths.home_directory);
+  paths.batch_lister = paths.home_directory + paths.batch_lister;
+  paths.curve_generator = paths.home_directory + paths.curve_generator;
+  if (auto comspec = ComspecValue(environment)) paths.shell_path = *comspec;
 }
 
 void LoadDefaultFont(Editor& editor) {
   platform::Machine& machine = editor.machine;
-  editor.files.route.clear();
+  editor.paths.route.clear();
   std::string name(DefaultFontName);
-  if (name.find(':') == std::string::npos) name = editor.shell.home_directory + name;
+  if (name.find(':') == std::string::npos) name = editor.paths.home_directory + name;
   std::span<std::uint8_t> font_area =
-      machine.memory().Span({editor.shell.memory.font_area, 0}, FontAreaBytes);
+      machine.memory().Span({editor.memory.font_area, 0}, FontAreaBytes);
   // A font file longer than the font area is cut at its end.
   files::AreaRead read = files::ReadFileIntoArea(machine.files(), name, font_area);
   if (!read.opened()) Fail(machine, "Nao existe o arquivo CARTA3.LET");
-  if (!text::FontIsDrawable(font_area.first(read.bytes))) Fail(machine, "Arquivo CARTA3.LET invalido");
+  if (!text::FontIsDrawable(font_area.first(read.bytes)))
+    Fail(machine, "Arquivo CARTA3.LET invalido");
   editor.text.alphabet_count = text::AlphabetCountOf(font_area[0]);
 }
 
@@ -91,7 +93,7 @@ void LoadDefaultFont(Editor& editor) {
 void StartUp(Editor& editor) {
   platform::Machine& machine = editor.machine;
   if (std::string_view failure = ClaimMemory(editor); !failure.empty()) Fail(machine, failure);
-  editor.key_reader.macro.state = ui::MacroState::Off;
+  ui::SetMacroState(editor, ui::MacroState::Off);
   editor.key_reader.macro.silent_request = false;
   FindProgramFiles(editor);
   files::LoadConfigurationFile(editor);

@@ -16,15 +16,14 @@ void DrawCross(Editor& editor, int x, int y) {
 // The text bar: one pixel wide, as tall as a line of the current alphabet.
 void DrawTextBar(Editor& editor) {
   const CursorState& cursor = editor.surface.cursor;
-  const text::TextState& text = editor.text;
-  const int height = (text.glyph_height + text.line_gap) * (text.my - '0') - 1;
-  InvertBlock(editor, cursor.target.x, cursor.target.y, cursor.target.x, cursor.drawn.y - height);
+  InvertBlock(editor, cursor.target.x, cursor.target.y, cursor.target.x,
+              cursor.drawn.y - cursor.text_bar_height);
 }
 
 }  // namespace
 
 void DrawCursor(Editor& editor) {
-  if (editor.key_reader.SilentPlayback()) return;
+  if (editor.surface.feedback == Feedback::Hidden) return;
   DrawingState& drawing = editor.surface.drawing;
   const PlotMode saved_mode = drawing.plot_mode;
   drawing.plot_mode = PlotMode::Xor;

@@ -37,7 +37,7 @@ void SetPanelFormat(Editor& editor, formats::PanelFormat format) {
   settings.largest_row = 24;
   settings.reduced_view_left = window.reduced_view_left;
   editor.surface.window.column = std::min(editor.surface.window.column, window.largest_column);
-  editor.text.paragraph = {0, window.largest_column, 0, ScreenWidthPx - 1};
+  editor.surface.paragraph = {0, window.largest_column, 0, ScreenWidthPx - 1};
 }
 
 }  // namespace editor::surface

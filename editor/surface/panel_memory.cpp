@@ -9,7 +9,7 @@ namespace editor::surface {
 namespace {
 
 formats::PanelBlocks::Block BlockAt(Editor& editor, int k) {
-  std::uint16_t segment = editor.shell.memory.panel_blocks[k];
+  std::uint16_t segment = editor.memory.panel_blocks[k];
   return formats::PanelBlocks::Block(
       editor.machine.memory().Span({segment, 0}, formats::PanelBlockBytes).data(),
       formats::PanelBlockBytes);

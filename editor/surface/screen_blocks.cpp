@@ -13,7 +13,7 @@ void ClearScreenRectangle(Editor& editor, int x0, int y0, int x1, int y1) {
 }
 
 void DrawRectangleOutline(Editor& editor, int x0, int y0, int x1, int y1, OutlineGaps gaps) {
-  if (gaps.horizontal == 2 && editor.key_reader.SilentPlayback()) return;
+  if (gaps.horizontal == 2 && editor.surface.feedback == Feedback::Hidden) return;
   const int left = std::min(x0, x1);
   const int w = std::abs(x1 - x0);
   const int top = std::min(y0, y1);

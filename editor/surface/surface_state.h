@@ -45,6 +45,9 @@ struct ClipWindow {
   friend bool operator==(ClipWindow, ClipWindow) = default;
 };
 
+// Whether the cursor and the dotted rubber band are drawn: a silent macro playback hides them.
+enum class Feedback : std::uint8_t { Shown, Hidden };
+
 struct DrawingState {
   PlotMode plot_mode = PlotMode::Xor;
   ClipWindow clip;
@@ -64,6 +67,24 @@ constexpr std::uint8_t Cross = 1;
 constexpr std::uint8_t TextBar = 2;
 }  // namespace cursor_shape
 
+// The block that a tool marks with two corners: the anchor fixed by the first Enter, the
+// moving corner at the cursor target.
+struct BlockState {
+  surface::ScreenPoint anchor{320, 96};
+  // Spacing of the block outline: 2 and 1 draw the dotted rubber band, 0 and 0 a solid line.
+  std::uint8_t horizontal_gap = 2;
+  std::uint8_t vertical_gap = 1;
+};
+
+// Where text typed in place may run: window columns and screen pixel columns. The panel format
+// resets it to the whole width.
+struct ParagraphRange {
+  std::uint8_t first_window_column = 0;
+  std::uint8_t last_window_column = 4;
+  std::int16_t first_pixel_column = 0;
+  std::int16_t last_pixel_column = 639;
+};
+
 struct CursorState {
   ScreenPoint target{320, 96};  // where the cursor is going
   ScreenPoint drawn{320, 96};   // where it is drawn now
@@ -74,6 +95,9 @@ struct CursorState {
   bool scroll_lock = false;        // the cursor stays in the clip window; no scrolling
   bool block_in_progress = false;  // scrolling keeps the block's anchor on the drawing
   bool panel_mode = false;         // a PAINEL tool runs: F8, F9 and Alt+F9 do nothing
+  // The text bar's height above the base: a line of the current alphabet, less one row. The
+  // text tools set it whenever they select an alphabet.
+  std::int16_t text_bar_height = 1;
 };
 
 // 17,000 bytes of the program's data shared by video-memory copies, the fill's seed stack,
@@ -87,6 +111,10 @@ struct SurfaceState {
   WindowPosition window;
   DrawingState drawing;
   CursorState cursor;
+  BlockState block;
+  ParagraphRange paragraph;
+  // Kept across the state reset: it follows the macro state, which a restart does not change.
+  Feedback feedback = Feedback::Shown;
   ScratchArea scratch{};
 };
 

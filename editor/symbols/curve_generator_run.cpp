@@ -52,13 +52,13 @@ GeneratorResult RunCurveGenerator(Editor& editor, std::uint16_t entries) {
       machine.memory().Span(InProgramBlock(editor, MessageBufferOffset), MessageBufferBytes);
   std::ranges::fill(message, std::uint8_t{Unanswered});
   const auto tail = CurveGeneratorTail(WorkingRecordOffset, psp, editor.symbols.used_count,
-                                       editor.shell.memory.points_area, MessageBufferOffset, psp);
+                                       editor.memory.points_area, MessageBufferOffset, psp);
   std::span<std::uint8_t> record = WorkingRecord(editor);
   formats::SetSymbolEntryCount(record, entries);
   formats::WriteSymbolEndMarker(record, entries);
   machine.memory().Write16(InProgramBlock(editor, UsedCountWordOffset), editor.symbols.used_count);
 
-  platform::LoadAndExecute(machine, editor.shell.curve_generator, tail);
+  platform::LoadAndExecute(machine, editor.paths.curve_generator, tail);
 
   // The generator only ever raises the count by a record that fits the points area's block.
   const std::uint16_t used = machine.memory().Read16(InProgramBlock(editor, UsedCountWordOffset));

@@ -127,7 +127,7 @@ void Definition::ShowCounter() {
 void Definition::ToggleRubberLine() {
   const surface::ScreenPoint target = editor_.surface.cursor.target;
   if (points_in_segment_ == 0 || target == last_point_) return;
-  editor_.tools.block.anchor = last_point_;
+  editor_.surface.block.anchor = last_point_;
   editor_.surface.drawing.plot_mode = surface::PlotMode::Xor;
   tools::DrawStyledLine(editor_);
 }
@@ -144,7 +144,7 @@ void Definition::MarkPoint() {
   formats::WriteSymbolEntry(record_, static_cast<std::size_t>(Total()), entry);
   if (points_in_segment_ > 0) {
     // ORed over the rubber line, which it replaces.
-    editor_.tools.block.anchor = last_point_;
+    editor_.surface.block.anchor = last_point_;
     editor_.surface.drawing.plot_mode = surface::PlotMode::Or;
     tools::DrawStyledLine(editor_);
     editor_.surface.drawing.plot_mode = surface::PlotMode::Xor;
@@ -286,7 +286,7 @@ void Definition::Run() {
   ShowStatus();
   for (;;) {
     ShowCounter();
-    editor_.shell.mouse_key = keys::F3;
+    editor_.key_reader.mouse_key = keys::F3;
     const platform::KeyWord key = ui::ReadKey(editor_, ui::KeyMode::Normal);
     const std::uint8_t character = platform::KeyChar(key);
     if (character == 0x0D) {
@@ -304,7 +304,7 @@ void Definition::Run() {
     } else if (key == keys::F4) {
       if (Total() > 1) {
         RunCurveGenerator(editor_, static_cast<std::uint16_t>(Total()));
-        editor_.shell.symbols_modified = true;
+        editor_.symbols.library_modified = true;
       }
       Leave();
       return;

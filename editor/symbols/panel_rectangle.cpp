@@ -39,7 +39,7 @@ class RectangleRunning {
 }  // namespace
 
 PanelBox PanelBoxOfBlock(const Editor& editor) {
-  const surface::ScreenPoint a = editor.tools.block.anchor;
+  const surface::ScreenPoint a = editor.surface.block.anchor;
   const surface::ScreenPoint c = editor.surface.cursor.target;
   const int left = editor.surface.format.reduced_view_left;
   return PanelBox{(std::min(a.x, c.x) - left) * PanelPixelsPerViewPixel,

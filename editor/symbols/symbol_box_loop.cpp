@@ -43,8 +43,8 @@ int HelpPage(const Editor& editor) {
 }
 
 void DottedGaps(Editor& editor) {
-  editor.tools.block.horizontal_gap = 2;
-  editor.tools.block.vertical_gap = 1;
+  editor.surface.block.horizontal_gap = 2;
+  editor.surface.block.vertical_gap = 1;
 }
 
 // The last box's size placed at the cursor, when there is one and it ends inside the clip
@@ -57,12 +57,13 @@ bool PlaceRepeatBox(Editor& editor) {
   const int bottom = target.y + state.last_box_height;
   const surface::ClipWindow& clip = editor.surface.drawing.clip;
   if (right > clip.x_max || bottom > clip.y_max) return false;
-  editor.tools.block.anchor = {static_cast<std::int16_t>(right), static_cast<std::int16_t>(bottom)};
+  editor.surface.block.anchor = {static_cast<std::int16_t>(right),
+                                 static_cast<std::int16_t>(bottom)};
   return true;
 }
 
 void RememberBoxSize(Editor& editor) {
-  const surface::ScreenPoint a = editor.tools.block.anchor;
+  const surface::ScreenPoint a = editor.surface.block.anchor;
   const surface::ScreenPoint c = editor.surface.cursor.target;
   editor.symbols.last_box_width = static_cast<std::uint16_t>(std::abs(c.x - a.x));
   editor.symbols.last_box_height = static_cast<std::uint16_t>(std::abs(c.y - a.y));
@@ -92,7 +93,7 @@ FirstStep FirstCorner(Editor& editor) {
     history::NoteChange(editor);
     const bool repeat = PlaceRepeatBox(editor);
     if (repeat) tools::DrawBlockOutline(editor);
-    editor.shell.mouse_key = keys::F3;
+    editor.key_reader.mouse_key = keys::F3;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (repeat) tools::DrawBlockOutline(editor);
     if (history::ServeUndoKey(editor, key)) continue;
@@ -110,7 +111,7 @@ FirstStep FirstCorner(Editor& editor) {
       if (repeat) {
         RememberBoxSize(editor);
         PrintAt(editor, SecondaryColumn, SecondaryBlank);
-        editor.shell.drawing_modified = true;
+        editor.files.drawing_modified = true;
         return FirstStep::Repeat;
       }
     } else if (key == keys::F4) {
@@ -118,7 +119,8 @@ FirstStep FirstCorner(Editor& editor) {
     } else if ((key == keys::F5 || key == keys::F6) && !tracing) {
       navigation::CommonKeys(editor, platform::MakeKey(0, '+'));
     } else if (key == keys::F5) {
-      if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
+      if (const std::optional<std::uint8_t> style =
+              ui::ChooseLineStyle(editor, ui::LineStyles::WithoutArrows)) {
         editor.tools.current_style = *style;
       }
       editor.tools.general_style = editor.tools.current_style;
@@ -143,7 +145,7 @@ void EndSecondCorner(Editor& editor) {
 
 // SelectBlock's second phase, with the help page of tracing or of the rectangle.
 bool SecondCorner(Editor& editor) {
-  tools::BlockState& block = editor.tools.block;
+  surface::BlockState& block = editor.surface.block;
   block.anchor = editor.surface.cursor.target;
   DottedGaps(editor);
   PrintAt(editor, SecondaryColumn, SecondaryBlank);
@@ -153,7 +155,7 @@ bool SecondCorner(Editor& editor) {
   bool next_read_normal = false;
   for (;;) {
     editor.key_reader.mouse.no_resync = true;
-    editor.shell.mouse_key = keys::Tab;
+    editor.key_reader.mouse_key = keys::Tab;
     const platform::KeyWord key =
         ui::ReadKey(editor, next_read_normal ? ui::KeyMode::Normal : ui::KeyMode::Flush);
     next_read_normal = false;
@@ -165,7 +167,7 @@ bool SecondCorner(Editor& editor) {
     if (IsEnter(key)) {
       RememberBoxSize(editor);
       EndSecondCorner(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       return true;
     }
     if (IsTab(key)) {

@@ -35,7 +35,7 @@ TypedName Examine(std::string& text) {
 
 void EmptyLibrary(Editor& editor) {
   editor.symbols.used_count = 0;
-  editor.shell.symbols_modified = false;
+  editor.symbols.library_modified = false;
 }
 
 // Shows the library's names in the list window; the window's choice, or nullopt when the
@@ -91,7 +91,7 @@ void DeleteSymbolCommand(Editor& editor) {
     }
     editor.symbols.used_count =
         RemoveSymbolRecord(PointsArea(editor), editor.symbols.used_count, *offset);
-    editor.shell.symbols_modified = editor.symbols.used_count != 0;
+    editor.symbols.library_modified = editor.symbols.used_count != 0;
     return;
   }
 }

@@ -25,7 +25,7 @@ surface::ScreenPoint ToScreenPoint(PixelPoint point) {
 
 // The box between the anchor corner and the cursor target, in any order.
 FitBox BoxOfBlock(const Editor& editor) {
-  const surface::ScreenPoint a = editor.tools.block.anchor;
+  const surface::ScreenPoint a = editor.surface.block.anchor;
   const surface::ScreenPoint c = editor.surface.cursor.target;
   return {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(a.x - c.x), std::abs(a.y - c.y)};
 }
@@ -34,7 +34,7 @@ FitBox BoxOfBlock(const Editor& editor) {
 
 void DrawSymbolRecord(Editor& editor, std::span<const std::uint8_t> record,
                       const SymbolTransform& transform) {
-  surface::ScreenPoint& anchor = editor.tools.block.anchor;
+  surface::ScreenPoint& anchor = editor.surface.block.anchor;
   surface::ScreenPoint& target = editor.surface.cursor.target;
   const surface::ScreenPoint saved_anchor = anchor;
   const surface::ScreenPoint saved_target = target;

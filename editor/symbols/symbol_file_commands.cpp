@@ -40,9 +40,9 @@ void RememberFileName(Editor& editor) {
 }  // namespace
 
 void SymbolFileReadCommand(Editor& editor) {
-  if (editor.shell.symbols_modified) {
+  if (editor.symbols.library_modified) {
     if (ui::AskYesNo(editor, SaveQuestion)) SymbolFileWriteCommand(editor);
-    editor.shell.symbols_modified = false;
+    editor.symbols.library_modified = false;
   }
   if (!AskSymbolFileName(editor, ReadPrompt, true)) return;
   RememberFileName(editor);
@@ -52,7 +52,7 @@ void SymbolFileReadCommand(Editor& editor) {
 }
 
 void TakeLoadedSymbolFile(Editor& editor, const ui::LoadedFile& loaded) {
-  editor.shell.symbols_modified = false;
+  editor.symbols.library_modified = false;
   if (loaded.too_long) {
     editor.symbols.used_count = 0;
     ui::ClearStatusLine(editor);
@@ -69,7 +69,7 @@ bool SymbolFileWriteCommand(Editor& editor) {
                           editor.symbols.used_count, ui::WrittenLength::Exact)) {
     return false;
   }
-  editor.shell.symbols_modified = false;
+  editor.symbols.library_modified = false;
   return true;
 }
 

@@ -81,7 +81,7 @@ bool NeedsConversion(std::span<const std::uint8_t> area, std::uint16_t used) {
 }
 
 std::span<std::uint8_t> PointsArea(Editor& editor) {
-  return editor.machine.memory().Span({editor.shell.memory.points_area, 0}, PointsAreaBytes);
+  return editor.machine.memory().Span({editor.memory.points_area, 0}, PointsAreaBytes);
 }
 
 std::span<const std::uint8_t> Library(Editor& editor) {

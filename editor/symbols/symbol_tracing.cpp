@@ -10,6 +10,7 @@
 #include "editor/symbols/symbol_box_loop.h"
 #include "editor/symbols/symbol_commands.h"
 #include "editor/symbols/symbol_drawing.h"
+#include "editor/tools/styled_line.h"
 #include "editor/ui/field_editor.h"
 #include "editor/ui/list_window.h"
 #include "editor/ui/status_line.h"
@@ -92,6 +93,7 @@ void ShowTracingKeys(Editor& editor) {
 }
 
 void TraceSymbolsCommand(Editor& editor, FitMode mode) {
+  tools::DropArrowStyle(editor);
   editor.symbols.fit_mode = mode;
   if (RefuseEmptyLibrary(editor)) return;
   if (AskTracingName(editor) != 0) return;
@@ -105,6 +107,7 @@ void TraceSymbolsCommand(Editor& editor, FitMode mode) {
 }
 
 void TraceSymbolsOnPanelCommand(Editor& editor) {
+  tools::DropArrowStyle(editor);
   editor.symbols.fit_mode = editor.symbols.remembered_fit_mode;
   if (RefuseEmptyLibrary(editor)) return;
   editor.surface.cursor.step_x = PanelStepX;
@@ -117,7 +120,7 @@ void TraceSymbolsOnPanelCommand(Editor& editor) {
     if (box.x1 == box.x2 || box.y1 == box.y2) continue;
     surface::DrawCursor(editor);
     surface::CursorState& cursor = editor.surface.cursor;
-    surface::ScreenPoint& anchor = editor.tools.block.anchor;
+    surface::ScreenPoint& anchor = editor.surface.block.anchor;
     const surface::ScreenPoint saved_target = cursor.target;
     const surface::ScreenPoint saved_anchor = anchor;
     cursor.target = {static_cast<std::int16_t>(box.x1), static_cast<std::int16_t>(box.y1)};

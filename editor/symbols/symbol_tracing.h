@@ -21,7 +21,8 @@ void ShowTracingKeys(Editor& editor);
 
 // TELA "Simbolos" (fit mode: the remembered one) and SIMBOLOS "Tracar" (Natural): in natural
 // size the symbols are drawn once where they were defined; otherwise into box after box until
-// Esc. An empty library is refused with "Carregue arquivo de SIMBOLOS. [F5]-Disco.".
+// Esc. An empty library is refused with "Carregue arquivo de SIMBOLOS. [F5]-Disco.". Both
+// tracing commands draw in the general style, a remembered arrow style becoming Media.
 void TraceSymbolsCommand(Editor& editor, FitMode mode);
 
 // PAINEL "Simbolos": boxes marked on the reduced view, each four times its size in the panel,

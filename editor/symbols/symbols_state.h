@@ -23,6 +23,7 @@ struct SymbolsState {
   // Bytes of the points area in use; the library survives restarts, so the state reset leaves
   // it alone.
   std::uint16_t used_count = 0;
+  bool library_modified = false;  // set when the library changes, offered for saving at exit
   // The name under which the library was last read, ".PTO" completed, blank padded.
   std::array<char, SymbolFileNameChars> file_name = [] {
     std::array<char, SymbolFileNameChars> blank{};

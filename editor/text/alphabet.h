@@ -23,4 +23,10 @@ bool FontIsDrawable(std::span<const std::uint8_t> font_image);
 // magnifications. The loaded font passed FontIsDrawable.
 void SelectAlphabet(TextState& text, std::span<const std::uint8_t> font_area);
 
+// The text bar's height above its base: a line of the selected alphabet with the vertical
+// magnification, less one row.
+constexpr int TextBarHeight(const TextState& text) {
+  return (text.glyph_height + text.line_gap) * (text.my - '0') - 1;
+}
+
 }  // namespace editor::text

@@ -60,7 +60,7 @@ void DrawLabel(Editor& editor, const Label& label) {
 }
 
 void FixLabel(Editor& editor, const Label& label) {
-  editor.shell.drawing_modified = true;
+  editor.files.drawing_modified = true;
   if (editor.surface.cursor.mixing == 'M') return;
   // Opaque: the XOR image goes, the block under the label is cleared and the label drawn again.
   surface::DrawCursor(editor);
@@ -78,7 +78,7 @@ void PlaceLabel(Editor& editor, Label& label) {
   ui::Print(editor, PlacePrompt);
   DrawLabel(editor, label);
   for (;;) {
-    editor.shell.mouse_key = keys::F9;
+    editor.key_reader.mouse_key = keys::F9;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEnter(key)) return FixLabel(editor, label);
     if (IsEsc(key)) return DrawLabel(editor, label);
@@ -131,7 +131,7 @@ void DimensionTextTool(Editor& editor) {
     ui::Print(editor, StartPrompt);
     bool started = false;
     while (!started) {
-      editor.shell.mouse_key = keys::F9;
+      editor.key_reader.mouse_key = keys::F9;
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) return;
       if (IsEnter(key) || IsPrintable(key)) {

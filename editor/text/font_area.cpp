@@ -6,7 +6,7 @@
 namespace editor::text {
 
 std::span<std::uint8_t> FontAreaOf(Editor& editor) {
-  return editor.machine.memory().Span({editor.shell.memory.font_area, 0}, FontAreaBytes);
+  return editor.machine.memory().Span({editor.memory.font_area, 0}, FontAreaBytes);
 }
 
 }  // namespace editor::text

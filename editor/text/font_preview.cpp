@@ -58,7 +58,7 @@ void DrawFontPreview(Editor& editor, const ui::ListName& name) {
   if (file_name.empty()) return;
   platform::DosFiles& files = editor.machine.files();
   platform::DosResult<std::uint16_t> opened =
-      files.Open(editor.shell.home_directory + file_name, platform::OpenMode::Read);
+      files.Open(editor.paths.home_directory + file_name, platform::OpenMode::Read);
   if (!opened.ok()) return;
   std::array<std::uint8_t, FontHeadBytes> head{};
   platform::DosResult<std::uint16_t> read = files.Read(opened.value, head);

@@ -63,7 +63,7 @@ FontResult LoadFont(Editor& editor) {
   files::CompleteEnteredName(editor, FontExtension);
   const std::string name(TrimmedRight(editor.field.Text()));
   const std::string dos_name =
-      name.find(':') == std::string::npos ? editor.shell.home_directory + name : name;
+      name.find(':') == std::string::npos ? editor.paths.home_directory + name : name;
 
   ui::ClearStatusLine(editor);
   std::span<std::uint8_t> font_area = FontAreaOf(editor);

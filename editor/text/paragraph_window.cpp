@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/pixels.h"
@@ -64,7 +65,7 @@ void InvertColumn(Editor& editor, int x, int top, int bottom) {
 }
 
 void DrawLimitMarks(Editor& editor) {
-  const ParagraphRange& range = editor.text.paragraph;
+  const surface::ParagraphRange& range = editor.surface.paragraph;
   InvertColumn(editor, MarkOf(range.first_window_column, range.first_pixel_column), MarkTop,
                MarkBottom);
   InvertColumn(editor, MarkOf(range.last_window_column, range.last_pixel_column), MarkTop,
@@ -109,15 +110,15 @@ std::optional<int> PlaceMarker(Editor& editor) {
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     InvertColumn(editor, marker, MarkerTop, MarkerBottom);
-    if (platform::KeyChar(key) == 0x0D) return marker;
-    if (platform::KeyChar(key) == 0x1B) return std::nullopt;
+    if (IsEnter(key)) return marker;
+    if (IsEsc(key)) return std::nullopt;
     if (key == keys::Left) marker = std::max(marker - 1, MiniatureLeft);
     if (key == keys::Right) marker = std::min(marker + 1, last);
   }
 }
 
 void PickLimits(Editor& editor) {
-  ParagraphRange& range = editor.text.paragraph;
+  surface::ParagraphRange& range = editor.surface.paragraph;
   ShowPrompt(editor, StartPrompt);
   const std::optional<int> start = PlaceMarker(editor);
   if (!start) return;

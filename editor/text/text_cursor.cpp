@@ -6,7 +6,9 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_window.h"
+#include "editor/text/alphabet.h"
 #include "editor/text/character_moves.h"
+#include "editor/text/font_area.h"
 
 namespace editor::text {
 namespace {
@@ -29,6 +31,11 @@ bool LineColumnInk(Editor& editor, int x) {
 }  // namespace
 
 surface::CursorState& CursorOf(Editor& editor) { return editor.surface.cursor; }
+
+void SelectCurrentAlphabet(Editor& editor) {
+  SelectAlphabet(editor.text, FontAreaOf(editor));
+  editor.surface.cursor.text_bar_height = static_cast<std::int16_t>(TextBarHeight(editor.text));
+}
 
 void HideCursor(Editor& editor) { surface::DrawCursor(editor); }
 

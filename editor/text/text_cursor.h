@@ -15,6 +15,9 @@ constexpr int WindowStep = 4;  // window columns or rows of one text-grid move
 
 surface::CursorState& CursorOf(Editor& editor);
 
+// Selects the current alphabet from the loaded font and gives the text bar its height.
+void SelectCurrentAlphabet(Editor& editor);
+
 // The cursor is drawn at its target while the editor runs: HideCursor takes it off (a second
 // DrawCursor), ShowCursorAt makes (x, y) the target and draws it there.
 void HideCursor(Editor& editor);

@@ -42,11 +42,11 @@ constexpr int CoarseStepY = 10;
 
 int PanelX(const Editor& editor, int x) { return editor.surface.window.column * ColumnPixels + x; }
 int LeftLimit(const Editor& editor) {
-  const ParagraphRange& range = editor.text.paragraph;
+  const surface::ParagraphRange& range = editor.surface.paragraph;
   return range.first_window_column * ColumnPixels + range.first_pixel_column;
 }
 int RightLimit(const Editor& editor) {
-  const ParagraphRange& range = editor.text.paragraph;
+  const surface::ParagraphRange& range = editor.surface.paragraph;
   return range.last_window_column * ColumnPixels + range.last_pixel_column;
 }
 
@@ -87,7 +87,7 @@ void PrepareAlphabet(Editor& editor) {
   surface::CursorState& cursor = CursorOf(editor);
   cursor.shape = surface::cursor_shape::TextBar;
   text.alphabet = std::min(text.alphabet, text.alphabet_count);
-  SelectAlphabet(text, FontAreaOf(editor));
+  SelectCurrentAlphabet(editor);
   SetCellStep(editor);
   const surface::ClipWindow& clip = editor.surface.drawing.clip;
   const int y = std::max<int>(cursor.target.y, clip.y_min + text.line_pitch);
@@ -102,7 +102,7 @@ void ChangeText(Editor& editor, Change&& change) {
   HideCursor(editor);
   const bool fine = FineStep(editor);
   change(editor.text);
-  SelectAlphabet(editor.text, FontAreaOf(editor));
+  SelectCurrentAlphabet(editor);
   if (!fine) SetCellStep(editor);
   const surface::ScreenPoint at = CursorOf(editor).target;
   ShowCursorAt(editor, at.x, at.y);
@@ -130,8 +130,8 @@ void NewLine(Editor& editor) {
       y -= editor.text.line_pitch;
     }
   }
-  MoveWindow(editor, editor.text.paragraph.first_window_column, row);
-  ShowCursorAt(editor, editor.text.paragraph.first_pixel_column, y);
+  MoveWindow(editor, editor.surface.paragraph.first_window_column, row);
+  ShowCursorAt(editor, editor.surface.paragraph.first_pixel_column, y);
 }
 
 void Backspace(Editor& editor) {
@@ -237,7 +237,7 @@ void TextEditorTool(Editor& editor) {
   AlignWindow(editor);
   PrepareAlphabet(editor);
   for (;;) {
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     const std::uint8_t character = platform::KeyChar(key);
     const surface::ScreenPoint at = CursorOf(editor).target;
@@ -247,7 +247,7 @@ void TextEditorTool(Editor& editor) {
     } else if (character == 0x1B) {
       HideCursor(editor);
       CursorOf(editor).shape = surface::cursor_shape::Cross;
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       CursorOf(editor).step_x = CoarseStepX;
       CursorOf(editor).step_y = CoarseStepY;
       ShowCursorAt(editor, at.x, at.y);

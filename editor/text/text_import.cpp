@@ -12,6 +12,7 @@
 #include "editor/text/alphabet.h"
 #include "editor/text/font_area.h"
 #include "editor/text/load_font.h"
+#include "editor/text/text_cursor.h"
 #include "editor/text/text_setting.h"
 #include "editor/tools/block_selection.h"
 #include "editor/tools/panel_erase_tool.h"
@@ -39,7 +40,7 @@ constexpr std::uint8_t MultiplierColumn = 45;
 constexpr int ReducedScale = 4;
 
 std::span<std::uint8_t> TextBuffer(Editor& editor) {
-  return editor.machine.memory().Span({editor.shell.memory.work_area, 0}, ImportedBytesMax);
+  return editor.machine.memory().Span({editor.memory.work_area, 0}, ImportedBytesMax);
 }
 
 // Reads the remembered file's first 24,000 bytes into the work area: the byte count, 0 when the
@@ -65,7 +66,7 @@ Marked MarkSafetyBlock(Editor& editor, PanelBlock& block) {
     ui::Print(editor, BlockPrompt);
     if (tools::SelectBlock(editor) == tools::BlockResult::Abandoned) return Marked::Esc;
     tools::ErasePanelBlock(editor);
-    const surface::ScreenPoint anchor = editor.tools.block.anchor;
+    const surface::ScreenPoint anchor = editor.surface.block.anchor;
     const surface::ScreenPoint cursor = editor.surface.cursor.target;
     if (anchor.x == cursor.x || anchor.y == cursor.y) {
       ui::ClearStatusLine(editor);
@@ -88,7 +89,7 @@ void ImportRun(Editor& editor, Start start) {
   // alphabets: the text is set in the current alphabet.
   TextState& text = editor.text;
   text.alphabet = std::min(text.alphabet, text.alphabet_count);
-  SelectAlphabet(text, FontAreaOf(editor));
+  SelectCurrentAlphabet(editor);
   const navigation::PanelModeEntry entry = navigation::EnterPanelMode(editor);
   navigation::ClipToReducedView(editor);
   ImportState& import = editor.text_import;
@@ -159,10 +160,10 @@ void ChangeImportFont(Editor& editor) {
   if (LoadFont(editor) != FontResult::Loaded) return;
   TextState& text = editor.text;
   text.alphabet = AskDigit(editor, AlphabetPrompt, AlphabetColumn, text.alphabet_count);
-  SelectAlphabet(text, FontAreaOf(editor));
+  SelectCurrentAlphabet(editor);
   text.mx = AskDigit(editor, WidthPrompt, MultiplierColumn, '3');
   text.my = AskDigit(editor, HeightPrompt, MultiplierColumn, '3');
-  SelectAlphabet(text, FontAreaOf(editor));
+  SelectCurrentAlphabet(editor);
 }
 
 }  // namespace editor::text

@@ -9,15 +9,6 @@ namespace editor::text {
 constexpr std::size_t FontNameChars = 16;
 constexpr std::size_t LastFontNameChars = 24;
 
-// Where text typed in place may run: window columns and screen pixel columns. The panel format
-// resets it to the whole width.
-struct ParagraphRange {
-  std::uint8_t first_window_column = 0;
-  std::uint8_t last_window_column = 4;
-  std::int16_t first_pixel_column = 0;
-  std::int16_t last_pixel_column = 639;
-};
-
 // The text state shared by the text tools: the alphabet in use, its magnifications and the
 // values derived from its descriptor in the font area.
 struct TextState {
@@ -46,7 +37,6 @@ struct TextState {
     return blank;
   }();
 
-  ParagraphRange paragraph;
   // The text editor's INS: typing first shifts the rest of the line right. Kept between runs.
   bool insert = false;
 };

@@ -36,7 +36,7 @@ void PrintSecondary(Editor& editor, std::string_view text) {
 bool FirstCorner(Editor& editor) {
   for (;;) {
     PrintSecondary(editor, FirstCornerPrompt);
-    editor.shell.mouse_key = keys::F9;
+    editor.key_reader.mouse_key = keys::F9;
     platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Flush);
     // The key after the help window is read as it comes and dispatched without the prompt.
     while (key == keys::F1) {
@@ -46,7 +46,7 @@ bool FirstCorner(Editor& editor) {
     }
     if (IsEsc(key)) return false;
     if (IsEnter(key)) {
-      editor.tools.block.anchor = editor.surface.cursor.target;
+      editor.surface.block.anchor = editor.surface.cursor.target;
       return true;
     }
     if (IsPlus(key) || IsExtended(key)) navigation::CommonKeys(editor, key);
@@ -63,7 +63,7 @@ void EndSecondCorner(Editor& editor) {
 
 // Phase 2: the rubber band follows the cursor until Enter (true) or Esc (false).
 bool SecondCorner(Editor& editor, BandDrawer draw_band) {
-  BlockState& block = editor.tools.block;
+  surface::BlockState& block = editor.surface.block;
   block.horizontal_gap = 2;
   block.vertical_gap = 1;
   PrintSecondary(editor, SecondaryBlank);
@@ -75,7 +75,7 @@ bool SecondCorner(Editor& editor, BandDrawer draw_band) {
   bool next_read_normal = false;
   for (;;) {
     editor.key_reader.mouse.no_resync = true;
-    editor.shell.mouse_key = keys::Tab;
+    editor.key_reader.mouse_key = keys::Tab;
     key = ui::ReadKey(editor, next_read_normal ? ui::KeyMode::Normal : ui::KeyMode::Flush);
     next_read_normal = false;
     draw_band(editor);
@@ -85,7 +85,7 @@ bool SecondCorner(Editor& editor, BandDrawer draw_band) {
     }
     if (IsEnter(key)) {
       EndSecondCorner(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       return true;
     }
     if (IsTab(key)) {
@@ -122,7 +122,7 @@ BlockResult SelectBlock(Editor& editor, BandDrawer draw_band) {
 }
 
 void DrawBlockOutline(Editor& editor) {
-  const BlockState& block = editor.tools.block;
+  const surface::BlockState& block = editor.surface.block;
   const surface::ScreenPoint cursor = editor.surface.cursor.target;
   surface::DrawRectangleOutline(editor, block.anchor.x, block.anchor.y, cursor.x, cursor.y,
                                 {block.horizontal_gap, block.vertical_gap});
@@ -130,7 +130,7 @@ void DrawBlockOutline(Editor& editor) {
 
 void SwapBlockCorner(Editor& editor) {
   surface::CursorState& cursor = editor.surface.cursor;
-  surface::ScreenPoint& anchor = editor.tools.block.anchor;
+  surface::ScreenPoint& anchor = editor.surface.block.anchor;
   surface::DrawCursor(editor);
   const bool exchange_y =
       cursor.target.x < anchor.x ? anchor.y >= cursor.target.y : cursor.target.y >= anchor.y;
@@ -146,7 +146,7 @@ void SwapBlockCorner(Editor& editor) {
 
 void ShowBlockSize(Editor& editor) {
   if (editor.key_reader.SilentPlayback()) return;
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   const surface::ScreenPoint cursor = editor.surface.cursor.target;
   int width = std::abs(cursor.x - anchor.x);
   int height = std::abs(cursor.y - anchor.y);
@@ -162,7 +162,7 @@ void ShowBlockSize(Editor& editor) {
 }
 
 void ClearScreenBlock(Editor& editor) {
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   const surface::ScreenPoint cursor = editor.surface.cursor.target;
   surface::ClearScreenRectangle(editor, anchor.x, anchor.y, cursor.x, cursor.y);
 }

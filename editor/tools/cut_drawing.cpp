@@ -17,7 +17,7 @@ CutBytes CutOf(Editor& editor) { return editor.cut.buffer; }
 }  // namespace
 
 void CaptureCut(Editor& editor) {
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   const surface::ScreenPoint cursor = editor.surface.cursor.target;
   const CutBlock block{std::min(anchor.x, cursor.x), std::max(anchor.x, cursor.x),
                        std::min(anchor.y, cursor.y), std::max(anchor.y, cursor.y)};
@@ -26,7 +26,7 @@ void CaptureCut(Editor& editor) {
 
 void KeepCutOnScreen(Editor& editor) {
   surface::CursorState& cursor = editor.surface.cursor;
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   const formats::CutHeader header = CutHeaderOf(CutOf(editor));
   surface::DrawCursor(editor);
   cursor.target = {static_cast<std::int16_t>(anchor.x + header.width_less_one),
@@ -34,7 +34,7 @@ void KeepCutOnScreen(Editor& editor) {
   cursor.block_in_progress = true;
   navigation::ScrollToCursor(editor);
   cursor.block_in_progress = false;
-  cursor.target = editor.tools.block.anchor;
+  cursor.target = editor.surface.block.anchor;
   cursor.drawn = cursor.target;
   surface::DrawCursor(editor);
 }
@@ -44,7 +44,7 @@ void DrawCutAt(Editor& editor) {
   if (!panel_mode) KeepCutOnScreen(editor);
   const CutBytes cut = CutOf(editor);
   if (CutHeaderOf(cut).Empty()) return;
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   AlignCut(cut, static_cast<std::uint8_t>(anchor.x & 7));
   const formats::CutHeader header = CutHeaderOf(cut);
   const surface::ClipWindow& clip = editor.surface.drawing.clip;
@@ -68,7 +68,7 @@ void DrawCutAt(Editor& editor) {
 void LayCutOnTop(Editor& editor) {
   surface::CursorState& cursor = editor.surface.cursor;
   const surface::ClipWindow& clip = editor.surface.drawing.clip;
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   const formats::CutHeader header = CutHeaderOf(CutOf(editor));
   surface::DrawCursor(editor);
   cursor.target = {

@@ -16,13 +16,13 @@ namespace keys = platform::keys;
 
 Placement PlaceCut(Editor& editor, int help_page) {
   for (;;) {
-    editor.tools.block.anchor = editor.surface.cursor.target;
+    editor.surface.block.anchor = editor.surface.cursor.target;
     DrawCutAt(editor);
     for (;;) {
       const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
       if (IsEnter(key)) {
         if (editor.surface.cursor.mixing != 'M') LayCutOnTop(editor);
-        editor.shell.drawing_modified = true;
+        editor.files.drawing_modified = true;
         return Placement::Fixed;
       }
       if (key == keys::AltF9) {

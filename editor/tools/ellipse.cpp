@@ -55,7 +55,7 @@ void EllipsePoints(surface::ScreenPoint anchor, surface::ScreenPoint cursor, Plo
 }
 
 void DrawEllipseInBlock(Editor& editor) {
-  EllipsePoints(editor.tools.block.anchor, editor.surface.cursor.target,
+  EllipsePoints(editor.surface.block.anchor, editor.surface.cursor.target,
                 [&](int x, int y) { surface::PlotPixel(editor, x, y); });
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/key_kinds.h"
 #include "editor/surface/pixels.h"
 #include "editor/surface/screen_blocks.h"
 #include "editor/surface/screen_window.h"
@@ -69,7 +70,7 @@ int SelectHatch(Editor& editor, int choice) {
     ToggleFrame(editor, choice);
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     ToggleFrame(editor, choice);
-    if (platform::KeyChar(key) == 0x0D) return choice;
+    if (IsEnter(key)) return choice;
     if (key == keys::Up && choice - ChoicesPerRow >= 0) choice -= ChoicesPerRow;
     if (key == keys::Down && choice + ChoicesPerRow < HatchChoiceCount) choice += ChoicesPerRow;
     if (key == keys::Left && choice - 1 >= 0) choice -= 1;

@@ -14,7 +14,7 @@ void InvertTool(Editor& editor) {
     ui::Print(editor, "INVERTER:  Defina bloco");
     if (SelectBlock(editor) == BlockResult::Abandoned) return;
     surface::DrawCursor(editor);
-    const surface::ScreenPoint anchor = editor.tools.block.anchor;
+    const surface::ScreenPoint anchor = editor.surface.block.anchor;
     const surface::ScreenPoint cursor = editor.surface.cursor.target;
     surface::InvertBlock(editor, anchor.x, anchor.y, cursor.x, cursor.y);
     surface::DrawCursor(editor);

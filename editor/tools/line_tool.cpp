@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/history/undo_keys.h"
+#include "editor/key_kinds.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/navigation/indicators.h"
 #include "editor/surface/cursor.h"
@@ -25,11 +26,6 @@ constexpr std::uint8_t StyleColumn = 37;
 constexpr std::string_view StartPrompt = "Linha: [ENTER]-Inicio  [F2]-Estilo";
 constexpr std::string_view EndPrompt = "Linha: [ENTER]-Fixa               ";
 
-bool IsEsc(platform::KeyWord key) { return platform::KeyChar(key) == 0x1B; }
-bool IsEnter(platform::KeyWord key) { return platform::KeyChar(key) == 0x0D; }
-bool IsExtended(platform::KeyWord key) { return platform::KeyChar(key) == 0; }
-bool IsPlus(platform::KeyWord key) { return platform::KeyChar(key) == '+'; }
-
 void PrintStyleText(Editor& editor) {
   ui::SetCursor(editor, ui::StatusRow, StyleColumn);
   ui::Print(editor, ui::menus::Estilo.Item(editor.tools.current_style));
@@ -38,7 +34,7 @@ void PrintStyleText(Editor& editor) {
 // F2 in either line tool: the ESTILO menu; a style chosen becomes the remembered line-tool style
 // and the current one, and its name is shown again.
 void ChangeLineToolStyle(Editor& editor) {
-  if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
+  if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor, ui::LineStyles::All)) {
     editor.tools.line_tool_style = *style;
     editor.tools.current_style = *style;
   }
@@ -55,15 +51,19 @@ void ToggleBand(Editor& editor) {
 
 enum class LineEnd { Drawn, Abandoned };
 
+// Where the second point is taken: on the screen (TELA) or on the reduced view (PAINEL).
+enum class LinePlace { Screen, ReducedView };
+
 // Phase 2: from the anchor at the cursor target, the band follows the cursor until Enter lays
 // the line (on the screen) or takes it away for the caller to lay into the panel (on the
 // reduced view), or Esc removes it. The reduced view has no paging.
-LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
+LineEnd SecondPoint(Editor& editor, LinePlace place) {
+  const bool on_reduced_view = place == LinePlace::ReducedView;
   ui::SetCursor(editor, ui::StatusRow, 0);
   ui::Print(editor, EndPrompt);
   surface::CursorState& cursor = editor.surface.cursor;
   cursor.block_in_progress = true;
-  editor.tools.block.anchor = cursor.target;
+  editor.surface.block.anchor = cursor.target;
   for (;;) {
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEsc(key)) {
@@ -73,7 +73,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
     }
     if (IsEnter(key) && on_reduced_view) {
       ToggleBand(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       cursor.block_in_progress = false;
       return LineEnd::Drawn;
     }
@@ -84,7 +84,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
       DrawStyledLine(editor);
       editor.surface.drawing.plot_mode = surface::PlotMode::Xor;
       surface::DrawCursor(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       cursor.block_in_progress = false;
       return LineEnd::Drawn;
     }
@@ -107,9 +107,9 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
 
     ToggleBand(editor);
     if (key == keys::F1) {
-      const surface::ScreenPoint anchor = editor.tools.block.anchor;
+      const surface::ScreenPoint anchor = editor.surface.block.anchor;
       ui::ShowHelp(editor, ui::help_page::ScreenLineSecondPhase);
-      editor.tools.block.anchor = anchor;
+      editor.surface.block.anchor = anchor;
       ToggleBand(editor);
     } else if (key == keys::F9) {
       ToggleBand(editor);  // no paging while the line is open
@@ -127,7 +127,7 @@ LineEnd SecondPoint(Editor& editor, bool on_reduced_view) {
 // for four panel pixels from the view's left edge.
 void LayLineIntoPanel(Editor& editor) {
   surface::CursorState& cursor = editor.surface.cursor;
-  surface::ScreenPoint& anchor = editor.tools.block.anchor;
+  surface::ScreenPoint& anchor = editor.surface.block.anchor;
   const surface::ScreenPoint screen_end = cursor.target;
   const int left = editor.surface.format.reduced_view_left;
   auto to_panel = [left](surface::ScreenPoint point) {
@@ -158,11 +158,11 @@ void PanelLineTool(Editor& editor) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, StartPrompt);
     PrintStyleText(editor);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
-        if (SecondPoint(editor, true) == LineEnd::Drawn) LayLineIntoPanel(editor);
+        if (SecondPoint(editor, LinePlace::ReducedView) == LineEnd::Drawn) LayLineIntoPanel(editor);
         break;
       }
       if (IsEsc(key)) return;
@@ -194,11 +194,11 @@ void ScreenLineTool(Editor& editor) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, StartPrompt);
     PrintStyleText(editor);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
-        if (SecondPoint(editor, false) == LineEnd::Drawn)
+        if (SecondPoint(editor, LinePlace::Screen) == LineEnd::Drawn)
           break;  // the prompt again, for the next line
         return leave();
       }

@@ -41,7 +41,7 @@ Placement CarryBlock(Editor& editor) {
 }  // namespace
 
 MoveOutcome LiftAndPlace(Editor& editor, MoveKind kind) {
-  editor.shell.mouse_key = keys::F9;
+  editor.key_reader.mouse_key = keys::F9;
   const CutBuffer saved = editor.cut.buffer;
   auto give_back = [&](MoveOutcome outcome) {
     editor.cut.buffer = saved;
@@ -53,7 +53,7 @@ MoveOutcome LiftAndPlace(Editor& editor, MoveKind kind) {
   if (SelectBlock(editor) == BlockResult::Abandoned) return give_back({});
 
   surface::CursorState& cursor = editor.surface.cursor;
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   MoveOutcome outcome;
   outcome.source = {std::min(anchor.x, cursor.target.x), std::max(anchor.x, cursor.target.x),
                     std::min(anchor.y, cursor.target.y), std::max(anchor.y, cursor.target.y)};

@@ -72,11 +72,11 @@ void ConfirmFill(Editor& editor) {
   for (;;) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, ConfirmPrompt);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEnter(key)) {
       surface::StoreScreen(editor);
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       return;
     }
     if (IsEsc(key)) {

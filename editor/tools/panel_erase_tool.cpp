@@ -21,7 +21,7 @@ void PanelEraseTool(Editor& editor) {
 }
 
 void ErasePanelBlock(Editor& editor) {
-  const surface::ScreenPoint anchor = editor.tools.block.anchor;
+  const surface::ScreenPoint anchor = editor.surface.block.anchor;
   const surface::ScreenPoint cursor = editor.surface.cursor.target;
   surface::DrawCursor(editor);
   ClearScreenBlock(editor);

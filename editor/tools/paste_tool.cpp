@@ -27,7 +27,7 @@ void PasteTool(Editor& editor) {
   for (;;) {
     ui::ClearStatusLine(editor);
     ui::Print(editor, TakePrompt);
-    editor.shell.mouse_key = keys::F9;
+    editor.key_reader.mouse_key = keys::F9;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEsc(key)) return;

@@ -30,24 +30,25 @@ std::optional<std::uint32_t> LeadingNumber(std::string_view text) {
   return value;
 }
 
-std::string_view RecordField(const files::ConfigurationArea& area, int record, std::size_t at,
+std::string_view RecordField(const formats::ConfigurationArea& area, int record, std::size_t at,
                              std::size_t length) {
-  const std::size_t start = files::configuration_field::Records +
-                            static_cast<std::size_t>(record - 1) * files::ConfigurationRecordBytes;
+  const std::size_t start =
+      formats::configuration_field::Records +
+      static_cast<std::size_t>(record - 1) * formats::ConfigurationRecordBytes;
   return {reinterpret_cast<const char*>(area.data()) + start + at, length};
 }
 
 // The 1-based record that the panel's configuration name picks.
-int ChosenRecord(const files::ConfigurationArea& area, const formats::PanelHeader& header) {
+int ChosenRecord(const formats::ConfigurationArea& area, const formats::PanelHeader& header) {
   const int count =
-      std::min<int>(area[files::configuration_field::Count], files::MaxConfigurations);
+      std::min<int>(area[formats::configuration_field::Count], formats::MaxConfigurations);
   const std::string_view wanted(
       reinterpret_cast<const char*>(header.data()) + formats::header_field::Configuration,
       NameChars);
   for (int record = 1; record <= count; ++record) {
     if (RecordField(area, record, 0, NameChars) == wanted) return record;
   }
-  const int current = area[files::configuration_field::CurrentNumber];
+  const int current = area[formats::configuration_field::CurrentNumber];
   return current >= 1 && current < count ? current : 1;
 }
 
@@ -61,7 +62,7 @@ std::uint32_t Magnification(const formats::PanelHeader& header, std::size_t at,
 
 }  // namespace
 
-PrintScales ActivePrintScales(const files::ConfigurationArea& area,
+PrintScales ActivePrintScales(const formats::ConfigurationArea& area,
                               const formats::PanelHeader& header) {
   const int record = ChosenRecord(area, header);
   std::uint32_t hp = BuiltInHp;

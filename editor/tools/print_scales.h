@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/files/configuration_area.h"
+#include "formats/configuration_area.h"
 #include "formats/panel_header.h"
 
 // How many panel pixels make a metre of print: what the block size readout divides by.
@@ -28,7 +28,7 @@ constexpr std::uint16_t PrintScale(std::uint32_t dots_per_inch, std::uint32_t ma
 // from its HP and VP fields and the header's MX and MY, exchanged when the print side is "S".
 // A field that does not read as a number in its range keeps the built-in value (HP 120,
 // VP 72, MX and MY 1).
-PrintScales ActivePrintScales(const files::ConfigurationArea& area,
+PrintScales ActivePrintScales(const formats::ConfigurationArea& area,
                               const formats::PanelHeader& header);
 
 // The readout of a block `width` by `height` panel pixels: "[wwww,hhhh]", the millimetres of

@@ -14,8 +14,8 @@ void RectangleTool(Editor& editor) {
     ui::Print(editor, "RETANGULO:  Defina bloco");
     if (SelectBlock(editor) == BlockResult::Abandoned) return;
     surface::DrawCursor(editor);
-    editor.tools.block.horizontal_gap = 0;
-    editor.tools.block.vertical_gap = 0;
+    editor.surface.block.horizontal_gap = 0;
+    editor.surface.block.vertical_gap = 0;
     drawing.plot_mode =
         editor.surface.cursor.mixing == 'M' ? surface::PlotMode::Xor : surface::PlotMode::Or;
     DrawBlockOutline(editor);

@@ -26,7 +26,7 @@ bool BeyondOneEdge(const LineEnds& line, const surface::ClipWindow& clip) {
 }  // namespace
 
 void DrawStyledLine(Editor& editor) {
-  const surface::ScreenPoint start = editor.tools.block.anchor;
+  const surface::ScreenPoint start = editor.surface.block.anchor;
   const surface::ScreenPoint end = editor.surface.cursor.target;
   const LineEnds line{start.x, start.y, end.x, end.y};
   const auto style = static_cast<LineStyle>(editor.tools.current_style);
@@ -35,6 +35,11 @@ void DrawStyledLine(Editor& editor) {
   } else if (!BeyondOneEdge(line, editor.surface.drawing.clip)) {
     RasteriseStyledLine(line, style, [&](int x, int y) { surface::PlotPixel(editor, x, y); });
   }
+}
+
+void DropArrowStyle(Editor& editor) {
+  if (editor.tools.general_style >= static_cast<std::uint8_t>(LineStyle::SetaUnica))
+    editor.tools.general_style = LineStyleMedia;
 }
 
 }  // namespace editor::tools

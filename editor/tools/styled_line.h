@@ -11,4 +11,8 @@ namespace editor::tools {
 // points coincide draws nothing.
 void DrawStyledLine(Editor& editor);
 
+// For a tool that draws in the remembered general style but has no arrowheads (the trail,
+// symbol tracing): an arrow style remembered there becomes Media.
+void DropArrowStyle(Editor& editor);
+
 }  // namespace editor::tools

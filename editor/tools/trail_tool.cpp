@@ -39,10 +39,10 @@ void ActiveTrail(Editor& editor) {
   PrintPrompt(editor, ActivePrompt);
   surface::CursorState& cursor = editor.surface.cursor;
   for (;;) {
-    editor.tools.block.anchor = cursor.target;
+    editor.surface.block.anchor = cursor.target;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Flush);
     if (IsEsc(key)) {
-      editor.shell.drawing_modified = true;
+      editor.files.drawing_modified = true;
       return;
     }
     if (key == keys::F1) {
@@ -69,6 +69,7 @@ void ActiveTrail(Editor& editor) {
 }  // namespace
 
 void TrailTool(Editor& editor) {
+  DropArrowStyle(editor);
   ToolsState& tools = editor.tools;
   surface::CursorState& cursor = editor.surface.cursor;
   tools.current_style = tools.general_style;
@@ -78,7 +79,7 @@ void TrailTool(Editor& editor) {
 
   for (;;) {
     PrintPrompt(editor, InactivePrompt);
-    editor.shell.mouse_key = keys::F2;
+    editor.key_reader.mouse_key = keys::F2;
     for (;;) {
       const platform::KeyWord key = history::ReadKeyBetweenFigures(editor, ui::KeyMode::Normal);
       if (IsEnter(key)) {
@@ -91,7 +92,8 @@ void TrailTool(Editor& editor) {
         return;
       }
       if (key == keys::F2) {
-        if (const std::optional<std::uint8_t> style = ui::ChooseLineStyle(editor)) {
+        if (const std::optional<std::uint8_t> style =
+                ui::ChooseLineStyle(editor, ui::LineStyles::WithoutArrows)) {
           tools.general_style = *style;
           tools.current_style = *style;
         }

@@ -175,7 +175,7 @@ platform::KeyWord EditArea(Editor& editor) {
   ui::ClearStatusLine(editor);
   ui::Print(editor, EditPrompt);
   for (;;) {
-    editor.shell.mouse_key = keys::F3;
+    editor.key_reader.mouse_key = keys::F3;
     const platform::KeyWord key = ui::ReadKey(editor, ui::KeyMode::Normal);
     if (IsEsc(key) || IsEnter(key)) {
       ToggleCellCursor(editor);
@@ -212,7 +212,7 @@ void ZoomArea(Editor& editor) {
                                           static_cast<std::int16_t>(centre.y + AreaHalfHeight)};
   surface::DrawCursor(editor);
   cursor.scroll_lock = true;
-  editor.tools.block.anchor = top_left;
+  editor.surface.block.anchor = top_left;
   cursor.target = bottom_right;
   tools::CaptureCut(editor);
   const platform::KeyWord key = EditArea(editor);
@@ -222,14 +222,14 @@ void ZoomArea(Editor& editor) {
     // The edited pixels replace the area: cleared, then the cut XORed onto it with the cursor
     // drawn, as the cut drawing expects.
     surface::LoadScreen(editor);
-    editor.tools.block.anchor = top_left;
+    editor.surface.block.anchor = top_left;
     cursor.target = bottom_right;
     tools::ClearScreenBlock(editor);
     cursor.target = top_left;
     cursor.drawn = top_left;
     surface::DrawCursor(editor);
     tools::DrawCutAt(editor);
-    editor.shell.drawing_modified = true;
+    editor.files.drawing_modified = true;
   } else {
     cursor.target = top_left;
     cursor.drawn = top_left;

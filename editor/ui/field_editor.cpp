@@ -24,13 +24,13 @@ class FieldMouse {
   explicit FieldMouse(Editor& editor)
       : editor_(editor),
         saved_no_vertical_(editor.key_reader.mouse.no_vertical),
-        saved_key_(editor.shell.mouse_key) {
+        saved_key_(editor.key_reader.mouse_key) {
     editor.key_reader.mouse.no_vertical = true;
-    editor.shell.mouse_key = platform::keys::F1;
+    editor.key_reader.mouse_key = platform::keys::F1;
   }
   ~FieldMouse() {
     editor_.key_reader.mouse.no_vertical = saved_no_vertical_;
-    editor_.shell.mouse_key = saved_key_;
+    editor_.key_reader.mouse_key = saved_key_;
   }
   FieldMouse(const FieldMouse&) = delete;
   FieldMouse& operator=(const FieldMouse&) = delete;
@@ -100,8 +100,8 @@ std::string OpenField::ListChoice() {
   }
   if (request_.list != FieldList::Directory) return {};
   std::string search_name;
-  if (request_.prefix == ListPrefix::Route) search_name = editor_.files.route;
-  if (request_.prefix == ListPrefix::HomeDirectory) search_name = editor_.shell.home_directory;
+  if (request_.prefix == ListPrefix::Route) search_name = editor_.paths.route;
+  if (request_.prefix == ListPrefix::HomeDirectory) search_name = editor_.paths.home_directory;
   search_name += request_.pattern;
   const std::uint8_t choice = CollectDirectory(editor_, search_name, ListMode::Select);
   const std::optional<ListName> name = ChosenName(editor_.list, choice);

@@ -292,7 +292,7 @@ void BrowseDirectory(Editor& editor) {
   editor.list.names.fill(BlankListName());
   ClearStatusLine(editor);
   Print(editor, BrowsePrompt);
-  const std::string start = editor.files.route + "*.*";
+  const std::string start = editor.paths.route + "*.*";
   FieldRequest request;
   request.column = BrowseFieldColumn;
   request.length = BrowseFieldChars;

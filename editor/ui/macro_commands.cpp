@@ -78,6 +78,12 @@ void RememberMacroName(MacroSettings& macro, std::string_view name) {
 
 }  // namespace
 
+void SetMacroState(Editor& editor, MacroState state) {
+  editor.key_reader.macro.state = state;
+  editor.surface.feedback =
+      state == MacroState::SilentPlaying ? surface::Feedback::Hidden : surface::Feedback::Shown;
+}
+
 std::span<std::uint8_t> MacroBufferOf(Editor& editor) {
   const std::uint16_t segment = editor.key_reader.macro.buffer_segment;
   if (segment == 0) return {};
@@ -86,7 +92,7 @@ std::span<std::uint8_t> MacroBufferOf(Editor& editor) {
 
 void StopRecording(Editor& editor) {
   MacroSettings& macro = editor.key_reader.macro;
-  macro.state = MacroState::Off;
+  SetMacroState(editor, MacroState::Off);
   BufferRelease release(editor);
   ClearStatusLine(editor);
   Print(editor, SavePrompt);
@@ -101,7 +107,7 @@ void StopRecording(Editor& editor) {
 void EndPlayback(Editor& editor) {
   MacroSettings& macro = editor.key_reader.macro;
   const bool silent = macro.state == MacroState::SilentPlaying;
-  macro.state = MacroState::Off;
+  SetMacroState(editor, MacroState::Off);
   macro.silent_request = false;
   FreeMacroBuffer(editor);
   // Nothing of a silent playback was shown: the restart redraws the screen from the panel.
@@ -114,7 +120,7 @@ bool ToggleMacroRecording(Editor& editor) {
     case MacroState::Off:
       if (!ClaimMacroBuffer(editor)) return false;
       macro.position = 0;
-      macro.state = MacroState::Recording;
+      SetMacroState(editor, MacroState::Recording);
       editor.key_reader.mouse.active = false;
       ClearStatusLine(editor);
       Print(editor, RecordingOnMessage);
@@ -130,9 +136,9 @@ bool ToggleMacroRecording(Editor& editor) {
   return false;
 }
 
-bool PlayMacroFile(Editor& editor, bool silent) {
+bool PlayMacroFile(Editor& editor, Playback playback) {
   MacroSettings& macro = editor.key_reader.macro;
-  if (silent) macro.silent_request = true;
+  if (playback == Playback::Silent) macro.silent_request = true;
   const MacroState state_before = macro.state;
   if (state_before == MacroState::Off && !ClaimMacroBuffer(editor)) {
     macro.silent_request = false;
@@ -189,7 +195,7 @@ bool PlayMacroFile(Editor& editor, bool silent) {
     return false;
   }
   // Inside a playback a cancelled prompt plays the same buffer again from its start.
-  macro.state = macro.silent_request ? MacroState::SilentPlaying : MacroState::Playing;
+  SetMacroState(editor, macro.silent_request ? MacroState::SilentPlaying : MacroState::Playing);
   macro.position = 0;
   release.Keep();
   return true;

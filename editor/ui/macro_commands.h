@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "editor/ui/key_reader_state.h"
+
 namespace editor {
 struct Editor;
 }
@@ -16,17 +18,24 @@ constexpr std::string_view SavePrompt = "Gravar Macro [u:\\rota\\nome.mac] : ";
 constexpr std::string_view ReadPrompt = "Ler Macro [u:\\rota\\nome.mac] : ";
 constexpr std::string_view TooLongMessage = "Macro maior que 20000 bytes.  Tecle [ENTER].\a";
 
+// The one way the macro state changes: a silent playback also hides the surface's feedback (the
+// cursor and the dotted rubber band), any other state shows it.
+void SetMacroState(Editor& editor, MacroState state);
+
 // Alt+F5: starts a recording when none runs (claiming the buffer, switching the mouse off and
 // waiting for a key after "MACRO-COMANDOS: Ligado"), stops one with the save prompt, and does
 // nothing during a playback. True when recording is now on.
 bool ToggleMacroRecording(Editor& editor);
 
-// Alt+F6 (`silent` false) and Alt+F8 (`silent` true): the read prompt, then the file is read
+// Whether a macro plays with the screen shown (Alt+F6) or silently (Alt+F8).
+enum class Playback : std::uint8_t { Shown, Silent };
+
+// Alt+F6 (Shown) and Alt+F8 (Silent): the read prompt, then the file is read
 // into the buffer and played from its start. A recording running meanwhile stops with the save
 // prompt instead. Inside a playing macro this chains to the named file; a file that cannot be
 // read (or is longer than 20,000 bytes, which is refused) ends that playback. True when a
 // playback started.
-bool PlayMacroFile(Editor& editor, bool silent);
+bool PlayMacroFile(Editor& editor, Playback playback);
 
 // Ends a recording: the save prompt writes the recorded keys when a name is given, and the
 // buffer is given back either way. Also run when the buffer fills.

@@ -98,7 +98,7 @@ platform::KeyWord ReadMouseKey(Editor& editor) {
     }
     if (device.TakePresses(MouseButton::Left) != 0) return platform::keys::Enter;
     if (device.TakePresses(MouseButton::Right) != 0) return platform::keys::Esc;
-    if (device.TakePresses(MouseButton::Middle) != 0) return editor.shell.mouse_key;
+    if (device.TakePresses(MouseButton::Middle) != 0) return editor.key_reader.mouse_key;
     if (keyboard.BiosKeyWaiting()) return keyboard.BiosReadKey();
     device.WaitForActivity();
   }

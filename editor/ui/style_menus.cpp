@@ -6,9 +6,9 @@
 
 namespace editor::ui {
 
-std::optional<std::uint8_t> ChooseLineStyle(Editor& editor) {
+std::optional<std::uint8_t> ChooseLineStyle(Editor& editor, LineStyles offered) {
   MenuDescriptor estilo = menus::Estilo;
-  estilo.item_count = editor.menu.estilo_items;
+  estilo.item_count = static_cast<std::uint8_t>(offered);
   const std::uint8_t choice = PopUpMenu(editor, estilo, hot_letters::Estilo);
   if (choice < 1 || choice > estilo.item_count) return std::nullopt;
   return choice;

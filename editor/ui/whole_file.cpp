@@ -41,7 +41,7 @@ class HiddenCursor {
 
 std::string FullFileName(const Editor& editor, std::string_view entered_name) {
   if (entered_name.find(':') != std::string_view::npos) return std::string(entered_name);
-  return editor.files.route + std::string(entered_name);
+  return editor.paths.route + std::string(entered_name);
 }
 
 void ShowAndWait(Editor& editor, std::string_view message) {
@@ -115,8 +115,8 @@ LoadedFile LoadWholeFile(Editor& editor, std::string_view entered_name,
 }
 
 bool WriteBlockFile(Editor& editor, std::string_view entered_name,
-                    std::span<const std::uint8_t> memory, std::size_t length,
-                    WrittenLength written, ExistingFile existing) {
+                    std::span<const std::uint8_t> memory, std::size_t length, WrittenLength written,
+                    ExistingFile existing) {
   HiddenCursor cursor(editor, true);
   ui::ClearStatusLine(editor);
   platform::DosFiles& files = editor.machine.files();

@@ -7,17 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/files/configuration_area.h"
 #include "editor/files/configuration_file.h"
-#include "editor/files/configuration_records.h"
 #include "editor/files/printer_configuration.h"
+#include "formats/configuration_area.h"
+#include "formats/configuration_records.h"
 #include "fuzz_harness.h"
 
 namespace {
 
 namespace files = editor::files;
 
-void CheckParameters(const files::PrintParameters& parameters) {
+void CheckParameters(const formats::PrintParameters& parameters) {
   fuzz::Check(parameters.mx >= 1 && parameters.mx <= 20);
   fuzz::Check(parameters.my >= 1 && parameters.my <= 40);
   fuzz::Check(parameters.dh_length == 2 || parameters.dh_length == 3);
@@ -29,22 +29,22 @@ void CheckParameters(const files::PrintParameters& parameters) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
-  editor.files.configurations = files::BuiltInConfigurationArea();
-  fuzz::ScratchDirectory::Get().Write(files::ConfigurationFileName, {data, size});
+  editor.files.configurations = formats::BuiltInConfigurationArea();
+  fuzz::ScratchDirectory::Get().Write(formats::ConfigurationFileName, {data, size});
   files::LoadConfigurationFile(editor);
 
-  files::ConfigurationArea& area = editor.files.configurations;
-  fuzz::Check(files::IsUsableConfigurationArea(area));
-  const int count = files::ConfigurationCount(area);
+  formats::ConfigurationArea& area = editor.files.configurations;
+  fuzz::Check(formats::IsUsableConfigurationArea(area));
+  const int count = formats::ConfigurationCount(area);
   for (int number = 1; number <= count; ++number) {
-    const files::ConfigurationName name = files::RecordName(area, number);
+    const formats::ConfigurationName name = formats::RecordName(area, number);
     std::copy(name.begin(), name.end(),
               editor.files.panel_header.begin() + formats::header_field::Configuration);
-    editor.printing.parameters = {};
+    editor.printer.parameters = {};
     files::ApplyPrinterConfiguration(editor);
-    CheckParameters(editor.printing.parameters);
+    CheckParameters(editor.printer.parameters);
     // The configuration taken is the first of that name.
-    const auto taken = files::FindConfiguration(area, {name.data(), name.size()});
+    const auto taken = formats::FindConfiguration(area, {name.data(), name.size()});
     fuzz::Check(taken && *taken <= number);
   }
   return 0;

@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "editor/files/configuration_area.h"
-#include "editor/files/configuration_records.h"
+#include "formats/configuration_area.h"
+#include "formats/configuration_records.h"
 #include "fuzz_harness.h"
 
 namespace {
 
 namespace files = editor::files;
 
-files::FieldTexts Fields(std::array<std::string_view, files::FieldCount> values) {
+formats::FieldTexts Fields(std::array<std::string_view, formats::FieldCount> values) {
   static constexpr std::string_view Labels[] = {" DH=", " DV=", " NP=", " NR=", " HP=", " VP="};
-  files::FieldTexts fields;
+  formats::FieldTexts fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     std::string text = std::string(Labels[i]) + std::string(values[i]);
-    text.resize(files::FieldTextChars - 1, ' ');
+    text.resize(formats::FieldTextChars - 1, ' ');
     text += '$';
     std::copy(text.begin(), text.end(), fields[i].begin());
   }
@@ -26,9 +26,9 @@ files::FieldTexts Fields(std::array<std::string_view, files::FieldCount> values)
 }
 
 void SaveArea(fuzz::SeedDirectory& seeds, std::string_view name,
-              const files::ConfigurationArea& area) {
+              const formats::ConfigurationArea& area) {
   // The file holds the area and a zero tail.
-  std::array<std::uint8_t, files::ConfigurationFileBytes> file{};
+  std::array<std::uint8_t, formats::ConfigurationFileBytes> file{};
   std::copy(area.begin(), area.end(), file.begin());
   seeds.Save(name, file);
 }
@@ -36,11 +36,11 @@ void SaveArea(fuzz::SeedDirectory& seeds, std::string_view name,
 }  // namespace
 
 void fuzz::WriteSeeds(SeedDirectory& seeds) {
-  files::ConfigurationArea area = files::BuiltInConfigurationArea();
+  formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
   SaveArea(seeds, "builtin.cnf", area);
-  files::AddConfiguration(area, files::NormalisedName("HP-LASERJET"),
-                          Fields({"27,42,98", "27,65,8", "2400", "27,65,12", "300", "300"}));
-  files::AddConfiguration(area, files::NormalisedName("estreita"),
-                          Fields({"27,76", "1,2", "99999", "27,65,12,9", "51", "51"}));
+  formats::AddConfiguration(area, formats::NormalisedName("HP-LASERJET"),
+                            Fields({"27,42,98", "27,65,8", "2400", "27,65,12", "300", "300"}));
+  formats::AddConfiguration(area, formats::NormalisedName("estreita"),
+                            Fields({"27,76", "1,2", "99999", "27,65,12,9", "51", "51"}));
   SaveArea(seeds, "three.cnf", area);
 }

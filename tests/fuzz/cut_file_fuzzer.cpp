@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The preview, at a corner the header's own bytes pick, with the window at the panel's
   // corner (the preview scrolls it, and a run starts where no run before it left it).
   editor.surface.window = {0, 0};
-  editor.tools.block.anchor = {static_cast<std::int16_t>(header.rows % 640),
-                               static_cast<std::int16_t>(header.bytes_per_row % 192)};
-  editor.surface.cursor.target = editor.tools.block.anchor;
+  editor.surface.block.anchor = {static_cast<std::int16_t>(header.rows % 640),
+                                 static_cast<std::int16_t>(header.bytes_per_row % 192)};
+  editor.surface.cursor.target = editor.surface.block.anchor;
   tools::DrawCutAt(editor);
   return 0;
 }

@@ -74,7 +74,7 @@ void FuzzEditor::Renew() {
   machine_->video().SetMode(6);
   editor::program::InstallHandlers(*editor_);
   // Directory searches (the file lists) put their records in the work area, as at start-up.
-  machine_->files().SetDiskTransferAddress({editor_->shell.memory.work_area, 0});
+  machine_->files().SetDiskTransferAddress({editor_->memory.work_area, 0});
 }
 
 void FuzzEditor::TypeKeys(std::string_view script) {

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Esc closes the list of macro files that the prompt opens; then the name.
   fuzz_editor.TypeKeys("Esc \"FUZZ\" Enter");
   try {
-    if (!ui::PlayMacroFile(editor, false)) {
+    if (!ui::PlayMacroFile(editor, ui::Playback::Shown)) {
       fuzz::Check(size > ui::MacroLimitBytes);
       return 0;
     }

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const formats::PanelHeader once = header;
   fuzz::Check(std::equal(read.begin() + header_field::Reserved, read.end(),
                          once.begin() + header_field::Reserved));
-  const files::PrintParameters& parameters = editor.printing.parameters;
+  const formats::PrintParameters& parameters = editor.printer.parameters;
   fuzz::Check(parameters.mx >= 1 && parameters.mx <= 20 && parameters.my >= 1 &&
               parameters.my <= 40);
   fuzz::Check(once[header_field::PrintSide] == 'S' || once[header_field::PrintSide] == 'N');

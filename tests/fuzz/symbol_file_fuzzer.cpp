@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Check(named == std::min(records, names.size()));
 
-  editor.tools.block.anchor = {100, 40};
+  editor.surface.block.anchor = {100, 40};
   editor.surface.cursor.target = {400, 160};
   symbols::DrawSymbols(editor, "*", Modes[size % 3]);
   return 0;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "../editor/symbols/symbol_records.h"
+#include "../editor/fixtures/symbol_records.h"
 #include "formats/symbol_record.h"
 #include "fuzz_harness.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/files/configuration_records.h"
+#include "formats/configuration_records.h"
 
 namespace tools::pages {
 namespace {
@@ -30,11 +30,11 @@ class ConfigurationLookupTest : public ::testing::Test {
 
   // An area with one more configuration, FINA with HP 240, written as `name` in `folder`.
   void WriteArea(const char* folder, const char* name) const {
-    editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
-    editor::files::FieldTexts fields = editor::files::RecordFields(area, 1);
+    formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
+    formats::FieldTexts fields = formats::RecordFields(area, 1);
     const std::string hp = " HP=240      $";
     std::copy(hp.begin(), hp.end(), fields[4].begin());
-    editor::files::AddConfiguration(area, editor::files::NormalisedName("FINA"), fields);
+    formats::AddConfiguration(area, formats::NormalisedName("FINA"), fields);
     std::ofstream(root_ / folder / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(area.data()),
                static_cast<std::streamsize>(area.size()));

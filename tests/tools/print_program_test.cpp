@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/files/configuration_area.h"
-#include "editor/files/configuration_records.h"
+#include "formats/configuration_area.h"
+#include "formats/configuration_records.h"
 #include "formats/panel_file.h"
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
@@ -36,17 +36,17 @@ std::array<char, 14> Field(std::string_view label, std::string_view value) {
   return field;
 }
 
-editor::files::FieldTexts Fields(std::string_view dh, std::string_view dv, std::string_view np,
-                                 std::string_view hp, std::string_view vp) {
+formats::FieldTexts Fields(std::string_view dh, std::string_view dv, std::string_view np,
+                           std::string_view hp, std::string_view vp) {
   return {Field("DH", dh),         Field("DV", dv), Field("NP", np),
           Field("NR", "27,65,12"), Field("HP", hp), Field("VP", vp)};
 }
 
 // The configurations the cases print with, beside the built-in DUPLA (ESC L, 120 x 72).
 std::vector<std::uint8_t> ConfigurationFile() {
-  using editor::files::AddConfiguration;
-  using editor::files::NormalisedName;
-  editor::files::ConfigurationArea area = editor::files::BuiltInConfigurationArea();
+  using formats::AddConfiguration;
+  using formats::NormalisedName;
+  formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
   AddConfiguration(area, NormalisedName("HP-LASERJET"),
                    Fields("27,76", "27,65,8", "960", "120", "72"));
   // ESC * 1 (120 dots per inch) in strips of 480 dots.
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> ConfigurationFile() {
   // A printer whose graphics command no ESC/P printer knows: FS G, 100 x 60 dots per inch.
   AddConfiguration(area, NormalisedName("OUTRA"), Fields("28,71", "28,65,8", "800", "100", "60"));
   std::vector<std::uint8_t> file(area.begin(), area.end());
-  file.resize(editor::files::ConfigurationFileBytes, 0);
+  file.resize(formats::ConfigurationFileBytes, 0);
   return file;
 }
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <vector>
 
-#include "editor/files/print_parameters.h"
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
+#include "formats/print_parameters.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
 #include "tools/pages/pdf_document.h"
@@ -60,13 +60,13 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
 
 PrintResolution ResolutionAsPrinted(const formats::PanelHeader& header,
                                     const std::optional<std::pair<double, double>>& dpi) {
-  using editor::files::ReadMagnification;
+  using formats::ReadMagnification;
   const int mx =
       ReadMagnification(HeaderChars(header, header_field::Mx, header_field::MagnificationBytes),
-                        editor::files::LargestMx, 1);
+                        formats::LargestMx, 1);
   const int my =
       ReadMagnification(HeaderChars(header, header_field::My, header_field::MagnificationBytes),
-                        editor::files::LargestMy, 1);
+                        formats::LargestMy, 1);
   const pages::NamedConfiguration configuration = PanelConfiguration(header, mx, my);
   const double hp = configuration.parameters.hp;
   const double vp = configuration.parameters.vp;

@@ -6,14 +6,14 @@
 #include <system_error>
 #include <vector>
 
-#include "editor/files/configuration_records.h"
+#include "formats/configuration_records.h"
 #include "platform/host_file.h"
 
 namespace tools::pages {
 namespace {
 
 namespace fs = std::filesystem;
-using editor::files::ConfigurationArea;
+using formats::ConfigurationArea;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -74,7 +74,7 @@ std::optional<fs::path> AnyCaseHomeThrough(const fs::path& folder) {
   return std::nullopt;
 }
 
-std::string Trimmed(const editor::files::ConfigurationName& name) {
+std::string Trimmed(const formats::ConfigurationName& name) {
   std::string text(name.begin(), name.end());
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -116,54 +116,50 @@ LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
     const std::optional<fs::path> file = FindInFolder(folder, "mik.cnf");
     if (!file) continue;
     std::vector<std::uint8_t> bytes;
-    if (!platform::ReadHostFile(*file, editor::files::ConfigurationAreaBytes, bytes).empty()) {
+    if (!platform::ReadHostFile(*file, formats::ConfigurationAreaBytes, bytes).empty()) {
       continue;
     }
     // As the editor loads it: a short file leaves the rest of the built-in image in place.
-    ConfigurationArea area = editor::files::BuiltInConfigurationArea();
+    ConfigurationArea area = formats::BuiltInConfigurationArea();
     std::copy(bytes.begin(), bytes.end(), area.begin());
-    if (editor::files::IsUsableConfigurationArea(area)) {
+    if (formats::IsUsableConfigurationArea(area)) {
       return {area, file->string()};
     }
   }
-  return {editor::files::BuiltInConfigurationArea(), "the built-in configuration"};
+  return {formats::BuiltInConfigurationArea(), "the built-in configuration"};
 }
 
 NamedConfiguration ConfigurationAt(const ConfigurationArea& area, int number, int mx, int my) {
-  using namespace editor::files;
+  using namespace formats;
   NamedConfiguration configuration;
   configuration.name = Trimmed(RecordName(area, number));
   configuration.laser = IsLaserConfiguration(configuration.name);
   PrintParameters& parameters = configuration.parameters;
   parameters.mx = static_cast<std::uint8_t>(mx);
   parameters.my = static_cast<std::uint8_t>(my);
-  const FieldTexts fields = RecordFields(area, number);
-  for (std::size_t i = 0; i < FieldCount; ++i) {
-    const std::string_view value(fields[i].data() + FieldLabelChars, FieldValueChars);
-    ParseField(static_cast<ConfigurationField>(i), value, parameters);
-  }
+  ParseRecordFields(RecordFields(area, number), parameters);
   return configuration;
 }
 
 std::optional<NamedConfiguration> FindNamedConfiguration(const ConfigurationArea& area,
                                                          std::string_view name) {
-  const editor::files::ConfigurationName wanted = editor::files::NormalisedName(name);
+  const formats::ConfigurationName wanted = formats::NormalisedName(name);
   const std::optional<int> number =
-      editor::files::FindConfiguration(area, std::string_view(wanted.data(), wanted.size()));
+      formats::FindConfiguration(area, std::string_view(wanted.data(), wanted.size()));
   if (!number) return std::nullopt;
   return ConfigurationAt(area, *number, 1, 1);
 }
 
 NamedConfiguration ConfigurationForPanel(ConfigurationArea area, std::string_view name, int mx,
                                          int my) {
-  return ConfigurationAt(area, editor::files::ChooseConfiguration(area, name), mx, my);
+  return ConfigurationAt(area, formats::ChooseConfiguration(area, name), mx, my);
 }
 
 std::string ConfigurationNames(const ConfigurationArea& area) {
   std::string names;
-  for (int number = 1; number <= editor::files::ConfigurationCount(area); ++number) {
+  for (int number = 1; number <= formats::ConfigurationCount(area); ++number) {
     if (!names.empty()) names += ", ";
-    names += Trimmed(editor::files::RecordName(area, number));
+    names += Trimmed(formats::RecordName(area, number));
   }
   return names;
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/files/configuration_area.h"
-#include "editor/files/print_parameters.h"
+#include "formats/configuration_area.h"
+#include "formats/print_parameters.h"
 
 // The printer configurations the editor keeps in MIK.CNF, found and read as the editor does.
 namespace tools::pages {
@@ -26,7 +26,7 @@ std::filesystem::path RunningProgramFolder();
 
 // A configuration area and where it came from, for messages.
 struct LoadedConfigurations {
-  editor::files::ConfigurationArea area;
+  formats::ConfigurationArea area;
   std::string source;  // the MIK.CNF read, or "the built-in configuration"
 };
 
@@ -39,20 +39,20 @@ LoadedConfigurations LoadConfigurations(std::span<const std::filesystem::path> f
 struct NamedConfiguration {
   std::string name;  // without the padding
   bool laser = false;
-  editor::files::PrintParameters parameters;
+  formats::PrintParameters parameters;
 };
-NamedConfiguration ConfigurationAt(const editor::files::ConfigurationArea& area, int number, int mx,
+NamedConfiguration ConfigurationAt(const formats::ConfigurationArea& area, int number, int mx,
                                    int my);
 
 // The configuration named exactly `name` (compared as the editor keeps names: upper case).
-std::optional<NamedConfiguration> FindNamedConfiguration(
-    const editor::files::ConfigurationArea& area, std::string_view name);
+std::optional<NamedConfiguration> FindNamedConfiguration(const formats::ConfigurationArea& area,
+                                                         std::string_view name);
 
 // The configuration the editor prints a panel naming `name` with, falling back as it does.
-NamedConfiguration ConfigurationForPanel(editor::files::ConfigurationArea area,
-                                         std::string_view name, int mx, int my);
+NamedConfiguration ConfigurationForPanel(formats::ConfigurationArea area, std::string_view name,
+                                         int mx, int my);
 
 // The names of the area's configurations, ", "-separated, for messages.
-std::string ConfigurationNames(const editor::files::ConfigurationArea& area);
+std::string ConfigurationNames(const formats::ConfigurationArea& area);
 
 }  // namespace tools::pages

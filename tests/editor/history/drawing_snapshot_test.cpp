@@ -8,7 +8,7 @@
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_window.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::history {
 namespace {
@@ -40,7 +40,7 @@ class DrawingSnapshotTest : public tools::testing::ToolTest {
     FillScreen(10, 10, 60, 20);    // only on the screen
     FillScreen(0, 195, 639, 195);  // the status line
     editor().files.panel_header[40] = 0x77;
-    editor().shell.panel_name[0] = 'P';
+    editor().files.panel_name[0] = 'P';
     surface::DrawCursor(editor());
   }
 };
@@ -56,7 +56,7 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryPixelAndPartTakenAndLeavesTheCu
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
   editor().surface.window = {1, 1};
   editor().files.panel_header[40] = 0;
-  editor().shell.panel_name[0] = ' ';
+  editor().files.panel_name[0] = ' ';
   SetPanelPixel(5, 5, true);
   FillScreen(100, 100, 200, 150);
   RestoreDrawing(editor(), drawing);
@@ -66,7 +66,7 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryPixelAndPartTakenAndLeavesTheCu
   EXPECT_EQ(editor().surface.format.width_px, 1600);
   EXPECT_EQ(editor().surface.window, (surface::WindowPosition{7, 2}));
   EXPECT_EQ(editor().files.panel_header[40], 0x77);
-  EXPECT_EQ(editor().shell.panel_name[0], 'P');
+  EXPECT_EQ(editor().files.panel_name[0], 'P');
 }
 
 TEST_F(DrawingSnapshotTest, TheSnapshotsScreenHoldsNeitherCursorNorStatusLine) {

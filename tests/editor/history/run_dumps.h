@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/image_file.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 // The screen and the panel a whole-program run leaves, for the undo and close tests, which
 // compare runs with each other.

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "program_run.h"
-#include "x_display.h"
+#include "fixtures/program_run.h"
+#include "fixtures/x_display.h"
 
 namespace editor {
 namespace {

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
+#include "fixtures/shell_fixture.h"
 #include "editor/files/clear_panel.h"
-#include "editor/files/configuration_records.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_file_commands.h"
 #include "editor/printing/page_format_box.h"
 #include "editor/program/state_reset.h"
 #include "editor/surface/panel_memory.h"
+#include "formats/configuration_records.h"
 #include "formats/panel_header.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
@@ -69,10 +69,10 @@ class BatchPrintTest : public ui::testing::ShellTest {
   void SetUp() override {
     Start();
     program::ResetState(editor());
-    files::FieldTexts fields = files::RecordFields(editor().files.configurations, 1);
-    std::copy_n(" DH=27,42,1  $", files::FieldTextChars, fields[0].begin());
-    ASSERT_TRUE(files::AddConfiguration(editor().files.configurations,
-                                        files::NormalisedName("OUTRA"), fields));
+    formats::FieldTexts fields = formats::RecordFields(editor().files.configurations, 1);
+    std::copy_n(" DH=27,42,1  $", formats::FieldTextChars, fields[0].begin());
+    ASSERT_TRUE(formats::AddConfiguration(editor().files.configurations,
+                                          formats::NormalisedName("OUTRA"), fields));
     WritePanel("PA.PNL", 0, "PB");
     WritePanel("PB.PNL", 1, "PD.PNL", "OUTRA");
     WritePanel("PD.PNL", 2, "");
@@ -95,7 +95,7 @@ class BatchPrintTest : public ui::testing::ShellTest {
 
   // The editor again, with the configurations kept, typing `script`.
   void Restart(std::string_view script) {
-    const files::ConfigurationArea area = editor().files.configurations;
+    const formats::ConfigurationArea area = editor().files.configurations;
     Start(script);
     editor().files.configurations = area;
     program::ResetState(editor());

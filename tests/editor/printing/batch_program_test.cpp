@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

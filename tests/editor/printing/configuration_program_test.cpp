@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "../program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor {
 namespace {

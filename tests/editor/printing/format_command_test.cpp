@@ -1,11 +1,11 @@
 #include <string>
 #include <string_view>
 
-#include "../shell/shell_fixture.h"
-#include "editor/files/configuration_records.h"
+#include "fixtures/shell_fixture.h"
 #include "editor/files/panel_header_exchange.h"
 #include "editor/printing/page_format.h"
 #include "editor/program/state_reset.h"
+#include "formats/configuration_records.h"
 #include "formats/panel_header.h"
 
 namespace editor::printing {
@@ -18,9 +18,9 @@ class FormatCommandTest : public ui::testing::ShellTest {
   void Run(std::string_view script, std::string_view mx = "1 ", std::string_view my = "1 ") {
     Start(script);
     program::ResetState(editor());
-    files::ConfigurationArea& area = editor().files.configurations;
-    ASSERT_TRUE(files::AddConfiguration(area, files::NormalisedName("HP-LASERJET"),
-                                        files::RecordFields(area, 1)));
+    formats::ConfigurationArea& area = editor().files.configurations;
+    ASSERT_TRUE(formats::AddConfiguration(area, formats::NormalisedName("HP-LASERJET"),
+                                          formats::RecordFields(area, 1)));
     formats::PanelHeader& header = editor().files.panel_header;
     std::copy(mx.begin(), mx.end(), header.begin() + field::Mx);
     std::copy(my.begin(), my.end(), header.begin() + field::My);
@@ -41,8 +41,8 @@ TEST_F(FormatCommandTest, ALaserConfigurationSetsMx2My4UprightWithoutAskingTheSi
   EXPECT_EQ(Header(field::Mx, 4), "2 4 ");
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'N');
   EXPECT_EQ(Header(field::NextPanel, 12), "PB          ");
-  EXPECT_EQ(editor().printing.parameters.mx, 2);
-  EXPECT_EQ(editor().printing.parameters.my, 4);
+  EXPECT_EQ(editor().printer.parameters.mx, 2);
+  EXPECT_EQ(editor().printer.parameters.my, 4);
   EXPECT_EQ(editor().disk.formatting.mx_value, 2);
 }
 
@@ -53,7 +53,7 @@ TEST_F(FormatCommandTest, SidewaysSetsMxAndMyTo1AndSkipsThem) {
   EXPECT_EQ(Header(field::Mx, 4), "1 1 ");
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'S');
   EXPECT_EQ(Header(field::NextPanel, 12), std::string(12, ' '));
-  const files::PrintParameters& parameters = editor().printing.parameters;
+  const formats::PrintParameters& parameters = editor().printer.parameters;
   EXPECT_EQ(parameters.horizontal_scale, 2835u) << "VP 72 across once turned";
   EXPECT_EQ(parameters.vertical_scale, 4724u);
 }
@@ -67,11 +67,11 @@ TEST_F(FormatCommandTest, RefusedValuesAreAskedAgainAndUpGoesBack) {
   EXPECT_EQ(editor().files.panel_header[field::PrintSide], 'N');
   EXPECT_EQ(Header(field::Mx, 4), "7 12");
   EXPECT_EQ(Header(field::NextPanel, 12), "PD          ");
-  const files::PrintParameters& parameters = editor().printing.parameters;
+  const formats::PrintParameters& parameters = editor().printer.parameters;
   EXPECT_EQ(parameters.mx, 7);
   EXPECT_EQ(parameters.my, 12);
-  EXPECT_EQ(parameters.horizontal_scale, files::ScaleOf(120, 7));
-  EXPECT_EQ(parameters.vertical_scale, files::ScaleOf(72, 12));
+  EXPECT_EQ(parameters.horizontal_scale, formats::ScaleOf(120, 7));
+  EXPECT_EQ(parameters.vertical_scale, formats::ScaleOf(72, 12));
 }
 
 TEST_F(FormatCommandTest, TheConfigurationListOpensBesideTheBoxWithTwelveNamesAPage) {
@@ -80,9 +80,9 @@ TEST_F(FormatCommandTest, TheConfigurationListOpensBesideTheBoxWithTwelveNamesAP
   std::uint8_t per_page = 0;
   Start(R"(F1 PrtSc Down Enter Enter Enter Enter Enter Enter)");
   program::ResetState(editor());
-  files::ConfigurationArea& area = editor().files.configurations;
-  ASSERT_TRUE(files::AddConfiguration(area, files::NormalisedName("HP-LASERJET"),
-                                      files::RecordFields(area, 1)));
+  formats::ConfigurationArea& area = editor().files.configurations;
+  ASSERT_TRUE(formats::AddConfiguration(area, formats::NormalisedName("HP-LASERJET"),
+                                        formats::RecordFields(area, 1)));
   OnPrintScreen([&] {
     list_x = editor().menu.box_x;
     list_y = editor().menu.box_y;

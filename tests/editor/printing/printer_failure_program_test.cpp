@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor::printing {
 namespace {

@@ -9,7 +9,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/symbols/curve_generator_run.h"
 #include "platform/machine.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::symbols {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "curvegen/record_builder.h"
 #include "platform/image_file.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 #include "tests/curvegen/working_record.h"
 
 namespace editor {

@@ -11,8 +11,8 @@
 #include "editor/symbols/symbol_drawing.h"
 #include "editor/symbols/symbol_library.h"
 #include "editor/symbols/symbol_tracing.h"
-#include "symbol_records.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/symbol_records.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::symbols {
 namespace {
@@ -58,13 +58,13 @@ TEST_F(SymbolCommandsTest, DeletingOneOfSeveralSetsTheFlagAndTheLastClearsIt) {
   Begin("\"bb\" Enter", {HorizontalA, VerticalB, DiagonalC});
   DeleteSymbolCommand(editor());
   EXPECT_EQ(LibraryBytes(), Concatenate({HorizontalA, DiagonalC}));
-  EXPECT_TRUE(editor().shell.symbols_modified);
+  EXPECT_TRUE(editor().symbols.library_modified);
 
   Begin("\"A\" Enter", {HorizontalA});
-  editor().shell.symbols_modified = true;
+  editor().symbols.library_modified = true;
   DeleteSymbolCommand(editor());
   EXPECT_EQ(editor().symbols.used_count, 0);
-  EXPECT_FALSE(editor().shell.symbols_modified);
+  EXPECT_FALSE(editor().symbols.library_modified);
 }
 
 TEST_F(SymbolCommandsTest, StarAsksToDeleteAllAndOnlySConfirms) {
@@ -76,10 +76,10 @@ TEST_F(SymbolCommandsTest, StarAsksToDeleteAllAndOnlySConfirms) {
   EXPECT_EQ(machine().BellCount(), bells + 2);
 
   Begin("\"*\" Enter s", {HorizontalA, VerticalB});
-  editor().shell.symbols_modified = true;
+  editor().symbols.library_modified = true;
   DeleteSymbolCommand(editor());
   EXPECT_EQ(editor().symbols.used_count, 0);
-  EXPECT_FALSE(editor().shell.symbols_modified);
+  EXPECT_FALSE(editor().symbols.library_modified);
 }
 
 TEST_F(SymbolCommandsTest, AnEmptyLibraryIsRefusedWithOneKey) {
@@ -101,20 +101,20 @@ TEST_F(SymbolCommandsTest, PatternsDrawTheirGroupFittedAsOne) {
   // A (10..30, 20) and AC (0..10, 0..10) together span 30 x 20 pixels: into the elastic box
   // (100, 100)..(130, 120) they keep their pixel sizes.
   Begin("", {HorizontalA, VerticalB, DiagonalC});
-  editor().tools.block.anchor = {100, 100};
+  editor().surface.block.anchor = {100, 100};
   editor().surface.cursor.target = {130, 120};
   DrawSymbols(editor(), "A*", FitMode::Elastic);
   Pixels expected;
   for (int x = 110; x <= 130; ++x) expected.emplace(x, 120);
   for (int i = 0; i <= 10; ++i) expected.emplace(100 + i, 100 + i);
   EXPECT_EQ(ScreenInkSet(), expected);
-  EXPECT_EQ(editor().tools.block.anchor, (surface::ScreenPoint{100, 100}));
+  EXPECT_EQ(editor().surface.block.anchor, (surface::ScreenPoint{100, 100}));
   EXPECT_EQ(editor().surface.cursor.target, (surface::ScreenPoint{130, 120}));
   EXPECT_EQ(editor().surface.drawing.plot_mode, surface::PlotMode::Xor);
 
   // *B: only BB, a vertical line whose width 0 becomes 1: every point on the box's left edge.
   Begin("", {HorizontalA, VerticalB, DiagonalC});
-  editor().tools.block.anchor = {300, 150};
+  editor().surface.block.anchor = {300, 150};
   editor().surface.cursor.target = {200, 100};
   DrawSymbols(editor(), "*B", FitMode::Elastic);
   expected.clear();
@@ -156,12 +156,11 @@ TEST_F(SymbolCommandsTest, RepeatDrawsTheLastBoxSizeAtTheCursor) {
   EXPECT_EQ(ScreenInkSet(), expected);
   EXPECT_EQ(editor().symbols.last_box_width, 100);
   EXPECT_EQ(editor().symbols.last_box_height, 40);
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 }
 
 TEST_F(SymbolCommandsTest, ModeChosenWithF6IsRememberedForTheNextActivation) {
   Begin("\"a\" Enter F6 e Esc \"a\" Enter Esc", {HorizontalA});
-  editor().menu.estilo_items = 6;
   TraceSymbolsCommand(editor(), editor().symbols.remembered_fit_mode);
   EXPECT_EQ(editor().symbols.remembered_fit_mode, FitMode::Elastic);
   TraceSymbolsCommand(editor(), editor().symbols.remembered_fit_mode);

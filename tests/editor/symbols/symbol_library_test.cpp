@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "symbol_records.h"
+#include "fixtures/symbol_records.h"
 
 namespace editor::symbols {
 namespace {

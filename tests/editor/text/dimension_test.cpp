@@ -11,7 +11,7 @@
 #include "editor/text/dimension_text.h"
 #include "editor/text/font_area.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {
@@ -111,7 +111,7 @@ class DimensionToolTest : public tools::testing::ToolTest {
 TEST_F(DimensionToolTest, MixingShowsTheLabelInvertedAndSetLaysItOnAClearedBlock) {
   // "L" typed, F2 to the second alphabet and back (a two-alphabet font), fixed, then Esc.
   Run("Enter \"L\" Enter F2 F2 Enter Esc", 'M');
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_FALSE(ScreenPixel(310, 90)) << "the ink inverted";
   EXPECT_FALSE(ScreenPixel(310, 87));
   EXPECT_TRUE(ScreenPixel(311, 89)) << "the fill between the strokes";

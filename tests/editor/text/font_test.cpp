@@ -11,7 +11,7 @@
 #include "editor/text/load_font.h"
 #include "platform/dos_files.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {
@@ -37,7 +37,7 @@ class FontLoadTest : public tools::testing::ToolTest {
   FontResult Load(std::string_view script) {
     Start(script);
     // The home directory as the editor finds it: a folder outside C: has a drive of its own.
-    editor().shell.home_directory = editor().machine.files().DosFolderName(home_).value_or("");
+    editor().paths.home_directory = editor().machine.files().DosFolderName(home_).value_or("");
     return LoadFont(editor());
   }
   std::string FontName() {

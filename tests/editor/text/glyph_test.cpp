@@ -8,7 +8,7 @@
 #include "editor/text/glyph_columns.h"
 #include "editor/text/glyph_drawing.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/text/text_import.h"
 #include "editor/text/text_setting.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {

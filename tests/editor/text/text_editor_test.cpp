@@ -9,8 +9,9 @@
 #include "editor/surface/cursor.h"
 #include "editor/text/character_moves.h"
 #include "editor/text/paragraph_window.h"
+#include "editor/text/text_cursor.h"
 #include "test_font.h"
-#include "tools/tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::text {
 namespace {
@@ -74,6 +75,27 @@ class TextEditorTest : public tools::testing::ToolTest {
   Picture Cell(int x, int baseline) { return ScreenPicture(x, baseline - 13, x + 9, baseline); }
 };
 
+// The text bar the surface draws is as tall as a line of the alphabet just selected, whatever
+// its vertical magnification.
+TEST_F(TextEditorTest, TheTextBarIsAsTallAsALineOfTheSelectedAlphabet) {
+  for (char my : {'1', '2', '3'}) {
+    SCOPED_TRACE(my);
+    Start("");
+    testing::InstallFont(editor(), EditorFont());
+    editor().text.my = my;
+    SelectCurrentAlphabet(editor());
+    editor().surface.cursor.shape = surface::cursor_shape::TextBar;
+    editor().surface.cursor.target = {40, 100};
+    editor().surface.cursor.drawn = {40, 100};
+    surface::DrawCursor(editor());
+    const int pitch = editor().text.line_pitch;
+    EXPECT_EQ(pitch, (12 + editor().text.line_gap) * (my - '0'));
+    EXPECT_EQ(ScreenInk(), pitch);
+    EXPECT_TRUE(ScreenPixel(40, 100) && ScreenPixel(40, 100 - pitch + 1));
+    EXPECT_FALSE(ScreenPixel(40, 100 - pitch));
+  }
+}
+
 TEST_F(TextEditorTest, ProportionalSpacingAdvancesByTheInkedWidth) {
   Run("F5 \"i\" Esc");
   // Cell width 16, gap 1: "i" two columns wide doubled, 2 * 2 + 1 + 1 = 6 pixels.
@@ -82,7 +104,7 @@ TEST_F(TextEditorTest, ProportionalSpacingAdvancesByTheInkedWidth) {
   EXPECT_TRUE(ScreenPixel(100, 60) && ScreenPixel(103, 60) && !ScreenPixel(104, 60));
   EXPECT_EQ(editor().surface.cursor.shape, surface::cursor_shape::Cross);
   EXPECT_EQ(editor().surface.cursor.step_x, 20);
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 
   Run("F5 F5 F5 Esc");
   EXPECT_EQ(editor().text.mx, '1') << "F5 three times comes back";
@@ -121,13 +143,14 @@ TEST_F(TextEditorTest, EnterOnTheLastLineMovesTheWindowDownOrStays) {
 
 TEST_F(TextEditorTest, WritingOutsideTheParagraphIsRefused) {
   // The key after the message only acknowledges it.
-  Run("\"i\" Enter Esc", {100, 60}, [](Editor& e) { e.text.paragraph.first_pixel_column = 200; });
+  Run("\"i\" Enter Esc", {100, 60},
+      [](Editor& e) { e.surface.paragraph.first_pixel_column = 200; });
   EXPECT_EQ(ScreenInk(), 0);
   EXPECT_EQ(machine().BellCount(), 1u);
   // Closer to the right limit than a cell: a bell and nothing typed.
   Run("\"i\" Esc", {295, 60}, [](Editor& e) {
-    e.text.paragraph.last_window_column = 0;
-    e.text.paragraph.last_pixel_column = 300;
+    e.surface.paragraph.last_window_column = 0;
+    e.surface.paragraph.last_pixel_column = 300;
   });
   EXPECT_EQ(ScreenInk(), 0);
   EXPECT_EQ(machine().BellCount(), 1u);

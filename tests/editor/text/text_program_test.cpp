@@ -20,7 +20,7 @@
 #include "editor/text/font_preview.h"
 #include "editor/text/glyph_columns.h"
 #include "platform/image_file.h"
-#include "program_run.h"
+#include "fixtures/program_run.h"
 
 namespace editor::text {
 namespace {

@@ -7,8 +7,9 @@
 
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_blocks.h"
+#include "editor/ui/macro_commands.h"
 #include "platform/machine.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -23,7 +24,7 @@ class BlockSelectionTest : public testing::ToolTest {
     Start(script);
     surface::DrawCursor(editor());
   }
-  ScreenPoint anchor() { return editor().tools.block.anchor; }
+  ScreenPoint anchor() { return editor().surface.block.anchor; }
   ScreenPoint target() { return editor().surface.cursor.target; }
 };
 
@@ -32,7 +33,7 @@ TEST_F(BlockSelectionTest, EnterTwiceGivesAZeroBlockAndMarksTheDrawing) {
   EXPECT_EQ(SelectBlock(editor()), BlockResult::Confirmed);
   EXPECT_EQ(anchor(), (ScreenPoint{320, 96}));
   EXPECT_EQ(target(), (ScreenPoint{320, 96}));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_FALSE(editor().surface.cursor.block_in_progress);
   EXPECT_TRUE(StatusShows(61, "              ")) << "the readout is erased";
   EXPECT_EQ(ScreenInk(), 13) << "only the cursor";
@@ -93,7 +94,7 @@ TEST_F(BlockSelectionTest, TheDottedBandFollowsTheCursorAndEscLeavesNoTrace) {
   EXPECT_EQ(SelectBlock(editor()), BlockResult::Abandoned);
   EXPECT_EQ(ScreenInk(), 13) << "only the cursor";
   EXPECT_FALSE(editor().surface.cursor.block_in_progress);
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
 
   Begin("Right Esc");
   EXPECT_EQ(SelectBlock(editor()), BlockResult::Abandoned);
@@ -141,7 +142,7 @@ TEST_F(BlockSelectionTest, NoPagingWhileTheBlockIsOpenButTheEdgesScroll) {
 
 TEST_F(BlockSelectionTest, OutlinesOfZeroWidthAndHeight) {
   Start();
-  BlockState& block = editor().tools.block;
+  surface::BlockState& block = editor().surface.block;
   block.horizontal_gap = 0;
   block.vertical_gap = 0;
   // Zero width: the vertical edge without its two end pixels.
@@ -160,13 +161,13 @@ TEST_F(BlockSelectionTest, OutlinesOfZeroWidthAndHeight) {
 
 TEST_F(BlockSelectionTest, TheDottedBandIsNotDrawnDuringSilentPlayback) {
   Start();
-  editor().key_reader.macro.state = ui::MacroState::SilentPlaying;
-  editor().tools.block.anchor = {10, 10};
+  ui::SetMacroState(editor(), ui::MacroState::SilentPlaying);
+  editor().surface.block.anchor = {10, 10};
   editor().surface.cursor.target = {40, 40};
   DrawBlockOutline(editor());
   EXPECT_EQ(ScreenInk(), 0);
-  editor().tools.block.horizontal_gap = 0;
-  editor().tools.block.vertical_gap = 0;
+  editor().surface.block.horizontal_gap = 0;
+  editor().surface.block.vertical_gap = 0;
   DrawBlockOutline(editor());
   EXPECT_EQ(ScreenInk(), 4 * 30);
 }
@@ -174,7 +175,7 @@ TEST_F(BlockSelectionTest, TheDottedBandIsNotDrawnDuringSilentPlayback) {
 TEST_F(BlockSelectionTest, ClearingABlockInsideOneByteKeepsItsNeighbours) {
   Start();
   FillScreen(0, 0, 23, 3);
-  editor().tools.block.anchor = {13, 2};
+  editor().surface.block.anchor = {13, 2};
   editor().surface.cursor.target = {10, 1};
   ClearScreenBlock(editor());
   EXPECT_EQ(ScreenPicture(0, 0, 23, 3), (Picture{

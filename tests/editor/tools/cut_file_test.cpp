@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editor/surface/cursor.h"
-#include "editor_fixture.h"
-#include "tool_fixture.h"
+#include "fixtures/editor_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "editor/surface/cursor.h"
 #include "editor/tools/ellipse_tool.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(CircleToolTest, MarksABlockAndDrawsTheEllipseOnce) {
   EXPECT_EQ(ScreenPicture(320, 96, 330, 106),
             XorPicture(PointsOf({320, 96}, {330, 106}), 320, 96, 330, 106));
   EXPECT_EQ(ScreenInk(), 28);
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().surface.drawing.plot_mode, surface::PlotMode::Xor);
   EXPECT_TRUE(StatusShows(0, "CIRCULO:  Defina bloco "));
 }
@@ -143,7 +143,7 @@ TEST_F(CircleToolTest, EscInTheSecondPhaseLeavesNothing) {
   CircleTool(editor());
   surface::DrawCursor(editor());
   EXPECT_EQ(ScreenInk(), 0);
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "editor/surface/cursor.h"
 #include "platform/machine.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(LineToolTest, DrawsAMediumLineAndRestoresTheMixingIndicator) {
                                         ".." + std::string(41, '#') + "..",
                                         std::string(45, '.'),
                                     }));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().surface.cursor.mixing, 'M');
   EXPECT_TRUE(StatusShows(77, "M"));
   EXPECT_FALSE(editor().surface.cursor.block_in_progress);
@@ -65,7 +65,7 @@ TEST_F(LineToolTest, EscInTheSecondPhaseRemovesTheBandAndLeaves) {
   editor().surface.cursor.mixing = 'S';
   ScreenLineTool(editor());
   EXPECT_EQ(ScreenInk(), 13) << "only the cursor";
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
   EXPECT_EQ(editor().surface.cursor.mixing, 'S');
 }
 
@@ -73,7 +73,7 @@ TEST_F(LineToolTest, EnterTwiceAtOnePointDrawsNothingButMarksTheDrawing) {
   Begin("Enter Enter Esc");
   ScreenLineTool(editor());
   EXPECT_EQ(ScreenInk(), 13) << "only the cursor";
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 }
 
 // A short double arrow: in the XOR band the pixels both heads plot cancel; the final line,
@@ -123,7 +123,7 @@ TEST_F(LineToolTest, F8IsIgnoredAndTheLineKeepsItsStartWhenTheWindowScrolls) {
   surface::DrawCursor(editor());
   ScreenLineTool(editor());
   EXPECT_EQ(editor().surface.window, (surface::WindowPosition{1, 0}));
-  EXPECT_EQ(editor().tools.block.anchor, (surface::ScreenPoint{540, 96}));
+  EXPECT_EQ(editor().surface.block.anchor, (surface::ScreenPoint{540, 96}));
   EXPECT_EQ(editor().surface.cursor.mixing, 'M');
   EXPECT_EQ(Area(538, 95, 562, 98), (Picture{
                                         std::string(25, '.'),

@@ -11,7 +11,7 @@
 #include "editor/surface/screen_window.h"
 #include "editor/tools/copy_tool.h"
 #include "editor/tools/cut_buffer.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(MoveToolTest, EnterLaysTheBlockAtTheCursor) {
                         "..............",
                     }));
   EXPECT_EQ(editor().cut.buffer, users_cut_);
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 }
 
 // The PAINEL tools on the reduced view of a 960-pixel panel, whose left edge is at x = 200.

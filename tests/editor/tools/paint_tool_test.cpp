@@ -8,7 +8,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/tools/hatch_patterns.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(PaintToolTest, EnterConfirmsTheFillIntoThePanel) {
   EXPECT_EQ(ScreenInk(), OutlineInk + InsideInk);
   EXPECT_TRUE(InsideIs(true, true));
   EXPECT_FALSE(PanelPixel(299, 96));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 }
 
 TEST_F(PaintToolTest, EscAbandonsTheFill) {

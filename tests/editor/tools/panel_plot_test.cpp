@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/tools/styled_line.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(PanelPlotTest, PointsOffThePanelAreClipped) {
 TEST_F(PanelPlotTest, AStyledLineIntoThePanel) {
   editor().surface.drawing.target = surface::PlotTarget::Panel;
   editor().tools.current_style = 4;
-  editor().tools.block.anchor = {100, 50};
+  editor().surface.block.anchor = {100, 50};
   editor().surface.cursor.target = {110, 50};
   DrawStyledLine(editor());
   EXPECT_EQ(PanelInk(), 3);

@@ -8,7 +8,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/tools/cut_buffer.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(PasteToolTest, MixedPastesCancelAtOnePlace) {
                         "..###..",
                         ".......",
                     }));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
 
   Begin("Enter Enter Enter Enter Esc");
   PasteTool(editor());
@@ -92,7 +92,7 @@ TEST_F(PasteToolTest, WithNoCutEnterAsksAgain) {
   surface::DrawCursor(editor());
   EXPECT_EQ(ScreenInk(), 0);
   EXPECT_TRUE(StatusShows(0, "COLAR: [ENTER]-Obter corte    [F2]-Ler corte"));
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(PrintScales, ScaleRoundsUpFromARemainderOf127) {
 }
 
 TEST(PrintScales, FromTheConfigurationAndThePanelHeader) {
-  const files::ConfigurationArea area = files::BuiltInConfigurationArea();
+  const formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
   formats::PanelHeader header = formats::BlankPanelHeader();
   PrintScales scales = ActivePrintScales(area, header);
   EXPECT_EQ(scales.horizontal, 4724);

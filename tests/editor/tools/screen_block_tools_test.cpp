@@ -7,7 +7,7 @@
 #include "editor/tools/invert_tool.h"
 #include "editor/tools/rectangle_tool.h"
 #include "editor/tools/screen_erase_tool.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(ScreenBlockToolsTest, RectangleInMixInvertsTheOutline) {
                         ".#########.",
                         "...........",
                     }));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().surface.drawing.plot_mode, surface::PlotMode::Xor);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/surface/cursor.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::tools {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(TrailToolTest, EachMoveLeavesAThinSegment) {
                                                  "...#.",
                                                  ".....",
                                              }));
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().tools.current_style, 1);
 }
 

@@ -5,7 +5,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/tools/cut_buffer.h"
-#include "tool_fixture.h"
+#include "fixtures/tool_fixture.h"
 
 namespace editor::surface {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(ZoomTest, CellsSetAndClearedAreLaidOverTheArea) {
   EXPECT_TRUE(ScreenPixel(266, 81));
   EXPECT_TRUE(ScreenPixel(600, 10));
   EXPECT_EQ(editor().cut.buffer, users_cut_);
-  EXPECT_TRUE(editor().shell.drawing_modified);
+  EXPECT_TRUE(editor().files.drawing_modified);
   EXPECT_EQ(editor().surface.cursor.target, (ScreenPoint{261, 78}));
   EXPECT_EQ(editor().surface.drawing.clip, ClipWindow{});
 }
@@ -49,7 +49,7 @@ TEST_F(ZoomTest, EscKeepsTheOldAreaAndTheCut) {
   EXPECT_EQ(ScreenInk(), 2);
   EXPECT_TRUE(ScreenPixel(300, 100));
   EXPECT_EQ(editor().cut.buffer, users_cut_);
-  EXPECT_FALSE(editor().shell.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified);
 }
 
 TEST_F(ZoomTest, TheAreaStopsAtTheScreensLeftEdge) {
