@@ -32,7 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view RecoverQuestion = "Recuperar o desenho interrompido (S/N)?\a";
-constexpr std::string_view NoCopyNotice = "Sem copia de recuperacao: pasta de estado inutilizavel.";
+constexpr std::string_view NoCopyNotice =
+    "Sem copia de recuperacao: pasta de estado inutilizavel.  Tecle [ENTER].\a";
 // The copy is written at most this often while the user works.
 constexpr auto CopyInterval = std::chrono::milliseconds(1000);
 // A process that ends through exit() (Xlib does, when the window is lost) still keeps the copy.
@@ -174,8 +175,8 @@ void StartRecovery(Editor& editor) {
 
 void OfferRecovery(Editor& editor) {
   if (editor.recovery.unavailable) {
-    ui::ClearStatusLine(editor);
-    ui::Print(editor, NoCopyNotice);
+    // Said once, and waited on, since the main loop's menu line takes the status line next.
+    ui::ShowAndWait(editor, NoCopyNotice);
     return;
   }
   if (!editor.recovery.enabled) return;

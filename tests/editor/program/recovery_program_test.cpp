@@ -137,5 +137,18 @@ TEST_F(RecoveryProgramTest, ADamagedCopyIsSaidAndKeptAside) {
   EXPECT_FALSE(fs::exists(left[0])) << "set aside, so never offered again";
 }
 
+TEST_F(RecoveryProgramTest, AStateFolderThatCannotBeUsedIsSaidAtStart) {
+  dir_.Write("state-file", "a file where the state folder should be");
+  // The script ends while the notice waits for its key.
+  ASSERT_EQ(RunProgram(dir_, "Enter\n", "--dump-screen screen.png",
+                       testing::StateHomeSetting(dir_.root() / "state-file")),
+            0);
+  const std::vector<std::uint8_t> output = FileBytes(dir_.root() / "output.txt");
+  EXPECT_NE(std::string(output.begin(), output.end()).find("mik2d: no recovery copy can be kept"),
+            std::string::npos);
+  EXPECT_TRUE(testing::StatusLineShows(ReadPicture(dir_.root() / "screen.png"),
+                                       "Sem copia de recuperacao: pasta de estado inutilizavel.  Tecle [ENTER]."));
+}
+
 }  // namespace
 }  // namespace editor

@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "../program_run.h"
+#include "fixtures/program_run.h"
 #include "platform/key_script.h"
 
 namespace editor {
