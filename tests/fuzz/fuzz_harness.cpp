@@ -49,7 +49,7 @@ void ScratchDirectory::Write(std::string_view name, Bytes bytes) const {
 
 namespace {
 
-constexpr std::size_t EnterKeys = 20'000;
+constexpr std::size_t EnterKeys = 1'000'000;
 
 }  // namespace
 
