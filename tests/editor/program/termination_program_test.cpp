@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -67,6 +68,13 @@ std::string MacroFile(std::string_view keys) {
   return file;
 }
 
+// The size of the printer stream so far; 0 before the printer has written.
+std::uintmax_t PrintedBytes(const fs::path& stream) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(stream, error);
+  return error ? 0 : size;
+}
+
 struct Case {
   const char* name;
   int signal_number;
@@ -86,13 +94,12 @@ TEST_P(TerminationProgramTest, ABusyEditorKeepsItsDrawingAndEndsWithTheSignal) {
   // Well into the loop: the script has been typed to its end and no key comes after it.
   const fs::path printed = dir.root() / "PRINTER.PRN";
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  std::error_code error;
-  while (c.prints && fs::file_size(printed, error) < 100'000 &&
+  while (c.prints && PrintedBytes(printed) < 100'000 &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(20ms);
   }
   if (c.prints) {
-    ASSERT_GE(fs::file_size(printed, error), 100'000u) << "the batch never printed";
+    ASSERT_GE(PrintedBytes(printed), 100'000u) << "the batch never printed";
   }
   std::this_thread::sleep_for(c.prints ? 100ms : 1500ms);
   ASSERT_EQ(kill(editor, c.signal_number), 0);
