@@ -485,7 +485,8 @@ DosResult<std::string> DosFiles::CurrentDirectory(std::uint8_t drive) const {
   return {DosError::None, std::move(*directory)};
 }
 
-std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folder) {
+std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folder,
+                                                   FolderKind kind) {
   std::error_code error;
   const std::string folder = std::filesystem::canonical(host_folder, error).string();
   if (error || !std::filesystem::is_directory(folder, error)) return std::nullopt;
@@ -509,7 +510,7 @@ std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folde
   for (std::size_t drive = roots.size() - 1; drive >= FirstHostFolderDrive; --drive) {
     if (!roots[drive].empty()) continue;
     roots[drive] = folder;
-    impl_->drives.write_protected[drive] = true;
+    impl_->drives.write_protected[drive] = kind == FolderKind::Programs;
     return std::string(1, static_cast<char>('A' + drive)) + ":\\";
   }
   return std::nullopt;

@@ -20,6 +20,7 @@ packages=(
   ghostscript                        # printer drivers' streams that mikprint's tests read
   groff-base                         # renders the manual pages in their test
   desktop-file-utils                 # checks the desktop entry in its test
+  shared-mime-info libglib2.0-bin    # the panel files' MIME type in its test (gio reads it back)
   dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies
 )
 

@@ -70,6 +70,7 @@ run_one() {
   "$monkey" "$seed" "$steps" "$dir" >"$dir/keys.txt"
   local status=0
   (cd "$dir" && PATH="$bin:$PATH" MIK_PRINTER="$dir/printer.out" XDG_STATE_HOME="$dir/state" \
+    XDG_CONFIG_HOME="$dir/config" \
     timeout -k 5 "$limit" mik2d --headless --keys keys.txt --dump-screen screen.pbm \
     --dump-panel panel.pbm </dev/null >"$dir/editor.log" 2>&1) || status=$?
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then

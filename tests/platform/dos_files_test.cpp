@@ -109,7 +109,7 @@ TEST_F(DosFilesTest, HostPathFindsEachComponentIgnoringCase) {
       {"C:ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},  // the current drive's directory is the host's
       {"ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},
       {"rota/SUB/../planta.PNL", r + "/rota/Planta.pnl"},
-      {".\\ROTA\\.\\Novo.PNL", r + "/rota/Novo.PNL"},  // a new file keeps the name as typed
+      {".\\ROTA\\.\\Novo.PNL", r + "/rota/NOVO.PNL"},  // a new file's name, as DOS stored it
       {"ROTA\\PLANTA.PNL   ", r + "/rota/Planta.pnl"},
       {"dUP.txt", r + "/dUP.txt"},  // the exact spelling wins
       {"DUP.TXT", r + "/Dup.txt"},  // else the first in byte order
@@ -136,7 +136,8 @@ TEST_F(DosFilesTest, CreateWriteReadAndCloseInPieces) {
     EXPECT_EQ(wrote.value, piece);
   }
   EXPECT_EQ(files->Close(created.value), DosError::None);
-  EXPECT_TRUE(fs::exists(root / "Novo.PNL"));
+  EXPECT_TRUE(fs::exists(root / "NOVO.PNL"));
+  EXPECT_FALSE(fs::exists(root / "Novo.PNL"));
 
   DosResult<std::uint16_t> opened = files->Open("novo.pnl", OpenMode::Read);
   ASSERT_TRUE(opened.ok());
@@ -525,15 +526,17 @@ TEST_F(DosFilesTest, NamesStayOnTheirDrive) {
 }
 
 // A PATH folder's drive holds the host's programs: nothing is written there but on the drive
-// the program allows (the editor's home).
+// the program allows (the editor's home). A folder of the user's files stays writable.
 TEST_F(DosFilesTest, DrivesOfHostFoldersAreWriteProtectedUnlessAllowed) {
   const fs::path outside = fs::path(root.string() + "_path");
   fs::create_directories(outside / "bin");
   fs::create_directories(outside / "home");
   std::ofstream(outside / "bin" / "TOOL.EXE") << "tool";
-  ASSERT_EQ(files->DosFolderName((outside / "bin").string()), "Z:\\");
-  ASSERT_EQ(files->DosFolderName((outside / "home").string()), "Y:\\");
+  ASSERT_EQ(files->DosFolderName((outside / "bin").string(), FolderKind::Programs), "Z:\\");
+  ASSERT_EQ(files->DosFolderName((outside / "home").string(), FolderKind::Programs), "Y:\\");
   files->AllowWrites("Y:\\");
+  fs::create_directories(outside / "drawings");  // a folder of the user's files: writable
+  ASSERT_EQ(files->DosFolderName((outside / "drawings").string()), "X:\\");
 
   DosResult<std::uint16_t> read = files->Open("Z:\\TOOL.EXE", OpenMode::Read);
   ASSERT_TRUE(read.ok());
@@ -550,6 +553,9 @@ TEST_F(DosFilesTest, DrivesOfHostFoldersAreWriteProtectedUnlessAllowed) {
   ASSERT_TRUE(home.ok());
   EXPECT_EQ(files->Close(home.value), DosError::None);
   EXPECT_TRUE(fs::exists(outside / "home" / "MIK.CNF"));
+  DosResult<std::uint16_t> drawing = files->CreateReplacement("X:\\CASA.PNL", Normal);
+  ASSERT_TRUE(drawing.ok());
+  EXPECT_EQ(files->Close(drawing.value), DosError::None);
   DosResult<std::uint16_t> on_c = files->CreateReplacement("C:\\TW.PNL", Normal);
   ASSERT_TRUE(on_c.ok()) << "drives of their own directories are not touched";
   EXPECT_EQ(files->Close(on_c.value), DosError::None);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "formats/configuration_area.h"
+#include "formats/configuration_records.h"
 #include "formats/panel_file.h"
 #include "formats/panel_header.h"
 #include "tool_folder.h"
@@ -289,6 +291,22 @@ TEST_F(MikprintProgramTest, ArgumentAndConfigurationErrors) {
   EXPECT_EQ(folder_.Text("out.txt").substr(0, 18), "mikprint (MIK2D) 1");
   EXPECT_EQ(folder_.Run("mikprint --help >out.txt"), 0);
   EXPECT_EQ(folder_.Text("out.txt").substr(0, 16), "Usage: mikprint ");
+}
+
+// --config reads MIK.CNF as the editor does: the user's before the one in the home.
+TEST_F(MikprintProgramTest, TheUsersConfigurationsComeBeforeTheHomes) {
+  formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
+  formats::AddConfiguration(area, formats::NormalisedName("USUARIO"),
+                                  formats::RecordFields(area, 1));
+  fs::create_directories(folder_.Path("config/mik2d"));
+  folder_.Write("config/mik2d/MIK.CNF", Bytes(area.begin(), area.end()));
+  const formats::ConfigurationArea built_in = formats::BuiltInConfigurationArea();
+  folder_.Write("home/MIK.CNF", Bytes(built_in.begin(), built_in.end()));
+  const std::string user = "XDG_CONFIG_HOME='" + folder_.Path("config").string() + "' ";
+  EXPECT_EQ(folder_.Run(user + "mikprint s.prn -o out.pdf --config usuario 2>err.txt"), 0)
+      << folder_.Text("err.txt");
+  EXPECT_EQ(folder_.Run("mikprint s.prn -o out2.pdf --config usuario 2>err.txt"), 1);
+  EXPECT_NE(folder_.Text("err.txt").find("(there are: DUPLA)"), std::string::npos);
 }
 
 // A panel that prints 16 x 32 inches (MX 2, MY 3 of the built-in 120 x 72 dots per inch), with

@@ -56,8 +56,8 @@ std::vector<std::uint8_t> ConfigurationFile() {
   AddConfiguration(area, NormalisedName("FINA"), Fields("27,90", "27,51,24", "1920", "240", "72"));
   // A printer whose graphics command no ESC/P printer knows: FS G, 100 x 60 dots per inch.
   AddConfiguration(area, NormalisedName("OUTRA"), Fields("28,71", "28,65,8", "800", "100", "60"));
-  std::vector<std::uint8_t> file(area.begin(), area.end());
-  file.resize(formats::ConfigurationFileBytes, 0);
+  std::vector<std::uint8_t> file(formats::ConfigurationFileBytes, 0);
+  std::copy(area.begin(), area.end(), file.begin());
   return file;
 }
 

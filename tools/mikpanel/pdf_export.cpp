@@ -10,6 +10,7 @@
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
 #include "formats/print_parameters.h"
+#include "platform/editor_home.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
 #include "tools/pages/output_file.h"
@@ -43,14 +44,11 @@ platform::MonoBitmap TurnedClockwise(const platform::MonoBitmap& picture) {
 }
 
 // The configuration the editor would print the panel with: from MIK.CNF of the current folder,
-// else of the editor's home folder, else the built-in one.
+// else the user's own, else the one in the editor's home folder, else the built-in one.
 pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header, int mx, int my) {
   std::error_code error;
-  const fs::path current = fs::current_path(error);
-  std::vector<fs::path> folders = {current};
-  const char* path = std::getenv("PATH");
-  if (auto home = pages::EditorHomeFolder(path ? path : "", current, pages::RunningProgramFolder()))
-    folders.push_back(*home);
+  std::vector<fs::path> folders = {fs::current_path(error), platform::UserConfigurationFolder()};
+  if (auto home = platform::RunningEditorHomeFolder()) folders.push_back(*home);
   const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
   return pages::ConfigurationForPanel(
       loaded.area, HeaderChars(header, header_field::Configuration, header_field::NameBytes), mx,

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/editor_home.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
 #include "tools/mikprint/page_raster.h"
@@ -58,15 +59,11 @@ std::string ReadStandardInput(std::FILE* in, std::vector<std::uint8_t>& bytes) {
   return {};
 }
 
-// The configuration --config names, from MIK.CNF in the editor's home folder.
+// The configuration --config names, from MIK.CNF as the editor reads it: the user's own, else
+// the one in the editor's home folder.
 std::string ConfigurationSettings(const std::string& name, InterpreterSettings& settings) {
-  std::vector<fs::path> folders;
-  const char* path = std::getenv("PATH");
-  std::error_code error;
-  if (auto home = pages::EditorHomeFolder(path ? path : "", fs::current_path(error),
-                                          pages::RunningProgramFolder())) {
-    folders.push_back(*home);
-  }
+  std::vector<fs::path> folders = {platform::UserConfigurationFolder()};
+  if (auto home = platform::RunningEditorHomeFolder()) folders.push_back(*home);
   const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
   const std::optional<pages::NamedConfiguration> found =
       pages::FindNamedConfiguration(loaded.area, name);
