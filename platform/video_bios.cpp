@@ -91,10 +91,13 @@ void VideoBios::DrawGraphicsCell(std::uint8_t row, std::uint8_t column, std::uin
   // writes its eight bytes straight into video memory.
   if (Mode() == 6) {
     std::uint8_t* video = memory.Bytes() + mm::VideoMemory;
+    // Colour bit 0 inks the glyph's bits; with bit 7 they are XORed into the cell's byte, which
+    // is otherwise replaced: new = (old & kept) ^ (glyph & ink).
+    const std::uint8_t ink = (colour & 0x01) ? 0xFF : 0x00;
+    const std::uint8_t kept = xor_in ? 0xFF : 0x00;
     for (int line = 0; line < 8; ++line) {
       std::uint8_t* at = video + GraphicsRowOffset(row * 8 + line) + column;
-      std::uint8_t ink = (colour & 0x01) ? glyph[static_cast<std::size_t>(line)] : 0;
-      *at = xor_in ? static_cast<std::uint8_t>(*at ^ ink) : ink;
+      *at = static_cast<std::uint8_t>((*at & kept) ^ (glyph[static_cast<std::size_t>(line)] & ink));
     }
     return;
   }
