@@ -22,6 +22,8 @@
 #include "platform/program_segment.h"
 #include "platform/program_start.h"
 #include "platform/video_bios.h"
+#include "tests/fixtures/full_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -366,8 +368,10 @@ TEST(Printer, DeviceReceivesEveryByteInOrder) {
 }
 
 TEST(Printer, AHandlerThatFlushesWhileAskedIsAskedOnceForEachFailure) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
-  Printer printer("/dev/full");
+  const test_fixtures::TempFolder folder("machine_test_printer");
+  test_fixtures::MakeFullFile(folder.Path("full.prn"));
+  const test_fixtures::FullFileLimit limit;
+  Printer printer(folder.Path("full.prn").string());
   int calls = 0;
   printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
     ++calls;

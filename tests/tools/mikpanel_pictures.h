@@ -38,10 +38,11 @@ class MikpanelPicturesTest : public ::testing::Test {
 
   fs::path Path(const std::string& name) const { return dir_ / name; }
 
-  // Runs a command line in the folder, standard error into `err_`; its exit status.
+  // Runs a command line in the folder, standard error into `err_` and standard output into
+  // .out; its exit status.
   int Run(const std::string& command) {
     const std::string line = "cd '" + dir_.string() + "' && (PATH=/usr/bin:/bin " + command +
-                             ") 2>'" + Path(".err").string() + "' >/dev/null";
+                             ") 2>'" + Path(".err").string() + "' >'" + Path(".out").string() + "'";
     const int status = std::system(line.c_str());
     std::ifstream in(Path(".err"));
     err_ = std::string(std::istreambuf_iterator<char>(in), {});
