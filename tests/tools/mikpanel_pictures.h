@@ -17,6 +17,7 @@
 #include "formats/panel_file.h"
 #include "formats/panel_picture.h"
 #include "platform/image_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 // What the tests of mikpanel's pictures share: a folder to run it in, PNGs made with libpng,
 // and the measures of ink they check. A target that includes this defines MIKPANEL.
@@ -29,13 +30,6 @@ using formats::PanelFormat;
 // system on PATH, so that only the built-in printer configuration is found.
 class MikpanelPicturesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mikpanel_pictures.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Path(const std::string& name) const { return dir_ / name; }
 
   // Runs a command line in the folder, standard error into `err_` and standard output into
@@ -87,7 +81,8 @@ class MikpanelPicturesTest : public ::testing::Test {
     Write(name, formats::EncodePanelFile(panel.Blocks(), format, header));
   }
 
-  fs::path dir_;
+  test_fixtures::TempFolder temp_folder_{"mikpanel_pictures"};
+  const fs::path dir_ = temp_folder_.root();
   std::string err_;
 };
 
