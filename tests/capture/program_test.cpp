@@ -23,6 +23,7 @@
 #include "platform/machine.h"
 #include "platform/memory_map.h"
 #include "platform/program_start.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace capture {
 namespace {
@@ -82,10 +83,6 @@ class MikcopProgramTest : public ::testing::Test {
     const char* bin = std::getenv("MIK_BIN_DIR");
     ASSERT_NE(bin, nullptr);
     program = std::string(bin) + "/mikcop";
-    directory = fs::path(::testing::TempDir()) /
-                ("mikcop_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
     fs::create_directories(directory / "a");
     fs::create_directories(directory / "b");
     setenv("MIK_DRIVE_A", (directory / "a").c_str(), 1);
@@ -98,7 +95,6 @@ class MikcopProgramTest : public ::testing::Test {
     for (const char* name : {"MIK_DRIVE_A", "MIK_DRIVE_B", "MIK_PRINTER", "COMSPEC"}) {
       unsetenv(name);
     }
-    fs::remove_all(directory);
   }
 
   // A new machine typing `keys`, in video mode `mode`, its adapter memory filled with a pattern
@@ -171,7 +167,8 @@ class MikcopProgramTest : public ::testing::Test {
   }
 
   std::string program;
-  fs::path directory;
+  test_fixtures::TempFolder folder{"mikcop"};
+  const fs::path directory = folder.root();
   std::unique_ptr<platform::Machine> machine;
   platform::ExecResult result;
   std::string printed;
