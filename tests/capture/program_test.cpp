@@ -23,6 +23,8 @@
 #include "platform/machine.h"
 #include "platform/memory_map.h"
 #include "platform/program_start.h"
+#include "tests/fixtures/dos_blocks.h"
+#include "tests/fixtures/standard_output.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace capture {
@@ -131,21 +133,9 @@ class MikcopProgramTest : public ::testing::Test {
 
   // Runs MIKCOP with the command tail `text` and keeps what it and its shell printed.
   void Run(const std::string& text) {
-    std::vector<std::uint8_t> tail{static_cast<std::uint8_t>(text.size())};
-    tail.insert(tail.end(), text.begin(), text.end());
-    tail.push_back('\r');
-    const std::string output_path = directory.string() + ".out";
-    std::fflush(stdout);
-    int saved = dup(STDOUT_FILENO);
-    std::FILE* output = std::fopen(output_path.c_str(), "w");
-    dup2(fileno(output), STDOUT_FILENO);
-    result = platform::LoadAndExecute(*machine, program, tail);
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::fclose(output);
-    printed = FileText(output_path);
-    std::remove(output_path.c_str());
+    printed = test_fixtures::StandardOutputOf(folder, [&] {
+      result = platform::LoadAndExecute(*machine, program, test_fixtures::CommandTail(text));
+    });
     ASSERT_EQ(result.error, platform::DosError::None);
   }
 
