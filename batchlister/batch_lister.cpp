@@ -28,14 +28,18 @@ void ShowPage(platform::Machine& machine, const ChainList& list, std::size_t pag
 
 }  // namespace
 
-void RunBatchLister(platform::Machine& machine) {
+ListerResult RunBatchLister(platform::Machine& machine) {
   // The whole tail area, not just the length byte's count: the editor's length leaves out the
   // blank, so the name runs one character past it, up to its LF.
   const FirstPanel first = ReadCommandTail(
       machine.memory().Span({machine.psp_segment(), platform::psp::CommandTail}, TailAreaBytes));
-  if (!first.present) return;
+  if (!first.present) return {ListerOutcome::NoName, {}};
+  std::string first_panel = first.directory_prefix;
+  for (std::uint8_t c : first.name) {
+    if (c != 0) first_panel.push_back(static_cast<char>(c));
+  }
   const ChainList list = BuildChainList(machine.files(), first);
-  if (list.count == 0) return;
+  if (list.count == 0) return {ListerOutcome::Unreadable, first_panel};
 
   // Started from a host shell no program has chosen a video mode yet, and nothing would show
   // the text memory; the editor has already set its 80 x 25 text mode.
@@ -52,6 +56,7 @@ void RunBatchLister(platform::Machine& machine) {
     }
   }
   machine.video().SetMode(ColourTextMode);
+  return {ListerOutcome::Listed, first_panel};
 }
 
 }  // namespace batchlister

@@ -42,6 +42,7 @@ class TimingDisplay final : public platform::DisplayBackend {
   void Bell() override {}
   void HidePointer(bool) override {}
   void WarpPointer(int, int) override {}
+  void SetTitle(std::string_view) override {}
 
  private:
   std::optional<Clock::time_point>& shown_at_;

@@ -1,6 +1,7 @@
 // The undo history's costs on a full 1600 x 768 panel: taking a step where the editor waits
-// between figures (the drawing captured, compared with the last step and the difference kept),
-// taking it back and putting it back with Ctrl+Z and Ctrl+Y, and the memory a step holds.
+// between figures (the drawing compared with the last step where it lies, and the difference
+// of the rows that changed kept), a wait with nothing changed or only the cursor moved, taking
+// a step back and putting it back with Ctrl+Z and Ctrl+Y, and the memory a step holds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,6 +135,23 @@ void BM_WaitWithoutAChange(benchmark::State& state) {
   for (auto _ : state) editor::history::NoteChange(*drawing.editor);
 }
 BENCHMARK(BM_WaitWithoutAChange)->Unit(benchmark::kMicrosecond);
+
+// A key wait after the cursor moved one step, as between the keys that place a figure's points.
+void BM_WaitAfterACursorMove(benchmark::State& state) {
+  DrawingEditor drawing(bench::DrawingPanel());
+  editor::surface::CursorState& cursor = drawing.editor->surface.cursor;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor::surface::DrawCursor(*drawing.editor);
+    cursor.target.x = static_cast<std::int16_t>(100 + n++ % 400);
+    cursor.drawn = cursor.target;
+    editor::surface::DrawCursor(*drawing.editor);
+    state.ResumeTiming();
+    editor::history::NoteChange(*drawing.editor);
+  }
+}
+BENCHMARK(BM_WaitAfterACursorMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

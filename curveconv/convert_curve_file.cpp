@@ -30,6 +30,16 @@ void PrintName(platform::DosConsole& console, std::string_view name) {
   console.PrintString(LineEnd);
 }
 
+// A failure ends the run: its line on the console, its text for the caller as the console shows
+// it (up to a "$"), without the bell and the blanks that pad a curve generator's message.
+std::string Failure(platform::DosConsole& console, std::string_view text) {
+  PrintLine(console, text);
+  std::string plain(text.substr(0, text.find('$')));
+  plain.erase(std::remove(plain.begin(), plain.end(), '\a'), plain.end());
+  plain.erase(plain.find_last_not_of(' ') + 1);
+  return plain;
+}
+
 std::string_view ReadFailureText(ReadOutcome outcome) {
   switch (outcome) {
     case ReadOutcome::NotFound:
@@ -45,7 +55,7 @@ std::string_view ReadFailureText(ReadOutcome outcome) {
 
 }  // namespace
 
-void ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
+std::string ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
   platform::DosConsole& console = machine.console();
   platform::RealMemory& memory = machine.memory();
   const auto tail_bytes = machine.CommandTail();
@@ -53,8 +63,7 @@ void ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
 
   const auto layout = SetUpConverterMemory(memory, machine.arena(), machine.psp_segment());
   if (!layout) {
-    PrintLine(console, MemoryErrorText);
-    return;
+    return Failure(console, MemoryErrorText);
   }
   console.PrintString(BannerText);
 
@@ -62,16 +71,14 @@ void ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
   auto input = memory.Span(layout->InputArea(), InputAreaBytes);
   const FileRead read = ReadSymbolFile(machine.files(), name, input, AreaBytes);
   if (read.outcome != ReadOutcome::Read) {
-    PrintLine(console, ReadFailureText(read.outcome));
-    return;
+    return Failure(console, ReadFailureText(read.outcome));
   }
   console.PrintString(ConvertingText);
   PrintName(console, name);
 
   const auto data = input.first(read.bytes + FileEndMarkBytes);
   if (!formats::StartsSymbolRecord(data.first(read.bytes))) {
-    PrintLine(console, NotRecognisedText);
-    return;
+    return Failure(console, NotRecognisedText);
   }
   std::fill(data.begin() + static_cast<std::ptrdiff_t>(read.bytes), data.end(),
             formats::SymbolMarkerByte);
@@ -83,32 +90,28 @@ void ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
   while (!last) {
     const auto record = ExtractRecord(data, position, working);
     if (!record || record->record_bytes < FormatMarkerEnd) {
-      PrintLine(console, DamagedRecordText);
-      return;
+      return Failure(console, DamagedRecordText);
     }
     if (formats::SymbolFormatMarker(working) == formats::CurrentFormatMarker) {
       PrintLine(console, AlreadyConvertedText);
-      return;
+      return {};
     }
     PrintName(console, std::string_view(reinterpret_cast<const char*>(working.data()) +
                                             formats::SymbolNameOffset,
                                         formats::SymbolNameBytes));
     if (!HoldsItsEntries(working, record->record_bytes)) {
-      PrintLine(console, DamagedRecordText);
-      return;
+      return Failure(console, DamagedRecordText);
     }
     ScaleToSymbolUnits(working);
     switch (RunCurveGenerator(machine, *layout, start)) {
       case GeneratorAnswer::Stored:
         break;
       case GeneratorAnswer::NotRun:
-        PrintLine(console, GeneratorMissingText);
-        return;
+        return Failure(console, GeneratorMissingText);
       case GeneratorAnswer::Message: {
         const auto buffer = memory.Span(layout->MessageBuffer(), MessageBufferBytes);
-        PrintLine(console,
-                  std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
-        return;
+        return Failure(console, std::string_view(reinterpret_cast<const char*>(buffer.data()),
+                                                 buffer.size()));
       }
     }
     position = record->next_position;
@@ -117,10 +120,10 @@ void ConvertCurveFile(platform::Machine& machine, const GeneratorStart& start) {
 
   const auto output = memory.Span(layout->OutputArea(), memory.Read16(layout->UsedCount()));
   if (!ReplaceSymbolFile(machine.files(), name, output)) {
-    PrintLine(console, WriteErrorText);
-    return;
+    return Failure(console, WriteErrorText);
   }
   PrintLine(console, ConvertedText);
+  return {};
 }
 
 }  // namespace curveconv

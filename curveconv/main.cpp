@@ -1,5 +1,8 @@
 // CRVFIX, the curve-file converter: brings a symbol file of an earlier version, named on its
 // command line, into the current format, with each record rebuilt by MIK21.OVL.
+#include <cstdio>
+#include <string>
+
 #include "curveconv/convert_curve_file.h"
 #include "curveconv/help_text.h"
 #include "platform/machine.h"
@@ -7,7 +10,12 @@
 int main(int argc, char** argv) {
   platform::AnswerHelpAndVersion(argc, argv, curveconv::Help);
   auto machine = platform::Machine::Boot(argc, argv);
-  curveconv::ConvertCurveFile(*machine);
-  // Every outcome, failures included, ends with exit code 0.
+  const std::string failure = curveconv::ConvertCurveFile(*machine);
+  // A file left unconverted ends with status 1 and the reason on standard error too, for the
+  // scripts that run the converter.
+  if (!failure.empty()) {
+    std::fprintf(stderr, "crvfix: %s\n", failure.c_str());
+    machine->Exit(1);
+  }
   machine->Exit(0);
 }

@@ -3,20 +3,38 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
+#include "platform/editor_home.h"
+#include "platform/program_location.h"
 #include "platform/program_start.h"
 
 namespace curveconv {
 namespace {
 
-constexpr std::string_view GeneratorProgram = "MIK21.OVL";
+constexpr std::string_view GeneratorName = "MIK21.OVL";
 // Six numbers of five digits and the five blanks between them; a line feed follows.
 constexpr std::uint8_t GeneratorTailLength = 35;
 
 }  // namespace
 
-void StartGeneratorProgram(platform::Machine& machine, std::span<const std::uint8_t> tail) {
-  platform::LoadAndExecute(machine, GeneratorProgram, tail);
+GeneratorStart GeneratorProgram() {
+  // The DOS name the program is started by once the current directory lacked it.
+  std::optional<std::string> home_program;
+  return [home_program](platform::Machine& machine,
+                        std::span<const std::uint8_t> tail) mutable {
+    if (!home_program) {
+      const platform::ExecResult here = platform::LoadAndExecute(machine, GeneratorName, tail);
+      if (here.error != platform::DosError::FileNotFound) return;
+      const std::optional<std::filesystem::path> home = platform::RunningEditorHomeFolder();
+      const std::string folder =
+          home ? platform::DosFormOfHostDirectory(machine.files(), *home) : std::string();
+      home_program = folder.empty() ? std::string() : folder + std::string(GeneratorName);
+    }
+    if (!home_program->empty()) platform::LoadAndExecute(machine, *home_program, tail);
+  };
 }
 
 GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout,

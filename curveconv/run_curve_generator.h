@@ -17,7 +17,7 @@ enum class GeneratorAnswer {
 };
 
 // Fills the message buffer with "$", writes the four "_" bytes after the working record's last
-// entry and starts MIK21.OVL from the current directory (no path search) with six five-digit
+// entry and starts the curve generator with six five-digit
 // numbers on its tail: the working record's offset and segment, the output used count, the
 // output area's segment, the message buffer's offset and segment. Waits for it to end and
 // reads the answer from the buffer's first byte. `start` runs the generator.
@@ -25,10 +25,12 @@ enum class GeneratorAnswer {
 // waits for it to end.
 using GeneratorStart = std::function<void(platform::Machine&, std::span<const std::uint8_t> tail)>;
 
-// The program MIK21.OVL from the current directory, as a child of this one.
-void StartGeneratorProgram(platform::Machine& machine, std::span<const std::uint8_t> tail);
+// The program MIK21.OVL as a child of this one: from the current directory when it lies there,
+// as it always was, else from the editor's home (platform::RunningEditorHomeFolder, looked for
+// once, at the first miss). Does nothing more when neither has it.
+GeneratorStart GeneratorProgram();
 
 GeneratorAnswer RunCurveGenerator(platform::Machine& machine, const ConverterMemory& layout,
-                                  const GeneratorStart& start = StartGeneratorProgram);
+                                  const GeneratorStart& start = GeneratorProgram());
 
 }  // namespace curveconv

@@ -1,36 +1,39 @@
 // MIK2D, the editor. The machine takes its own options; the editor adds one of its own for
-// automated runs, --dump-panel FILE, and ignores the rest of its command line.
+// automated runs, --dump-panel FILE, and the name of a panel file to open.
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/editor.h"
 #include "editor/help_text.h"
+#include "editor/program/command_line.h"
 #include "editor/program/install_hooks.h"
 #include "editor/program/main_loop.h"
 #include "editor/program/recovery.h"
 #include "editor/program/startup.h"
 #include "editor/surface/panel_dump.h"
 #include "editor/ui/machine_mouse.h"
-#include "platform/image_file.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 
 int main(int argc, char** argv) {
   platform::AnswerHelpAndVersion(argc, argv, editor::Help);
-  std::vector<std::string> args;
-  std::unique_ptr<platform::Machine> machine = platform::Machine::Boot(argc, argv, &args);
-  std::string dump_panel_path;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] != "--dump-panel") continue;
-    if (i + 1 >= args.size() || !platform::ImageFileKindOf(args[i + 1])) {
-      std::fprintf(stderr, "mik2d: --dump-panel needs a file name ending in .png or .pbm\n");
-      return 2;
-    }
-    dump_panel_path = args[++i];
+  // Read before the machine boots: a bad command line is refused before a display is opened.
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const editor::program::ParsedCommandLine parsed = editor::program::ParseCommandLine(arguments);
+  switch (parsed.verdict) {
+    case editor::program::CommandLineVerdict::Help:
+      platform::PrintHelp(editor::Help);
+    case editor::program::CommandLineVerdict::Refuse:
+      platform::RefuseCommandLine(editor::Help, parsed.problem);
+    case editor::program::CommandLineVerdict::Run:
+      break;
   }
+  const std::string& dump_panel_path = parsed.line.dump_panel_path;
+  std::unique_ptr<platform::Machine> machine = platform::Machine::Boot(argc, argv);
 
   auto editor = std::make_unique<editor::Editor>(*machine);
   editor::ui::MachineMouse mouse(machine->mouse());
@@ -46,5 +49,5 @@ int main(int argc, char** argv) {
   editor::program::InstallHooks(*editor);
   editor::program::StartUp(*editor);
   editor::program::StartRecovery(*editor);
-  editor::program::RunMainLoop(*editor);
+  editor::program::RunMainLoop(*editor, parsed.line.panel_name);
 }

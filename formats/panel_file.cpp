@@ -131,6 +131,7 @@ PanelReadResult DecodePanelFile(std::span<const std::uint8_t> file, PanelBlocks 
     position += length;
   }
   result.rows_read = next_row;
+  result.bytes_read = position;
   return result;
 }
 

@@ -60,6 +60,7 @@ struct PanelReadResult {
   PanelRecordKind records = PanelRecordKind::Plain;
   int rows_read = 0;  // rows 0 .. rows_read - 1 were combined
   PanelReadEnd end = PanelReadEnd::NoHeader;
+  std::size_t bytes_read = 0;  // the header and the whole records read; the rest was not used
 };
 
 // Combines the rows of a panel file into `panel` by exclusive or: clear the panel first to

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -26,7 +28,34 @@ constexpr std::array<char16_t, 128> UpperHalf{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
+// The letters of Latin-1 (C0h..FFh) without their marks; "?" where there is no letter. Code
+// page 437 has many of them already (UnicodeToCp437 comes first): this names the base letter
+// of the others, as Portuguese text shows ã and õ.
+constexpr std::string_view Latin1BaseLetters =
+    "AAAAAAACEEEEIIII"   // C0: À Á Â Ã Ä Å Æ Ç È É Ê Ë Ì Í Î Ï
+    "DNOOOOO?OUUUUY??"   // D0: Ð Ñ Ò Ó Ô Õ Ö × Ø Ù Ú Û Ü Ý Þ ß
+    "aaaaaaaceeeeiiii"   // E0
+    "dnooooo?ouuuuy?y";  // F0: ð ñ ò ó ô õ ö ÷ ø ù ú û ü ý þ ÿ
+static_assert(Latin1BaseLetters.size() == 64);
+
+// Letters of Latin Extended-A that Portuguese and its neighbours write: ẽ ĩ ũ and their
+// capitals, as pairs of the code point and its base letter.
+constexpr std::array<std::pair<char32_t, char>, 6> ExtendedBaseLetters{{
+    {0x1EBC, 'E'}, {0x1EBD, 'e'}, {0x0128, 'I'}, {0x0129, 'i'}, {0x0168, 'U'}, {0x0169, 'u'},
+}};
+
 }  // namespace
+
+std::uint8_t Cp437ShownFor(char32_t code_point) {
+  if (const std::optional<std::uint8_t> own = UnicodeToCp437(code_point)) return *own;
+  if (code_point >= 0xC0 && code_point <= 0xFF) {
+    return static_cast<std::uint8_t>(Latin1BaseLetters[code_point - 0xC0]);
+  }
+  for (const auto& [letter, base] : ExtendedBaseLetters) {
+    if (letter == code_point) return static_cast<std::uint8_t>(base);
+  }
+  return '?';
+}
 
 char32_t Cp437ToUnicode(std::uint8_t code) {
   return code < 0x80 ? char32_t{code} : char32_t{UpperHalf[code - 0x80]};

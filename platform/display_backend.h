@@ -50,6 +50,8 @@ class DisplayBackend {
   virtual void HidePointer(bool hidden) = 0;
   // Puts the host's pointer over the point (x, y) of the 640 x 200 screen.
   virtual void WarpPointer(int x, int y) = 0;
+  // Shows `title` as the window's title (UTF-8).
+  virtual void SetTitle(std::string_view title) = 0;
 };
 
 }  // namespace platform

@@ -131,7 +131,8 @@ HostLookup HostPaths::Walk(const DosPath& path, bool last_may_be_new) const {
     if (pick) {
       builder.Down(*pick);
     } else if (last && last_may_be_new) {
-      builder.Down(component);
+      // A new file's name is stored as DOS stored it: in upper case.
+      builder.Down(UpperAscii(component));
     } else {
       return Failed(DosError::PathNotFound);
     }

@@ -40,7 +40,8 @@ class HostPaths {
   explicit HostPaths(const DriveMap& drives) : drives_(drives) {}
 
   // The host path a DOS path names. Every component but the last must exist; the last one that
-  // does not keeps the spelling it was given, so a new file takes the name as typed.
+  // does not is given in upper case, so a new file takes the name as DOS stored it ("planta.pnl"
+  // makes PLANTA.PNL), while an existing file keeps the case it has.
   HostLookup Resolve(const DosPath& path) const;
   // The host directory a DOS path names: every component must exist.
   HostLookup ResolveDirectory(const DosPath& path) const;

@@ -385,7 +385,7 @@ DisplayBackend* Machine::display() {
   if (options_.headless) return nullptr;
   auto owner = static_cast<pid_t>(memory_.Read32(mm::ControlDisplayOwner));
   if (owner != 0 && owner != getpid() && kill(owner, 0) == 0) return nullptr;
-  display_ = sdl::CreateSdlDisplay("MIK2D", settings_.scale);
+  display_ = sdl::CreateSdlDisplay(window_title_, settings_.scale);
   if (!display_) {
     std::fprintf(stderr,
                  "Sem janela o programa nao pode continuar; use --headless para rodar "
@@ -394,6 +394,12 @@ DisplayBackend* Machine::display() {
   }
   memory_.Write32(mm::ControlDisplayOwner, static_cast<std::uint32_t>(getpid()));
   return display_.get();
+}
+
+void Machine::SetWindowTitle(std::string_view title) {
+  if (title == window_title_) return;
+  window_title_ = title;
+  if (display_) display_->SetTitle(window_title_);
 }
 
 void Machine::ShowOn(std::unique_ptr<DisplayBackend> shown) { display_ = std::move(shown); }

@@ -133,6 +133,10 @@ class Machine {
   // The window, when this program shows the screen; nullptr in headless runs and while another
   // program of the machine shows it. The first program to need one opens it.
   DisplayBackend* display();
+  // The title of the window this program shows (UTF-8), kept for a window opened later; the
+  // window shows it at once when it is open. Headless runs keep it only.
+  void SetWindowTitle(std::string_view title);
+  const std::string& window_title() const { return window_title_; }
   // Shows the screen on `shown` from now on instead of a window of its own (a test's fake).
   void ShowOn(std::unique_ptr<DisplayBackend> shown);
   // Shows the current screen if it changed (wherever time passes).
@@ -175,6 +179,7 @@ class Machine {
   bool started_in_console_ = false;
   bool in_test_ = false;
   std::unique_ptr<DisplayBackend> display_;
+  std::string window_title_ = "MIK2D";
   bool pointer_hidden_ = false;
   std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<MouseDriver> mouse_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,10 +13,10 @@ namespace platform {
 
 // The printer port: BIOS printer output and DOS printer output append bytes, in order, to the
 // printer device - a file (appended to), or a command that receives the stream on its standard
-// input ("|command"). Bytes are passed on in pieces; a device that fails goes through the
-// critical-error handler, and on Retry the same bytes are sent again, so none is lost. While the
-// handler is being asked (it reads a key, and reading a key flushes the printer) a flush waits
-// for its answer instead of failing again.
+// input ("|command", run by /bin/sh). Bytes are passed on in pieces; a device that fails goes
+// through the critical-error handler, and on Retry the same bytes are sent again, so none is
+// lost. While the handler is being asked (it reads a key, and reading a key flushes the printer)
+// a flush waits for its answer instead of failing again.
 class Printer {
  public:
   explicit Printer(std::string device);
@@ -29,12 +31,17 @@ class Printer {
   // Passes the bytes sent so far on to the device. Returns false as OutputByte does.
   bool Flush();
   // Ends the stream: flushes and closes the device (a print command then runs to its end).
-  void Close();
+  // Returns why the print command of this stream failed - the first line it wrote on its
+  // standard error, else its exit status or signal - or empty when it ended with status 0 (and
+  // for a file). What the command wrote on its standard error also goes to this program's.
+  std::string Close();
 
  private:
   bool OpenDevice();
   bool WriteAll();
   CriticalAnswer AskHandler();
+  // Closes the stream and, for a command, waits for it and keeps why it failed in failure_.
+  void EndDevice();
 
   std::string device_;
   CriticalErrorHandler handler_;
@@ -42,6 +49,9 @@ class Printer {
   std::FILE* stream_ = nullptr;
   bool is_command_ = false;
   bool asking_handler_ = false;
+  pid_t command_ = -1;
+  std::FILE* command_errors_ = nullptr;  // the command's standard error, a file of no name
+  std::string failure_;
 };
 
 }  // namespace platform

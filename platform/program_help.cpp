@@ -27,7 +27,15 @@ constexpr std::string_view SettingsText =
 
 void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-[[noreturn]] void PrintHelp(const ProgramHelp& help) {
+[[noreturn]] void PrintVersion(const ProgramHelp& help) {
+  std::printf("%.*s (MIK2D) %s\n", static_cast<int>(help.name.size()), help.name.data(),
+              MIK_VERSION);
+  std::exit(0);
+}
+
+}  // namespace
+
+void PrintHelp(const ProgramHelp& help) {
   Print(help.usage);
   if (help.machine_options) Print(MachineOptionsText);
   Print(CommonOptionsText);
@@ -36,13 +44,20 @@ void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), std
   std::exit(0);
 }
 
-[[noreturn]] void PrintVersion(const ProgramHelp& help) {
-  std::printf("%.*s (MIK2D) %s\n", static_cast<int>(help.name.size()), help.name.data(),
-              MIK_VERSION);
-  std::exit(0);
+void RefuseCommandLine(const ProgramHelp& help, std::string_view problem) {
+  const int name_chars = static_cast<int>(help.name.size());
+  std::fprintf(stderr, "%.*s: %.*s\n", name_chars, help.name.data(),
+               static_cast<int>(problem.size()), problem.data());
+  std::fwrite(help.usage.data(), 1, help.usage.size(), stderr);
+  std::fprintf(stderr, "Try '%.*s --help' for more information.\n", name_chars, help.name.data());
+  std::exit(2);
 }
 
-}  // namespace
+std::optional<int> MachineOptionValues(std::string_view argument) {
+  if (argument == "--headless") return 0;
+  if (argument == "--keys" || argument == "--dump-screen") return 1;
+  return std::nullopt;
+}
 
 void AnswerHelpAndVersion(int argc, char** argv, const ProgramHelp& help) {
   for (int i = 1; i < argc; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // --help and --version, the same for every program of the system.
@@ -17,5 +18,16 @@ struct ProgramHelp {
 // the help text or the version line on standard output and ends the process with status 0,
 // before a machine, a window or a display exists. Returns when neither is asked for.
 void AnswerHelpAndVersion(int argc, char** argv, const ProgramHelp& help);
+
+// Prints the help text as --help does and ends the process with status 0.
+[[noreturn]] void PrintHelp(const ProgramHelp& help);
+
+// Refuses a command line: "NAME: PROBLEM", the usage lines and a pointer to --help on standard
+// error, then the end of the process with status 2, before a machine or a display exists.
+[[noreturn]] void RefuseCommandLine(const ProgramHelp& help, std::string_view problem);
+
+// How many values follow the machine option `argument` (--keys FILE: 1, --headless: 0), as
+// Machine::Boot reads them; nullopt when `argument` is no machine option.
+std::optional<int> MachineOptionValues(std::string_view argument);
 
 }  // namespace platform

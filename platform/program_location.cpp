@@ -12,6 +12,16 @@ std::string DosFormOfHostDirectory(DosFiles& files, const std::filesystem::path&
   return dos;
 }
 
+std::string DosFormOfHostFile(DosFiles& files, std::string_view host_name) {
+  if (host_name.find('/') == std::string_view::npos) return std::string(host_name);
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(host_name, error).lexically_normal();
+  if (error || !file.has_filename()) return std::string(host_name);
+  const std::string folder = DosFormOfHostDirectory(files, file.parent_path());
+  if (folder.empty()) return std::string(host_name);
+  return folder + file.filename().string();
+}
+
 std::string RunningProgramDirectory(DosFiles& files) {
   std::error_code error;
   // The kernel gives the program's file with every link resolved.

@@ -21,6 +21,7 @@
 #include "platform/print_screen_signal.h"
 #include "platform/program_segment.h"
 #include "platform/pty_shell.h"
+#include "platform/shell_exit.h"
 
 extern char** environ;
 
@@ -93,8 +94,9 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
 
 [[noreturn]] void RunChild(Machine& machine, const std::string& path,
                            const std::vector<std::string>& words, std::uint16_t psp_segment,
-                           PtyShell* terminal) {
+                           PtyShell* terminal, const ShellExitCommand* shell_exit) {
   if (terminal != nullptr) terminal->BecomeTerminalOfThisProcess();
+  if (shell_exit != nullptr) shell_exit->SetUpEnvironment();
   // The PSP is this process's from now on: the started program recognises it by this mark.
   machine.memory().Write32(psp_segment * 16u + psp::HostProcess,
                            static_cast<std::uint32_t>(getpid()));
@@ -174,13 +176,16 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
   // nobody may be looking (a program started from a desktop has none).
   std::unique_ptr<PtyShell> terminal =
       kind == ProgramKind::Shell && !was_in_console ? PtyShell::Open() : nullptr;
+  std::unique_ptr<ShellExitCommand> shell_exit =
+      kind == ProgramKind::Shell ? std::make_unique<ShellExitCommand>() : nullptr;
   pid_t child = fork();
   if (child < 0) {
     machine.arena().FreeAllOwnedBy(program.psp_segment);
     return {DosError::InsufficientMemory, 0};
   }
   if (child == 0) {
-    RunChild(machine, *path, TailWords(command_tail), program.psp_segment, terminal.get());
+    RunChild(machine, *path, TailWords(command_tail), program.psp_segment, terminal.get(),
+             shell_exit.get());
   }
 
   const int status =

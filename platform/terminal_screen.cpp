@@ -60,7 +60,7 @@ std::uint8_t Character(const VTermScreenCell& cell) {
   const std::uint32_t code_point = cell.chars[0];
   // The right half of a wide character, and cells never written, hold no character.
   if (code_point == 0 || code_point == std::numeric_limits<std::uint32_t>::max()) return ' ';
-  return UnicodeToCp437(code_point).value_or('?');
+  return Cp437ShownFor(code_point);
 }
 
 int OnTermProp(VTermProp property, VTermValue* value, void* user) {

@@ -12,14 +12,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux   # source fonts of the character set and of CARTA3.LET
   netpbm                             # pnmtopng, the reference of the PNG export benchmark
-  libcairo2-dev                      # PDF writing of mikprint and mikpanel
+  libtiff-dev libtiff-tools          # G4 read back in the tests; tiff2pdf, a benchmark's peer
   libpotrace-dev                     # mikpanel's tracing of drawings into SVG, DXF and PDF outlines
   librsvg2-bin                       # rsvg-convert: the tests read mikpanel's SVG back
   potrace imagemagick                # the references of mikpanel's picture benchmark
-  poppler-utils                      # pdftoppm, pdfinfo: the tests read the PDFs back
+  poppler-utils qpdf                 # pdftoppm, pdfinfo, qpdf --check: the tests read the PDFs
   ghostscript                        # printer drivers' streams that mikprint's tests read
   groff-base                         # renders the manual pages in their test
   desktop-file-utils                 # checks the desktop entry in its test
+  shared-mime-info libglib2.0-bin    # the panel files' MIME type in its test (gio reads it back)
   dpkg-dev                           # dpkg-shlibdeps, for the Debian package's dependencies
 )
 

@@ -6,10 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
-cmake --preset debug >/dev/null
+# The benchmarks are built too, so that they keep compiling; they are run only when asked.
+cmake --preset debug -DMIK_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/test-install.sh build
+scripts/test-package.sh build
 
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"

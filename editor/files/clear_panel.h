@@ -6,7 +6,8 @@ struct Editor;
 
 namespace editor::files {
 
-// Zero-fills the panel, clears the drawing-modified flag and resets the panel header.
+// Zero-fills the panel and resets the panel header: the blank drawing is then the unmodified
+// one (MarkDrawingUnmodified).
 void ClearPanel(Editor& editor);
 
 }  // namespace editor::files

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/files/configuration_file.h"
 #include "editor/ui/whole_file.h"
 #include "formats/configuration_area.h"
 #include "platform/machine.h"
@@ -13,7 +14,9 @@ namespace editor::files {
 
 void SaveConfigurationFile(Editor& editor) {
   if (!editor.files.configuration_changed) return;
-  const std::string name = editor.paths.home_directory + formats::ConfigurationFileName;
+  // The user's folder always, made when missing; the home only where the host names none.
+  std::string name = UserConfigurationFileName(editor, UserFolder::Make);
+  if (name.empty()) name = editor.paths.home_directory + formats::ConfigurationFileName;
   editor.paths.route.clear();
   // The last block carries zeros after the area, not whatever memory follows it.
   std::array<std::uint8_t, formats::ConfigurationFileBytes> image{};

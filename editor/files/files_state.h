@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "formats/configuration_area.h"
@@ -28,6 +29,11 @@ struct FilesState {
   formats::ConfigurationArea configurations = formats::BuiltInConfigurationArea();
   bool configuration_changed = false;  // MIK.CNF is written at exit when set
   formats::PanelHeader panel_header = formats::BlankPanelHeader();
+  // The digest of the drawing last read, saved or cleared (unmodified_drawing.h); none before.
+  std::optional<std::uint64_t> unmodified_digest;
+  // Counts those reads, saves and clears, so the undo history tells a name a save gave from
+  // one a restart forgot.
+  std::uint32_t unmodified_marks = 0;
   // The panel last read or written: its full name in the first 24 characters, blanks after.
   std::array<char, PanelNameChars> panel_name = BlankPanelName();
   // The text the top menu and the disk menu show: "MIK2D: [SETAS]-Escolhe funcao." and, when a

@@ -13,6 +13,7 @@
 #include "editor/files/file_name_entry.h"
 #include "editor/files/full_names.h"
 #include "editor/files/panel_header_exchange.h"
+#include "editor/files/unmodified_drawing.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
@@ -128,17 +129,15 @@ ui::SaveOutcome WritePanelFile(Editor& editor) {
     return ui::SaveOutcome::Failed;
   }
   if (!ui::CommitOrShowError(editor, file)) return ui::SaveOutcome::Failed;
-  editor.files.drawing_modified = false;
+  MarkDrawingUnmodified(editor);
   return ui::SaveOutcome::Saved;
 }
 
-void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
-  if (editor.files.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
-    PanelSaveCommand(editor);
-  }
-  ui::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
-  request.open_list_at_once = true;
-  if (!AskFileName(editor, ReadPrompt, request, PanelExtension)) return;
+namespace {
+
+// The read once the name is entered: the drawing cleared unless mixed, the file read, the
+// window shown again, then the warning for a file that ends early.
+void ReadEnteredPanel(Editor& editor, PanelReadMode mode) {
   if (mode != PanelReadMode::Mix) {
     files::ClearPanel(editor);
     surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1,
@@ -146,10 +145,46 @@ void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
   }
   TakeEnteredNameAsPanelName(editor);
   const PanelFileRead read = ReadPanelFile(editor);
+  // Read over the drawing, the file's drawing is the one measured from; mixed in, it is not.
+  if (mode != PanelReadMode::Mix && read != PanelFileRead::NotOpened) {
+    MarkDrawingUnmodified(editor);
+  }
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
   // The rows the file held are shown first, then the warning that the rest is missing.
   if (read == PanelFileRead::EndsEarly) ui::ShowAndWait(editor, IncompletePanelMessage);
+}
+
+void OfferToSaveModifiedDrawing(Editor& editor) {
+  if (editor.files.drawing_modified && ui::AskYesNo(editor, SavePanelQuestion)) {
+    PanelSaveCommand(editor);
+  }
+}
+
+}  // namespace
+
+void PanelLoadCommand(Editor& editor, PanelReadMode mode) {
+  OfferToSaveModifiedDrawing(editor);
+  ui::FieldRequest request = FileNameField(ReadPrompt, PanelPattern);
+  request.open_list_at_once = true;
+  if (!AskFileName(editor, ReadPrompt, request, PanelExtension)) return;
+  ReadEnteredPanel(editor, mode);
+}
+
+void ReadNamedPanel(Editor& editor, std::string_view name) {
+  // The panel name holds 23 characters: a longer name reads through the route.
+  const std::size_t folder_end = name.rfind('\\');
+  if (name.size() >= PanelNameUsedChars && folder_end != std::string_view::npos) {
+    editor.paths.route = std::string(name.substr(0, folder_end + 1));
+    name.remove_prefix(folder_end + 1);
+  }
+  OfferToSaveModifiedDrawing(editor);
+  ui::FieldState& field = editor.field;
+  field.name = ui::BlankFieldText();
+  field.length = static_cast<std::uint8_t>(std::min(name.size(), field.name.size()));
+  std::copy_n(name.begin(), field.length, field.name.begin());
+  CompleteEnteredName(editor, PanelExtension);
+  ReadEnteredPanel(editor, PanelReadMode::Overlay);
 }
 
 ui::SaveOutcome PanelSaveCommand(Editor& editor) {

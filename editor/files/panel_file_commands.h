@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "editor/ui/whole_file.h"
 
@@ -43,6 +44,12 @@ ui::SaveOutcome WritePanelFile(Editor& editor);
 // file that ends before its last row then shows "Arquivo de painel incompleto.  Tecle
 // [ENTER]." and waits for a key.
 void PanelLoadCommand(Editor& editor, PanelReadMode mode);
+
+// A panel named on the command line, read as "Ler" reads it after the name is entered (the
+// offer to save a modified drawing, the name completed with ".PNL" and taken as the panel
+// name, the same messages). `name` is a DOS name; one too long for the panel name (24
+// characters or more) has its folder made the route, and its file name is read through it.
+void ReadNamedPanel(Editor& editor, std::string_view name);
 
 // "Gravar" for panels, also the exit path's save: stores the screen, asks for the name (the
 // current panel name to start with) and writes the file.

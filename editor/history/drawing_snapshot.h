@@ -16,53 +16,59 @@ struct Editor;
 
 namespace editor::history {
 
-// The panel's four blocks and the screen's video memory laid end to end: one snapshot's bytes.
-constexpr std::size_t PanelImageBytes = formats::PanelBytes;
-constexpr std::size_t DrawingImageBytes = PanelImageBytes + surface::ScreenBytes;
+// A snapshot's bytes: the panel's four blocks laid end to end.
+constexpr std::size_t DrawingImageBytes = formats::PanelBytes;
 
-// Everything that makes up the drawing, held in host memory: the panel, the screen (its 192
-// drawing rows, without the cursor; the status rows are zero), where the window stands, the
-// panel format, the panel header and the panel name. Figures finished inside a tool may be on
-// the screen only, so the screen belongs to the drawing as much as the panel does.
-struct DrawingSnapshot {
-  std::vector<std::uint8_t> image = std::vector<std::uint8_t>(DrawingImageBytes);
+// The small parts of a drawing: where the window stands, the panel format, the panel header
+// and the panel name.
+struct DrawingParts {
   surface::WindowPosition window;
   formats::PanelFormat format = formats::PanelFormat::Columns80;
   formats::PanelHeader header = formats::BlankPanelHeader();
   std::array<char, files::PanelNameChars> panel_name = files::BlankPanelName();
+  friend bool operator==(const DrawingParts&, const DrawingParts&) = default;
+};
 
-  std::span<std::uint8_t, PanelImageBytes> Panel() {
-    return std::span<std::uint8_t, PanelImageBytes>(image.data(), PanelImageBytes);
+// The drawing the user sees, held in host memory: the panel with the screen laid over it at the
+// window (figures finished inside a tool may be on the screen only), without the cursor, and its
+// small parts. The screen is the panel's rows under the window, so it is not kept apart.
+struct DrawingSnapshot : DrawingParts {
+  std::vector<std::uint8_t> image = std::vector<std::uint8_t>(DrawingImageBytes);
+
+  std::span<std::uint8_t, DrawingImageBytes> Panel() {
+    return std::span<std::uint8_t, DrawingImageBytes>(image.data(), DrawingImageBytes);
   }
-  std::span<std::uint8_t, surface::ScreenBytes> Screen() {
-    return std::span<std::uint8_t, surface::ScreenBytes>(image.data() + PanelImageBytes,
-                                                         surface::ScreenBytes);
-  }
-  std::span<const std::uint8_t, surface::ScreenBytes> Screen() const {
-    return std::span<const std::uint8_t, surface::ScreenBytes>(image.data() + PanelImageBytes,
-                                                               surface::ScreenBytes);
+  std::span<const std::uint8_t, DrawingImageBytes> Panel() const {
+    return std::span<const std::uint8_t, DrawingImageBytes>(image.data(), DrawingImageBytes);
   }
   friend bool operator==(const DrawingSnapshot&, const DrawingSnapshot&) = default;
 };
 
+// Where a drawing differs from another one: the pieces (surface::PieceAt) in order, with the
+// new drawing's bytes of each, end to end.
+struct PieceChanges {
+  std::vector<std::uint16_t> pieces;
+  std::vector<std::uint8_t> bytes;
+  bool Empty() const { return pieces.empty(); }
+};
+
+// The small parts as the editor holds them now.
+DrawingParts CaptureParts(const Editor& editor);
+
 // The drawing as the editor holds it now. The cursor is taken off the screen for the copy and
 // put back, so the editor's screen is as it was. In panel mode (the screen shows the reduced
-// view) the snapshot's screen is the window as leaving panel mode will show it.
+// view) the panel holds the window already: entering panel mode stored it there.
 DrawingSnapshot CaptureDrawing(Editor& editor);
 
-// Puts `drawing` back into the editor: panel, screen, window, format, header (and the FORMATAR
-// values and printer configuration it names) and name, with the cursor drawn again where it
-// stands. In panel mode the reduced view is drawn from the restored
-// panel instead of the screen. The status line is left as it is.
+// Puts `drawing` back into the editor: the panel, the screen loaded from it at the window (in
+// panel mode the reduced view drawn from it instead), the format, the header (and the
+// FORMATAR values and printer configuration it names) and the name, with the cursor drawn
+// again where it stands. Panel memory and screen hold the same drawing afterwards, whatever
+// the mode. The status line is left as it is.
 void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing);
 
-// The panel as a panel file would hold it: the snapshot's panel with its screen stored at its
-// window (what leaving a tool or saving stores), as the four blocks end to end.
-std::vector<std::uint8_t> PanelWithScreen(const DrawingSnapshot& drawing);
-
-// True when two snapshots hold the same drawing: the same panel once each screen is stored at
-// its window, the same format, header and name. Where the window stands does not count, nor
-// whether a figure is in the panel yet or only on the screen.
-bool SameDrawing(const DrawingSnapshot& a, const DrawingSnapshot& b);
+// True when two snapshots hold the same picture: the same panel, format and header as a file
+// stores it. Where the window stands does not count, nor the name.
+bool SamePicture(const DrawingSnapshot& a, const DrawingSnapshot& b);
 
 }  // namespace editor::history

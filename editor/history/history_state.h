@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "editor/history/drawing_history.h"
+#include "editor/history/live_drawing.h"
 
 namespace editor::history {
 
@@ -8,6 +11,10 @@ namespace editor::history {
 // restarts as the panel is.
 struct HistoryState {
   DrawingHistory drawing;
+  // files::FilesState::unmodified_marks as the last step saw it.
+  std::uint32_t unmodified_marks_seen = 0;
+  // The editor as it stood when its drawing was last found to be the history's current one.
+  LiveWatch live;
 };
 
 }  // namespace editor::history

@@ -1,9 +1,12 @@
 #include "editor/history/undo_keys.h"
 
+#include <cassert>
+
 #include "editor/editor.h"
+#include "editor/files/unmodified_drawing.h"
 #include "editor/history/drawing_snapshot.h"
-#include "editor/surface/cursor.h"
-#include "editor/surface/screen_window.h"
+#include "editor/history/live_drawing.h"
+#include "editor/surface/drawing_digest.h"
 
 namespace editor::history {
 namespace {
@@ -25,17 +28,51 @@ bool IsRedoKey(platform::KeyWord key) {
   return platform::KeyChar(key) == platform::KeyChar(platform::keys::CtrlY);
 }
 
+// "Modified": the history's drawing differs from the one last read, saved or cleared.
+void NoteModified(Editor& editor) {
+  editor.files.drawing_modified =
+      editor.history.drawing.CurrentDigest() != files::UnmodifiedDigest(editor);
+}
+
 }  // namespace
 
 void NoteChange(Editor& editor) {
   if (MacroPlaying(editor)) return;
   DrawingHistory& history = editor.history.drawing;
-  DrawingSnapshot drawing = CaptureDrawing(editor);
-  if (history.Empty() || !SameDrawing(drawing, history.Current())) {
-    history.Record(std::move(drawing));
-  } else if (drawing != history.Current()) {
-    history.Amend(std::move(drawing));
+  // A read, save or clear since the last step: a new name for the same picture came from it.
+  const bool file_taken = editor.files.unmodified_marks != editor.history.unmodified_marks_seen;
+  editor.history.unmodified_marks_seen = editor.files.unmodified_marks;
+  // Most waits follow a cursor move or nothing at all: one look at the screen tells.
+  const bool unchanged = !history.Empty() && LiveUnchanged(editor, editor.history.live);
+  if (history.Empty()) {
+    history.Record(CaptureDrawing(editor));
+  } else {
+    const DrawingSnapshot& current = history.Current();
+    const DrawingParts parts = CaptureParts(editor);
+    assert(!unchanged || ReadLiveChanges(editor, current.Panel()).Empty());
+    const PieceChanges changes =
+        unchanged ? PieceChanges{} : ReadLiveChanges(editor, current.Panel());
+    const bool same_picture_parts =
+        parts.format == current.format &&
+        surface::HeaderAsStored(parts.header, parts.format) ==
+            surface::HeaderAsStored(current.header, current.format);
+    if (!changes.Empty() || !same_picture_parts) {
+      history.Record(changes, parts);
+    } else if (parts != static_cast<const DrawingParts&>(current)) {
+      // The same picture under a new name was just saved (or read): no step, and the drawings
+      // that had the old name take the new one. A name a restart forgot only amends.
+      if (file_taken && parts.panel_name != current.panel_name) {
+        history.Rename(current.panel_name, parts.panel_name);
+      }
+      history.Amend(parts);
+    }
   }
+  if (unchanged) {
+    editor.history.live.panel_accesses = editor.surface.panel_accesses;  // reads of our own
+  } else {
+    WatchLive(editor, editor.history.live);
+  }
+  NoteModified(editor);
 }
 
 bool ServeUndoKey(Editor& editor, platform::KeyWord key) {
@@ -46,8 +83,7 @@ bool ServeUndoKey(Editor& editor, platform::KeyWord key) {
   DrawingHistory& history = editor.history.drawing;
   if (undo ? !history.CanUndo() : !history.CanRedo()) return true;
   RestoreDrawing(editor, undo ? history.Undo() : history.Redo());
-  // The drawing now differs from whatever file it was read from or saved to.
-  editor.files.drawing_modified = true;
+  NoteModified(editor);
   return true;
 }
 
@@ -63,9 +99,6 @@ void RestoreLastDrawing(Editor& editor) {
   const DrawingHistory& history = editor.history.drawing;
   if (history.Empty()) return;
   RestoreDrawing(editor, history.Current());
-  surface::DrawCursor(editor);  // the cursor is no figure
-  surface::StoreScreen(editor);
-  surface::DrawCursor(editor);
 }
 
 }  // namespace editor::history

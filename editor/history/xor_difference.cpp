@@ -56,20 +56,42 @@ std::size_t DifferingRunEnd(std::span<const std::uint8_t> a, std::span<const std
 
 std::vector<std::uint8_t> EncodeDifference(std::span<const std::uint8_t> a,
                                            std::span<const std::uint8_t> b) {
-  std::vector<std::uint8_t> out;
+  DifferenceWriter writer;
+  writer.Add(0, a, b);
+  return writer.Take();
+}
+
+void DifferenceWriter::Add(std::size_t offset, std::span<const std::uint8_t> a,
+                           std::span<const std::uint8_t> b) {
   std::size_t at = 0;
   while (at < a.size()) {
     const std::size_t differing = EqualRunEnd(a, b, at);
     if (differing == a.size()) break;  // equal to the end: nothing more to say
     const std::size_t equal = DifferingRunEnd(a, b, differing);
-    PutCount(out, differing - at);
-    PutCount(out, equal - differing);
+    PutCount(out_, offset + differing - coded_end_);
+    PutCount(out_, equal - differing);
     for (std::size_t i = differing; i < equal; ++i) {
-      out.push_back(static_cast<std::uint8_t>(a[i] ^ b[i]));
+      out_.push_back(static_cast<std::uint8_t>(a[i] ^ b[i]));
     }
+    coded_end_ = offset + equal;
     at = equal;
   }
-  return out;
+}
+
+std::vector<DifferingRun> DifferingRuns(std::span<const std::uint8_t> difference) {
+  std::vector<DifferingRun> runs;
+  std::size_t in = 0;
+  std::size_t at = 0;
+  while (in < difference.size()) {
+    const std::size_t skip = TakeCount(difference, in);
+    const std::size_t count = TakeCount(difference, in);
+    if (skip == SIZE_MAX || count == SIZE_MAX || count > difference.size() - in) break;
+    at += skip;
+    runs.push_back({at, count});
+    at += count;
+    in += count;
+  }
+  return runs;
 }
 
 void ApplyDifference(std::span<const std::uint8_t> difference, std::span<std::uint8_t> bytes) {

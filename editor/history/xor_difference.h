@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 // The difference between two byte strings of one length, kept small: their XOR, where the runs
@@ -13,6 +14,29 @@ namespace editor::history {
 // count of differing ones, each as a base-128 number, the differing ones followed by their XOR.
 std::vector<std::uint8_t> EncodeDifference(std::span<const std::uint8_t> a,
                                            std::span<const std::uint8_t> b);
+
+// Where a difference made by EncodeDifference changes bytes: each differing run as its offset
+// and length, in order.
+struct DifferingRun {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+};
+std::vector<DifferingRun> DifferingRuns(std::span<const std::uint8_t> difference);
+
+// The same difference built from the places where two strings may differ, every other byte
+// being equal: each Add gives the bytes of both at one offset, the offsets increasing.
+class DifferenceWriter {
+ public:
+  // `a` and `b` (of equal length) stand at `offset` of their strings, at or after the end of
+  // what was added before.
+  void Add(std::size_t offset, std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+  // The difference so far, as EncodeDifference gives it for the whole strings.
+  std::vector<std::uint8_t> Take() { return std::move(out_); }
+
+ private:
+  std::vector<std::uint8_t> out_;
+  std::size_t coded_end_ = 0;  // where the last differing run ended
+};
 
 // XORs a difference made by EncodeDifference into `bytes`: one of the two strings becomes the
 // other. A difference made for another length stops at the end of `bytes`.

@@ -1,9 +1,13 @@
 #include "editor/printing/panel_printing.h"
 
+#include <string>
+#include <utility>
+
 #include "editor/editor.h"
 #include "editor/files/printer_configuration.h"
 #include "editor/navigation/reduced_view.h"
 #include "editor/printing/box_fields.h"
+#include "editor/printing/print_failure.h"
 #include "editor/surface/cursor.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_window.h"
@@ -105,14 +109,21 @@ PrintResult PrintPanel(Editor& editor, PrintMode mode) {
   const formats::ConstPanelBlocks panel = surface::PanelOf(editor);
   const PrintResult result = files::ActiveIsLaser(editor) ? PrintLaser(panel, job, line, io)
                                                           : PrintDotMatrix(panel, job, line, io);
-  if (!printer_failed && printer.Flush()) return result;
+  if (!printer_failed && printer.Flush()) {
+    if (result == PrintResult::Cancelled) editor.printing.job_cancelled = true;
+    return result;
+  }
   return PrintResult::Cancelled;
 }
 
 void EndPrintJob(Editor& editor) {
   // Closing the device makes each print command one job: a print command device ("|mikprint
   // --lp") runs to its end now rather than when the editor ends; the next print opens it again.
-  editor.machine.printer().Close();
+  const std::string failure = editor.machine.printer().Close();
+  // A print cut short with Esc leaves its command a stream that ends early, which it may
+  // refuse: the user asked for that.
+  const bool cancelled = std::exchange(editor.printing.job_cancelled, false);
+  if (!failure.empty() && !cancelled) ShowPrintFailure(editor, failure);
 }
 
 bool SendPageLength(Editor& editor) {

@@ -24,7 +24,9 @@ bool SendPageLength(Editor& editor);
 void ResetPrintingState(Editor& editor);
 
 // Ends a print command's job: the printer device is closed, so a print command device finishes
-// its job; the next byte opens the device again.
+// its job; the next byte opens the device again. A print command that could not start or ended
+// with a failure is told on the status line, and a key awaited, unless the user cancelled a
+// print of the job with Esc.
 void EndPrintJob(Editor& editor);
 
 // IMPRIMIR "Painel": the PAINEL box, the ready question, then the print.

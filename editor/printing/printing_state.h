@@ -14,6 +14,8 @@ struct PrintingState {
   ui::MenuDescriptor panel_box = ui::menus::PanelPrinting;  // Salta Pg, Negrito, Lin/Pag
   ui::MenuDescriptor lote_box = ui::menus::Lote;
   std::uint8_t page_length_sent = DefaultPageLength;
+  // The user cancelled a print of this job with Esc: how its print command ends is no failure.
+  bool job_cancelled = false;
 };
 
 }  // namespace editor::printing

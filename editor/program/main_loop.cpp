@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/files/clear_panel.h"
+#include "editor/files/panel_file_commands.h"
 #include "editor/history/undo_keys.h"
 #include "editor/navigation/common_keys.h"
 #include "editor/program/exit_sequence.h"
@@ -19,6 +20,7 @@
 #include "editor/ui/restart.h"
 #include "editor/ui/status_line.h"
 #include "platform/machine.h"
+#include "platform/program_location.h"
 #include "platform/video_bios.h"
 
 namespace editor::program {
@@ -133,7 +135,7 @@ void RunTurns(Editor& editor, bool leave_requested) {
 
 }  // namespace
 
-void RunMainLoop(Editor& editor) {
+void RunMainLoop(Editor& editor, std::string_view start_panel) {
   bool starting = true;
   bool leave_requested = false;
   for (;;) {
@@ -144,7 +146,13 @@ void RunMainLoop(Editor& editor) {
         FinishStartUp(editor);
       }
       ResetState(editor);
-      if (first_turn) OfferRecovery(editor);
+      if (first_turn) {
+        OfferRecovery(editor);
+        if (!start_panel.empty()) {
+          files::ReadNamedPanel(
+              editor, platform::DosFormOfHostFile(editor.machine.files(), start_panel));
+        }
+      }
       RunTurns(editor, leave_requested);
     } catch (const ui::Restart& restart) {
       leave_requested = restart.leave_requested;

@@ -106,7 +106,9 @@ void RunMenu(Editor& editor, const MenuNode& node) {
     if (choice < 1 || choice > node.items.size()) continue;
     const MenuItem& item = node.items[choice - 1];
     item.action(editor);
-    // Every item of every menu comes back here, and only here, when its action has returned.
+    // Every item of every menu comes back here, and only here, when its action has returned:
+    // each operation is a step of its own, and a close at any menu keeps it.
+    history::NoteChange(editor);
     if (item.after == AfterItem::Close) return;
   }
 }
@@ -161,11 +163,8 @@ void ReadCutAndPaste(Editor& editor) {
   if (tools::ReadCutFile(editor)) tools::PasteTool(editor);
 }
 
-// Each PAINEL operation is a step of its own, on the reduced view.
-void StartPanelTurn(Editor& editor) {
-  navigation::ClipToReducedView(editor);
-  history::NoteChange(editor);
-}
+// Each PAINEL operation runs on the reduced view.
+void StartPanelTurn(Editor& editor) { navigation::ClipToReducedView(editor); }
 
 constexpr AfterItem Again = AfterItem::ShowAgain;
 constexpr AfterItem Close = AfterItem::Close;

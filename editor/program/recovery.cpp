@@ -44,9 +44,7 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
 // figures still only on the screen, and never a menu or a figure half drawn), as a panel file
 // with the recovery trailer.
 std::vector<std::uint8_t> ComposeCopy(const history::DrawingSnapshot& drawing) {
-  const std::vector<std::uint8_t> blocks = history::PanelWithScreen(drawing);
-  const formats::ConstPanelBlocks panel =
-      formats::PanelBlocksIn(std::span<const std::uint8_t, formats::PanelBytes>(blocks));
+  const formats::ConstPanelBlocks panel = formats::PanelBlocksIn(drawing.Panel());
   formats::PanelHeader header = drawing.header;
   header[formats::header_field::WidthCode] = formats::GeometryOf(drawing.format).width_code;
   std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, drawing.format, header);

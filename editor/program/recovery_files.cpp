@@ -61,7 +61,8 @@ std::string DatedName(fs::file_time_type written, int attempt) {
   localtime_r(&seconds, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string name = "interrompido-" + std::string(stamp);
+  std::string name = "interrompido-";
+  name += stamp;
   if (attempt > 0) name += "-" + std::to_string(attempt);
   return name + std::string(CopyExtension);
 }

@@ -18,6 +18,7 @@ formats::PanelBlocks::Block BlockAt(Editor& editor, int k) {
 }  // namespace
 
 formats::PanelBlocks PanelOf(Editor& editor) {
+  ++editor.surface.panel_accesses;
   return {BlockAt(editor, 0), BlockAt(editor, 1), BlockAt(editor, 2), BlockAt(editor, 3)};
 }
 

@@ -116,6 +116,8 @@ struct SurfaceState {
   // Kept across the state reset: it follows the macro state, which a restart does not change.
   Feedback feedback = Feedback::Shown;
   ScratchArea scratch{};
+  // How many times PanelOf handed out the panel: while it stays, panel memory is as it was.
+  std::uint64_t panel_accesses = 0;
 };
 
 }  // namespace editor::surface

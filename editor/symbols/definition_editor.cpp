@@ -117,7 +117,7 @@ void Definition::ShowStatus() {
 }
 
 void Definition::ShowCounter() {
-  char text[8];
+  char text[16];  // room for any int, though the count never passes three digits
   std::snprintf(text, sizeof text, "NP=%03d", std::max(0, MaxEntries - Total()));
   ui::SetCursor(editor_, ui::StatusRow, CounterColumn);
   ui::Print(editor_, text);

@@ -79,6 +79,7 @@ platform::KeyWord ReadKey(Editor& editor, KeyMode mode) {
     if (Playing(macro)) {
       if (std::optional<platform::KeyWord> key = NextPlaybackKey(editor)) return *key;
     }
+    if (editor.key_reader.before_key) editor.key_reader.before_key(editor);
     const platform::KeyWord key = ReadDeviceKey(editor, mode);
     if (macro.state != MacroState::Recording) return key;
     WriteMacroWord(MacroBufferOf(editor), macro.position, key);

@@ -44,6 +44,9 @@ struct KeyReaderState {
   platform::KeyWord mouse_key = platform::keys::AltF1;
   // Where the key reader takes keys from while the mouse is active; the mouse sets it.
   platform::KeyWord (*mouse_reader)(Editor& editor) = nullptr;
+  // What the program's top has done before each key is read from the keyboard (the window's
+  // title catches up with the panel's name and changes); nothing in editors made for tests.
+  void (*before_key)(Editor& editor) = nullptr;
 
   bool SilentPlayback() const { return macro.state == MacroState::SilentPlaying; }
 };

@@ -117,6 +117,10 @@ class SdlDisplay final : public DisplayBackend {
 
   void HidePointer(bool hidden) override { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
 
+  void SetTitle(std::string_view title) override {
+    SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
+  }
+
   void WarpPointer(int x, int y) override {
     const auto ratio = PixelsPerCoordinate();
     const PresenterRect place = PictureInWindow();

@@ -48,7 +48,7 @@ std::string RowText(const TextScreen& screen, std::size_t row) {
 
 void SetText(std::span<std::uint8_t> field, std::string_view text) {
   std::fill(field.begin(), field.end(), std::uint8_t{0});
-  std::copy(text.begin(), text.end(), field.begin());
+  std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
 }
 
 ChainList ListOf(std::size_t count) {

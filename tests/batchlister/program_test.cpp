@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -125,11 +126,11 @@ TEST_F(ListerProgramTest, EscEndsInColourTextModeWithExitCodeZero) {
   EXPECT_EQ(RowText(run.screen, 0), std::string(80, ' '));
 }
 
-TEST_F(ListerProgramTest, AMissingFirstPanelShowsNothing) {
+TEST_F(ListerProgramTest, AMissingFirstPanelShowsNothingAndEndsWithStatusOne) {
   directory.WriteChain(3);
   const ListerRun run = RunLister(directory.DosName("NOPANEL.PNL"), {keys::Esc});
   EXPECT_EQ(run.result.error, platform::DosError::None);
-  EXPECT_EQ(run.result.exit_code, 0);
+  EXPECT_EQ(run.result.exit_code, 1);
   EXPECT_EQ(run.mode, 2);
   EXPECT_EQ(run.screen, [] {
     TextScreen marked;
@@ -214,19 +215,33 @@ TEST_F(ListerProgramTest, StartedFromAShellItDumpsTheLastPageShown) {
   EXPECT_EQ(read.picture.bits, want.bits);
 }
 
-// A run that shows nothing (the first panel missing, no panel named) still leaves its dump:
-// the blank screen.
+// A run that shows nothing (the first panel missing or no panel at all, none named) still
+// leaves its dump, the blank screen; it ends with status 1 and says why on standard error.
 TEST_F(ListerProgramTest, StartedFromAShellItDumpsABlankScreenWhenItShowsNothing) {
   directory.WriteChain(2);
-  for (const std::string& panel : {directory.Name("NOPANEL.PNL"), std::string()}) {
-    SCOPED_TRACE(panel);
+  std::ofstream(directory.Name("TEXTO.PNL")) << "not a panel";  // shorter than a header
+  const struct {
+    std::string panel;
+    std::string error;
+  } cases[] = {
+      {directory.Name("NOPANEL.PNL"), "miklote: cannot read the panel "},
+      {directory.Name("TEXTO.PNL"), "miklote: cannot read the panel "},
+      {"", "miklote: no panel named\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
     const std::string dump = directory.Name("screen.png");
+    const std::string errors = directory.Name("errors.txt");
     std::filesystem::remove(dump);
-    const std::string command =
-        BinDirectory() + "/miklote --headless --dump-screen " + dump + " " + panel;
+    const std::string command = BinDirectory() + "/miklote --headless --dump-screen " + dump +
+                                " " + c.panel + " 2>" + errors;
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream errors_in(errors);
+    const std::string said{std::istreambuf_iterator<char>(errors_in),
+                           std::istreambuf_iterator<char>()};
+    EXPECT_EQ(said, c.panel.empty() ? c.error : c.error + c.panel + "\n");
     platform::ImageReadResult read = platform::ReadImageFile(dump);
     ASSERT_TRUE(read.error.empty()) << read.error;
     EXPECT_EQ(read.picture.width, 640);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -112,11 +113,15 @@ class CrvfixTest : public ::testing::Test {
     return names;
   }
 
-  // Starts crvfix from a host shell in the test's directory; returns what it printed (standard
-  // error too, so sanitizer reports show) and expects exit code 0.
-  std::string Run(const std::string& arguments, const std::string& environment = "") {
+  // Starts `program` (crvfix) from a host shell in the test's directory; returns what it printed
+  // on standard output, keeps what it wrote on standard error in `errors`, and expects exit
+  // status `status` (0 with nothing on standard error, 1 with a line there).
+  std::string Run(const std::string& arguments, const std::string& environment = "",
+                  int expected_status = 0, const fs::path& program = {}) {
+    const fs::path errors_file = dir.string() + ".err";
     const std::string command = "cd '" + dir.string() + "' && " + environment + " '" +
-                                (bin / "crvfix").string() + "' " + arguments + " 2>&1";
+                                (program.empty() ? bin / "crvfix" : program).string() + "' " +
+                                arguments + " 2>'" + errors_file.string() + "'";
     std::string output;
     std::FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 256> chunk;
@@ -124,13 +129,22 @@ class CrvfixTest : public ::testing::Test {
     while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
       output.append(chunk.data(), got);
     const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << output;
+    std::ifstream errors_in(errors_file);
+    errors.assign(std::istreambuf_iterator<char>(errors_in), std::istreambuf_iterator<char>());
+    fs::remove(errors_file);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected_status)
+        << status << "\n" << output << errors;
+    if (expected_status == 0) {
+      EXPECT_EQ(errors, "");
+    }
     return output;
   }
+  std::string errors;
 
   // Starts crvfix with load-and-execute from a machine of the test's own, with the test's
   // directory as the current one and new files held to `file_size_limit` bytes (a write past
   // it fails as on a full disk; the machine's memory exists already, so it is not affected).
+  // The run is to fail: exit status 1.
   std::string RunOnMachine(const std::string& typed, rlim_t file_size_limit) {
     auto machine = platform::Machine::ForTest();
     EXPECT_EQ(machine->arena().Resize(machine->psp_segment(), 0x100).error,
@@ -171,7 +185,7 @@ class CrvfixTest : public ::testing::Test {
     }
     close(pipe_ends[0]);
     EXPECT_EQ(result.error, platform::DosError::None);
-    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.exit_code, 1);
     return output;
   }
 };
@@ -204,7 +218,7 @@ TEST_F(CrvfixTest, EveryFailureStopsWithItsMessageAndLeavesTheFile) {
     const char* label;
     std::optional<std::vector<std::uint8_t>> file;  // none: there is no such file
     std::string printed;                            // after the banner
-    bool generator_present = true;
+    bool generator_present = true;  // false: none here, nor in an editor's home
     bool read_only = false;
   };
   const std::string converting = std::string(ConvertingText) + "ARQ.PTO\n\r";
@@ -216,7 +230,7 @@ TEST_F(CrvfixTest, EveryFailureStopsWithItsMessageAndLeavesTheFile) {
   const std::vector<Case> cases = {
       {"a point at x 640", Join({OldRecord("LONGE", {{600, 10}, {640, 10}}), OldLine}),
        converting + "LONGE       \n\r" + GeneratorMessage(curvegen::OutOfAreaMessage)},
-      {"no MIK21.OVL in the current directory", Join({OldLine, OldCross}),
+      {"no MIK21.OVL in the current directory nor a home", Join({OldLine, OldCross}),
        converting + "LINHA       \n\r" + line(GeneratorMissingText), false},
       {"no record marker at the start", std::vector<std::uint8_t>{'X', 'X', 'L', 'I', 'N'},
        converting + line(NotRecognisedText)},
@@ -237,7 +251,19 @@ TEST_F(CrvfixTest, EveryFailureStopsWithItsMessageAndLeavesTheFile) {
     if (!c.generator_present) fs::remove(dir / "mik21.ovl");
     const auto names = Names();
 
-    EXPECT_EQ(Run("ARQ.PTO"), std::string(BannerText) + c.printed);
+    // Without MIK21.OVL, a crvfix of its own where no editor's home is found.
+    const fs::path lone = dir.string() + "_lone";
+    fs::create_directories(lone);
+    if (!c.generator_present) fs::copy_file(bin / "crvfix", lone / "crvfix");
+    EXPECT_EQ(Run("ARQ.PTO", "PATH=/usr/bin:/bin", 1, c.generator_present ? fs::path() : lone / "crvfix"),
+              std::string(BannerText) + c.printed);
+    fs::remove_all(lone);
+    // The failure's line again on standard error, as the console showed it.
+    std::string last_line = c.printed.substr(0, c.printed.size() - 2);
+    last_line = last_line.substr(last_line.rfind('\r') + 1);
+    last_line.erase(std::remove(last_line.begin(), last_line.end(), '\a'), last_line.end());
+    last_line.erase(last_line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(errors, "crvfix: " + last_line + "\n");
     if (c.file) {
       EXPECT_EQ(ReadFile("ARQ.PTO"), *c.file);
     }
@@ -247,6 +273,29 @@ TEST_F(CrvfixTest, EveryFailureStopsWithItsMessageAndLeavesTheFile) {
       fs::permissions(dir / "ARQ.PTO", fs::perms::owner_write, fs::perm_options::add);
     if (!c.generator_present) fs::create_symlink(bin / "mik21.ovl", dir / "mik21.ovl");
   }
+}
+
+TEST_F(CrvfixTest, WithoutMik21OvlHereTheEditorsHomeRunsIt) {
+  fs::remove(dir / "mik21.ovl");
+  WriteFile("CURVAS.PTO", Join({OldLine, OldCross}));
+  // crvfix lies in the home itself (as in build/bin); a crvfix of its own finds it along PATH.
+  const fs::path lone = dir.string() + "_lone";
+  fs::create_directories(lone);
+  fs::copy_file(bin / "crvfix", lone / "crvfix");
+  const struct {
+    fs::path program;
+    std::string path;
+  } runs[] = {{bin / "crvfix", "/usr/bin:/bin"}, {lone / "crvfix", "/usr/bin:" + bin.string()}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.program);
+    WriteFile("CURVAS.PTO", Join({OldLine, OldCross}));
+    EXPECT_EQ(Run("CURVAS.PTO", "PATH='" + run.path + "'", 0, run.program),
+              Converting("CURVAS.PTO") + "LINHA       \n\r" + "CRUZ        \n\r" +
+                  "Arquivo Convertido.\n\r");
+    EXPECT_EQ(ReadFile("CURVAS.PTO"), Join({ConvertedLine, ConvertedCross()}));
+  }
+  fs::remove_all(lone);
+  EXPECT_EQ(Names(), (std::set<std::string>{"CURVAS.PTO"}));
 }
 
 TEST_F(CrvfixTest, AFailedWriteLeavesTheOldFile) {
@@ -269,7 +318,8 @@ TEST_F(CrvfixTest, ASymbolicLinkKeepsNamingTheConvertedFile) {
 
 TEST_F(CrvfixTest, TooLittleMemoryIsReportedBeforeAnythingElse) {
   WriteFile("CURVAS.PTO", OldLine);
-  EXPECT_EQ(Run("CURVAS.PTO", "MIK_MEMORY_KB=64"), std::string(MemoryErrorText) + "\n\r");
+  EXPECT_EQ(Run("CURVAS.PTO", "MIK_MEMORY_KB=64", 1), std::string(MemoryErrorText) + "\n\r");
+  EXPECT_EQ(errors, "crvfix: " + std::string(MemoryErrorText) + "\n");
   EXPECT_EQ(ReadFile("CURVAS.PTO"), OldLine);
 }
 

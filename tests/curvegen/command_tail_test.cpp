@@ -9,8 +9,9 @@ namespace curvegen {
 namespace {
 
 std::vector<std::uint8_t> Tail(const std::string& text, std::size_t length) {
-  std::vector<std::uint8_t> tail{static_cast<std::uint8_t>(length)};
-  tail.insert(tail.end(), text.begin(), text.end());
+  std::vector<std::uint8_t> tail(1 + text.size());
+  tail[0] = static_cast<std::uint8_t>(length);
+  std::copy(text.begin(), text.end(), tail.begin() + 1);
   return tail;
 }
 

@@ -32,6 +32,8 @@ ScratchDirectory::ScratchDirectory() {
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   root_ = fs::canonical(pattern);
   fs::current_path(root_);
+  // The user's own configuration folder never reaches a reader, nor a save.
+  setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
 }
 
 ScratchDirectory::~ScratchDirectory() {

@@ -66,6 +66,7 @@ for ((n = 0; n < runs; ++n)); do
   "$monkey" "$seed" "$keys" "$dir" >"$dir/keys.txt"
   status=0
   (cd "$dir" && PATH="$bin:$PATH" MIK_PRINTER="$dir/printer.out" XDG_STATE_HOME="$dir/state" \
+    XDG_CONFIG_HOME="$dir/config" \
     timeout -k 5 "$limit" mik2d --headless --keys keys.txt --dump-screen screen.pbm \
     --dump-panel panel.pbm </dev/null >"$dir/editor.log" 2>&1) || status=$?
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then

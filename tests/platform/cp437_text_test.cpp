@@ -32,5 +32,29 @@ TEST(Cp437TextTest, EveryCharacterComesBackAndForeignCodePointsHaveNone) {
   EXPECT_EQ(UnicodeToCp437(0x1F600), std::nullopt);
 }
 
+// A letter the code page lacks shows as its base letter on a screen; what is no letter, as "?".
+TEST(Cp437TextTest, ALetterTheCodePageLacksShowsAsItsBaseLetter) {
+  struct Case {
+    char32_t code_point;
+    std::uint8_t shown;
+  };
+  for (const Case& c : {
+           Case{U'ã', 'a'}, Case{U'õ', 'o'}, Case{U'Ã', 'A'}, Case{U'Õ', 'O'},
+           Case{U'Á', 'A'}, Case{U'Ê', 'E'}, Case{U'Ô', 'O'}, Case{U'Ú', 'U'},
+           Case{U'ẽ', 'e'}, Case{U'Ũ', 'U'}, Case{U'ý', 'y'},
+           Case{U'ç', 0x87}, Case{U'é', 0x82}, Case{U'â', 0x83}, Case{U'Ç', 0x80},  // its own
+           Case{U'x', 'x'}, Case{U'×', '?'}, Case{U'€', '?'}, Case{0x1F600, '?'},
+       }) {
+    EXPECT_EQ(Cp437ShownFor(c.code_point), c.shown) << static_cast<std::uint32_t>(c.code_point);
+  }
+  // Every Latin-1 letter shows as a letter.
+  for (char32_t code_point = 0xC0; code_point <= 0xFF; ++code_point) {
+    if (code_point == 0xD7 || code_point == 0xF7 || code_point == 0xDE || code_point == 0xFE) {
+      continue;  // the signs and thorn, no letter of a mark
+    }
+    EXPECT_NE(Cp437ShownFor(code_point), '?') << static_cast<std::uint32_t>(code_point);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -109,7 +109,7 @@ TEST_F(DosFilesTest, HostPathFindsEachComponentIgnoringCase) {
       {"C:ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},  // the current drive's directory is the host's
       {"ROTA\\PLANTA.PNL", r + "/rota/Planta.pnl"},
       {"rota/SUB/../planta.PNL", r + "/rota/Planta.pnl"},
-      {".\\ROTA\\.\\Novo.PNL", r + "/rota/Novo.PNL"},  // a new file keeps the name as typed
+      {".\\ROTA\\.\\Novo.PNL", r + "/rota/NOVO.PNL"},  // a new file's name, as DOS stored it
       {"ROTA\\PLANTA.PNL   ", r + "/rota/Planta.pnl"},
       {"dUP.txt", r + "/dUP.txt"},  // the exact spelling wins
       {"DUP.TXT", r + "/Dup.txt"},  // else the first in byte order
@@ -136,7 +136,8 @@ TEST_F(DosFilesTest, CreateWriteReadAndCloseInPieces) {
     EXPECT_EQ(wrote.value, piece);
   }
   EXPECT_EQ(files->Close(created.value), DosError::None);
-  EXPECT_TRUE(fs::exists(root / "Novo.PNL"));
+  EXPECT_TRUE(fs::exists(root / "NOVO.PNL"));
+  EXPECT_FALSE(fs::exists(root / "Novo.PNL"));
 
   DosResult<std::uint16_t> opened = files->Open("novo.pnl", OpenMode::Read);
   ASSERT_TRUE(opened.ok());

@@ -266,11 +266,26 @@ class RecordingDisplay final : public DisplayBackend {
   void Bell() override {}
   void HidePointer(bool) override {}
   void WarpPointer(int, int) override {}
+  void SetTitle(std::string_view title) override { log_.push_back("title " + std::string(title)); }
 
  private:
   std::vector<std::string>& log_;
   ScreenState shown_;
 };
+
+// The window gets a title only when it changes; a window opened later starts with the last one.
+TEST(Machine, TheWindowTitleGoesToTheWindowWhenItChanges) {
+  auto machine = Machine::ForTest();
+  EXPECT_EQ(machine->window_title(), "MIK2D");
+  machine->SetWindowTitle("antes - MIK2D");
+  std::vector<std::string> log;
+  machine->ShowOn(std::make_unique<RecordingDisplay>(log));
+  for (const char* title : {"PLANTA.PNL - MIK2D", "PLANTA.PNL - MIK2D", "*PLANTA.PNL - MIK2D"}) {
+    machine->SetWindowTitle(title);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"title PLANTA.PNL - MIK2D", "title *PLANTA.PNL - MIK2D"}));
+  EXPECT_EQ(machine->window_title(), "*PLANTA.PNL - MIK2D");
+}
 
 TEST(Keyboard, TheIdleHookRunsOnceWhatChangedIsShown) {
   auto machine = Machine::ForTest(Keys({keys::Enter, keys::Esc}));

@@ -40,7 +40,7 @@ TEST(TerminalScreen, OutputBecomesCodePage437CellsAndTheCursorFollowsIt) {
   EXPECT_EQ(RowText(cells, 0, 5), "$ ls ");
   EXPECT_EQ(CharAt(cells, 1, 0), 'A');
   EXPECT_EQ(CharAt(cells, 1, 1), 0x87) << "c cedilla is in the code page";
-  EXPECT_EQ(CharAt(cells, 1, 2), '?') << "a tilde is not";
+  EXPECT_EQ(CharAt(cells, 1, 2), 'a') << "a tilde is not: its base letter shows";
   EXPECT_EQ(CharAt(cells, 1, 5), 0xB3) << "the light vertical line";
   EXPECT_EQ(AttributeAt(cells, 0, 0), 0x07) << "light grey on black";
   EXPECT_EQ(AttributeAt(cells, 24, 79), 0x07) << "cells never written too";

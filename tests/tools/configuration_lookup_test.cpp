@@ -22,11 +22,9 @@ class ConfigurationLookupTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "mik_lookup_test.XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
-    for (const char* folder : {"a", "b", "home", "bin"}) fs::create_directories(root_ / folder);
+    for (const char* folder : {"a", "b"}) fs::create_directories(root_ / folder);
   }
   void TearDown() override { fs::remove_all(root_); }
-
-  void Program(const fs::path& path) const { std::ofstream(path) << "#!/bin/sh\n"; }
 
   // An area with one more configuration, FINA with HP 240, written as `name` in `folder`.
   void WriteArea(const char* folder, const char* name) const {
@@ -42,43 +40,6 @@ class ConfigurationLookupTest : public ::testing::Test {
 
   fs::path root_;
 };
-
-TEST_F(ConfigurationLookupTest, TheHomeIsTheFirstPathFolderWithTheEditorOrWhereItsLinkLeads) {
-  Program(root_ / "home" / "MIK2D");
-  fs::create_symlink(root_ / "home" / "MIK2D", root_ / "bin" / "mik2d");
-  const std::string path = (root_ / "a").string() + ":" + (root_ / "bin").string();
-  EXPECT_EQ(EditorHomeFolder(path, root_ / "b", {}), fs::canonical(root_ / "home"));
-  EXPECT_EQ(EditorHomeFolder((root_ / "a").string(), root_ / "home", {}), root_ / "home");
-  EXPECT_EQ(EditorHomeFolder("", root_ / "a", root_ / "home"), root_ / "home");
-  EXPECT_EQ(EditorHomeFolder("", root_ / "a", root_ / "b"), std::nullopt);
-}
-
-TEST_F(ConfigurationLookupTest, TheInstalledSpellingAnywhereComesBeforeAnotherSpellingEarlier) {
-  Program(root_ / "a" / "Mik2D");
-  Program(root_ / "b" / "mik2d");
-  Program(root_ / "bin" / "Mik2d.EXE");
-  fs::create_directories(root_ / "home" / "mik2d");  // a folder, not the program
-  struct Case {
-    std::vector<const char*> path;
-    const char* home;
-  };
-  const Case cases[] = {
-      {{"a", "b"}, "b"},
-      {{"home", "a"}, "a"},
-      {{"bin", "a"}, "bin"},  // no exact name: the first in any case
-      {{"home"}, nullptr},
-  };
-  for (const Case& c : cases) {
-    std::string path_list;
-    for (const char* folder : c.path) {
-      if (!path_list.empty()) path_list += ':';
-      path_list += (root_ / folder).string();
-    }
-    const std::optional<fs::path> expected =
-        c.home ? std::optional<fs::path>(root_ / c.home) : std::nullopt;
-    EXPECT_EQ(EditorHomeFolder(path_list, root_ / "home", {}), expected) << path_list;
-  }
-}
 
 TEST_F(ConfigurationLookupTest, TheFirstFolderWithAUsableFileGivesTheConfigurations) {
   std::ofstream(root_ / "a" / "MIK.CNF") << std::string(40, '\0');  // a count of 0

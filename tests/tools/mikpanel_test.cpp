@@ -161,6 +161,40 @@ TEST_F(MikpanelTest, InfoOnAFileWithoutSignatureShowsAFreshHeader) {
             "print side:    N\n");
 }
 
+TEST_F(MikpanelTest, AFileThatIsNoPanelIsRefusedByInfoAndExport) {
+  std::string text;
+  for (int line = 0; line < 40; ++line) text += "Linha de texto numero " + std::to_string(line) + "\n";
+  std::vector<std::uint8_t> cut_record(121 + 60, 0x01);  // a plain record, then half of one
+  std::vector<std::uint8_t> zero_count(2 * 121, 0x00);     // whole records, but a count of 0
+  zero_count[0] = 3;
+  const struct {
+    const char* label;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"a text file", std::vector<std::uint8_t>(text.begin(), text.end())},
+      {"a record cut short", cut_record},
+      {"a count of zero", zero_count},
+      {"too short for a header", std::vector<std::uint8_t>(40, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteFile(Path("x.pnl"), c.bytes);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"info", Path("x.pnl").string()},
+          std::vector<std::string>{"export", Path("x.pnl").string(), Path("x.png").string()},
+          std::vector<std::string>{"export", Path("x.pnl").string(), Path("x.pdf").string()}}) {
+      SCOPED_TRACE(arguments[0] + " " + arguments.back());
+      const Outcome run = Mikpanel(arguments);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(Path("x.pnl").string() + ": not a panel file"), std::string::npos)
+          << run.err;
+      EXPECT_FALSE(std::filesystem::exists(Path("x.png")));
+      EXPECT_FALSE(std::filesystem::exists(Path("x.pdf")));
+    }
+  }
+}
+
 TEST_F(MikpanelTest, ExportWritesTheUsedWidthBy768Rows) {
   const formats::PanelMemory panel = MarkedPanel();
   WriteFile(Path("wide.pnl"),

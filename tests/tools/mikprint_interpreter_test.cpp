@@ -468,3 +468,54 @@ TEST(MikprintInterpreterTest, JobHeadersAndDataOfUnknownCommandsAreSkipped) {
 
 }  // namespace
 }  // namespace tools::mikprint
+
+namespace tools::mikprint {
+namespace {
+
+// Pages handed on as they end hold the same dots as pages of the whole paper, also where a line
+// reaches over a cut onto the next page; the runs of ended pages are dropped on the way.
+TEST(MikprintInterpreterTest, PagesHandedOnAsTheyEndAreThePagesOfTheWholePaper) {
+  // Lines of 8 pins 8/72 inch apart on pages 20/72 inch long: every third line straddles a cut.
+  Bytes stream = Bytes{Esc, 'A', 20, Esc, 'C', 1} + GraphicsSpacing;
+  for (int line = 0; line < 12; ++line) {
+    stream = stream + Bytes{Esc, 'L', 3, 0, static_cast<std::uint8_t>(0x81 + line), 0xFF, 0x18};
+    stream = stream + LineFeed;
+  }
+  stream = stream + Bytes{Esc, 'A', 20} + Bytes{0x0C};  // and a form feed
+  const Rendered whole = Render(stream);
+  ASSERT_GE(whole.pages.size(), 2u);
+
+  InterpreterSettings settings;
+  std::vector<std::vector<std::string>> handed;
+  std::size_t most_runs = 0;
+  settings.page_ended = [&](const PrintedPaper& paper, std::size_t page) {
+    EXPECT_EQ(page, handed.size());
+    handed.push_back(Rows(RasterizePage(paper, page, GridOf(paper))));
+    most_runs = std::max(most_runs, paper.runs.size());
+  };
+  const InterpretedStream streamed = InterpretPrinterStream(stream, settings);
+  EXPECT_EQ(handed, whole.pages);
+  EXPECT_EQ(streamed.paper.pages.size(), whole.pages.size());
+  EXPECT_LE(most_runs, 3u) << "only the lines that reach the page are held";
+}
+
+TEST(MikprintInterpreterTest, PaperFedAtTheEndWithNothingOnItIsNoPage) {
+  const struct Case {
+    const char* name;
+    Bytes stream;
+    std::size_t pages;
+  } cases[] = {
+      {"text and line feeds", Text("Planta\r\n\r\n"), 0},
+      {"a line, a form feed, a line feed",
+       GraphicsSpacing + Bytes{Esc, 'L', 1, 0, 0x80, 0x0C} + LineFeed, 1},
+      {"a line feed and a form feed", LineFeed + Bytes{0x0C}, 1},
+      {"a line at the end", Bytes{Esc, 'L', 1, 0, 0x80}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InterpretPrinterStream(c.stream, {}).paper.pages.size(), c.pages);
+  }
+}
+
+}  // namespace
+}  // namespace tools::mikprint

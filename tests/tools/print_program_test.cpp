@@ -56,8 +56,8 @@ std::vector<std::uint8_t> ConfigurationFile() {
   AddConfiguration(area, NormalisedName("FINA"), Fields("27,90", "27,51,24", "1920", "240", "72"));
   // A printer whose graphics command no ESC/P printer knows: FS G, 100 x 60 dots per inch.
   AddConfiguration(area, NormalisedName("OUTRA"), Fields("28,71", "28,65,8", "800", "100", "60"));
-  std::vector<std::uint8_t> file(area.begin(), area.end());
-  file.resize(formats::ConfigurationFileBytes, 0);
+  std::vector<std::uint8_t> file(formats::ConfigurationFileBytes, 0);
+  std::copy(area.begin(), area.end(), file.begin());
   return file;
 }
 
@@ -157,16 +157,17 @@ class PrintProgramTest : public ::testing::TestWithParam<PrintCase> {
 
 // Compares a page with the panel: inside the plan each panel pixel is `mx` x `my` pixels of
 // the page (`scale_x` x `scale_y` page pixels per dot, sampled at the dots' centres), outside
-// it the page is blank. Returns the number of pixels that differ.
+// it the page is blank. Returns the number of pixels that differ. Only whole dots count: a
+// reader rounds a page of a fraction of its pixels up by a row it draws the edge's dots into.
 int Differences(const MonoBitmap& page, const MonoBitmap& panel, const PagePlan& plan, int mx,
                 int my, int scale_x, int scale_y, bool sideways) {
   const int width_dots = plan.columns_px * mx;
   const int height_dots = (sideways ? panel.width : panel.height) * my;
   int differences = 0;
-  for (int y = 0; y * scale_y < page.height; ++y) {
-    for (int x = 0; x * scale_x < page.width; ++x) {
-      const int sx = std::min(page.width - 1, x * scale_x + scale_x / 2);
-      const int sy = std::min(page.height - 1, y * scale_y + scale_y / 2);
+  for (int y = 0; (y + 1) * scale_y <= page.height; ++y) {
+    for (int x = 0; (x + 1) * scale_x <= page.width; ++x) {
+      const int sx = x * scale_x + scale_x / 2;
+      const int sy = y * scale_y + scale_y / 2;
       const int dx = x - plan.left_dots;
       const int dy = y - plan.top_dots;
       bool expected = false;
@@ -187,7 +188,9 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
   for (int strip = 1; strip < c.strips; ++strip) keys += "S\n";
   folder_.Write("keys.txt", std::vector<std::uint8_t>(keys.begin(), keys.end()));
   const bool pipe = c.device == Device::PipeToPdf;
-  const std::string printer = pipe ? "MIK_PRINTER='|mikprint -o piped.pdf' " : "";
+  // On continuous paper every strip is a page of its own.
+  const std::string printer =
+      pipe ? "MIK_PRINTER='|mikprint --paper continuous -o piped.pdf' " : "";
   ASSERT_EQ(folder_.Run(printer + "mik2d --headless --keys keys.txt >output.txt 2>&1"), 0);
 
   const bool laser = IsLaser(c);
@@ -206,7 +209,9 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
               0);
   } else {
     const std::string config = c.with_config ? std::string(" --config ") + c.configuration : "";
-    ASSERT_EQ(folder_.Run("mikprint" + config + " PRINTER.PRN -o page-%d.png 2>err.txt"), 0)
+    ASSERT_EQ(folder_.Run("mikprint" + config +
+                          " --paper continuous PRINTER.PRN -o page-%d.png 2>err.txt"),
+              0)
         << folder_.Text("err.txt");
   }
 

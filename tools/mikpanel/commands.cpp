@@ -95,6 +95,14 @@ bool LoadPanel(const std::string& path, LoadedPanel& panel, std::ostream& err) {
                   " bytes, shorter than the 121-byte header)");
     return false;
   }
+  // Without the signature any bytes decode as plain records: a file is only taken for a panel
+  // when they are whole records with good counts, up to its last byte.
+  if (!panel.read.header &&
+      (panel.read.end == PanelReadEnd::BadCount || panel.read.bytes_read != bytes.size())) {
+    Fail(err, path + ": not a panel file (no panel signature, and its bytes are not whole panel "
+                     "records)");
+    return false;
+  }
   return true;
 }
 

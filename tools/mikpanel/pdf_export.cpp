@@ -1,17 +1,19 @@
 #include "tools/mikpanel/pdf_export.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
 #include "formats/print_parameters.h"
+#include "platform/editor_home.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
+#include "tools/pages/output_file.h"
 #include "tools/pages/pdf_document.h"
 #include "tools/pages/sheet_layout.h"
 
@@ -42,18 +44,25 @@ platform::MonoBitmap TurnedClockwise(const platform::MonoBitmap& picture) {
 }
 
 // The configuration the editor would print the panel with: from MIK.CNF of the current folder,
-// else of the editor's home folder, else the built-in one.
+// else the user's own, else the one in the editor's home folder, else the built-in one.
 pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header, int mx, int my) {
   std::error_code error;
-  const fs::path current = fs::current_path(error);
-  std::vector<fs::path> folders = {current};
-  const char* path = std::getenv("PATH");
-  if (auto home = pages::EditorHomeFolder(path ? path : "", current, pages::RunningProgramFolder()))
-    folders.push_back(*home);
+  std::vector<fs::path> folders = {fs::current_path(error), platform::UserConfigurationFolder()};
+  if (auto home = platform::RunningEditorHomeFolder()) folders.push_back(*home);
   const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
   return pages::ConfigurationForPanel(
       loaded.area, HeaderChars(header, header_field::Configuration, header_field::NameBytes), mx,
       my);
+}
+
+// Whether any dot of `part` is ink.
+bool HasInk(const platform::MonoBitmap& picture, const pages::PixelRect& part) {
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      if (picture.Get(x, y)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -122,6 +131,12 @@ std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
     error = refusal.str();
     return std::nullopt;
   }
+  if (layout->sheets.empty()) {
+    error = "the panel needs " + std::to_string(layout->across) + " x " +
+            std::to_string(layout->down) + " sheets at its size, more than " +
+            std::to_string(pages::MaxSheets) + " (a larger --dpi makes it smaller)";
+    return std::nullopt;
+  }
   if (layout->scale < 1) {
     err << "mikpanel: note: the panel prints "
         << std::lround(measure.width_dots * measure.dot_width_pt / PointsPerMm) << " x "
@@ -132,38 +147,45 @@ std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
   return layout;
 }
 
+void LeaveOutBlankTiles(pages::SheetLayout& layout, const platform::MonoBitmap& picture) {
+  if (layout.sheets.size() < 2) return;
+  std::vector<pages::Sheet> inked;
+  for (pages::Sheet& sheet : layout.sheets) {
+    if (HasInk(picture, sheet.part)) inked.push_back(std::move(sheet));
+  }
+  if (inked.empty()) inked.push_back(std::move(layout.sheets.front()));
+  layout.sheets = std::move(inked);
+}
+
 std::string ExportPdf(const Command& command, formats::ConstPanelBlocks panel,
                       const formats::PanelReadResult& read, std::ostream& err) {
   const PrintedPicture printed = PictureAsPrinted(command, panel, read);
   const pages::PictureMeasure measure = MeasureOf(printed);
   std::string error;
-  const std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
+  std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
   if (!layout) return error;
+  LeaveOutBlankTiles(*layout, printed.picture);
 
-  pages::PdfDocument document;
-  const double width_pt = measure.width_dots * measure.dot_width_pt * layout->scale;
-  const double height_pt = measure.height_dots * measure.dot_height_pt * layout->scale;
+  pages::OutputFile output(command.output);
+  pages::PdfDocument document(
+      [&output](std::span<const std::uint8_t> bytes) { return output.Write(bytes); });
+  const double dot_width_pt = measure.dot_width_pt * layout->scale;
+  const double dot_height_pt = measure.dot_height_pt * layout->scale;
   for (const pages::Sheet& sheet : layout->sheets) {
-    pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}};
-    pages::PlacedPicture placed{
-        &printed.picture, {sheet.x_pt, sheet.y_pt, width_pt, height_pt}, {}};
-    // A tile shows only its window; a sheet that shows the whole picture needs no clip, whose
-    // edge a renderer may round into the picture's outer dots.
-    if (layout->sheets.size() > 1) {
-      placed.clip = pages::PointRect{sheet.window_x_pt, sheet.window_y_pt, sheet.window_width_pt,
-                                     sheet.window_height_pt};
-    }
-    page.pictures.push_back(placed);
+    pages::PdfPage page{layout->sheet_width_pt, layout->sheet_height_pt, {}, {}, {}};
+    // The sheet holds only the dots it shows, each on its own place.
+    page.pictures.push_back(
+        {&printed.picture,
+         sheet.part,
+         {sheet.x_pt + sheet.part.x * dot_width_pt, sheet.y_pt + sheet.part.y * dot_height_pt,
+          sheet.part.width * dot_width_pt, sheet.part.height * dot_height_pt}});
     for (const pages::CropMark& mark : sheet.marks) {
       page.marks.push_back({mark.x0, mark.y0, mark.x1, mark.y1});
     }
     document.AddPage(page);
   }
-  const std::vector<std::uint8_t> bytes = document.Finish();
-  if (bytes.empty()) return command.output + ": the PDF could not be made";
-  return platform::WriteHostFileAtomically(
-      command.output, bytes,
-      command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
+  document.Finish();
+  return output.Finish(command.force ? platform::IfExists::Replace : platform::IfExists::Refuse);
 }
 
 }  // namespace tools::mikpanel

@@ -36,10 +36,15 @@ PrintedPicture PictureAsPrinted(const Command& command, formats::ConstPanelBlock
                                 const formats::PanelReadResult& read);
 
 // The printed picture laid on the command's paper, on one page or in tiles; notes a page
-// scaled down on `err`. Empty, with `error` set, when the overlap leaves the tiles no room.
+// scaled down on `err`. Empty, with `error` set, when the overlap leaves the tiles no room or
+// the tiles would be more than pages::MaxSheets.
 std::optional<pages::SheetLayout> LayOutPrint(const Command& command,
                                               const pages::PictureMeasure& measure,
                                               std::ostream& err, std::string& error);
+
+// Tiles whose part of `picture` is blank would hold only their crop marks: they are left out,
+// but for the first when all are blank, so the document has a page.
+void LeaveOutBlankTiles(pages::SheetLayout& layout, const platform::MonoBitmap& picture);
 
 // The measure of a printed picture for the sheet layout: its pixels and their size in points.
 pages::PictureMeasure MeasureOf(const PrintedPicture& printed);

@@ -22,8 +22,9 @@ std::string ExportVector(const Command& command, VectorKind kind, formats::Const
   if (kind == VectorKind::Pdf) {
     const pages::PictureMeasure measure = MeasureOf(printed);
     std::string error;
-    const std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
+    std::optional<pages::SheetLayout> layout = LayOutPrint(command, measure, err, error);
     if (!layout) return error;
+    LeaveOutBlankTiles(*layout, printed.picture);
     bytes = VectorPdf(*outlines, measure, *layout);
     if (bytes.empty()) return command.output + ": the PDF could not be made";
   } else {

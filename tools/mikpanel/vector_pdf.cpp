@@ -1,34 +1,35 @@
 #include "tools/mikpanel/vector_pdf.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
+#include <string>
 
-#include <cmath>
+#include "tools/pages/pdf_document.h"
 
 namespace tools::mikpanel {
 namespace {
 
-constexpr double HairlinePt = 0.25;
+using pages::PdfNumber;
 
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-  bytes->insert(bytes->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
+std::string PointOperands(const pictures::Point& point) {
+  return PdfNumber(point.x) + " " + PdfNumber(point.y) + " ";
 }
 
-void AddOutlines(cairo_t* cr, std::span<const pictures::Outline> outlines) {
+// The outlines as a path filled by the non-zero rule, in the picture's pixels: `to_page` maps
+// them onto the sheet.
+std::string FilledOutlines(std::span<const pictures::Outline> outlines) {
+  std::string path;
   for (const pictures::Outline& outline : outlines) {
-    cairo_move_to(cr, outline.start.x, outline.start.y);
+    path += PointOperands(outline.start) + "m\n";
     for (const pictures::OutlineSegment& segment : outline.segments) {
       if (segment.curve) {
-        cairo_curve_to(cr, segment.control1.x, segment.control1.y, segment.control2.x,
-                       segment.control2.y, segment.end.x, segment.end.y);
+        path += PointOperands(segment.control1) + PointOperands(segment.control2) +
+                PointOperands(segment.end) + "c\n";
       } else {
-        cairo_line_to(cr, segment.end.x, segment.end.y);
+        path += PointOperands(segment.end) + "l\n";
       }
     }
-    cairo_close_path(cr);
+    path += "h\n";
   }
+  return path + "f\n";
 }
 
 }  // namespace
@@ -37,40 +38,27 @@ std::vector<std::uint8_t> VectorPdf(std::span<const pictures::Outline> outlines,
                                     const pages::PictureMeasure& measure,
                                     const pages::SheetLayout& layout) {
   std::vector<std::uint8_t> bytes;
-  // Pages are whole points, as the pixel PDF's are.
-  const double width_pt = std::ceil(layout.sheet_width_pt);
-  const double height_pt = std::ceil(layout.sheet_height_pt);
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(Append, &bytes, width_pt, height_pt);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  pages::PdfDocument document(pages::MemorySink(bytes));
+  const std::string path = FilledOutlines(outlines);
+  const double height = layout.sheet_height_pt;
   for (const pages::Sheet& sheet : layout.sheets) {
-    cairo_save(cr);
+    pages::PdfPage page{layout.sheet_width_pt, height, {}, {}, "q\n"};
+    // PDF counts up from the bottom-left corner, the picture down from its top-left one.
     if (layout.sheets.size() > 1) {
-      cairo_rectangle(cr, sheet.window_x_pt, sheet.window_y_pt, sheet.window_width_pt,
-                      sheet.window_height_pt);
-      cairo_clip(cr);
+      page.shapes += PdfNumber(sheet.window_x_pt) + " " +
+                     PdfNumber(height - sheet.window_y_pt - sheet.window_height_pt) + " " +
+                     PdfNumber(sheet.window_width_pt) + " " + PdfNumber(sheet.window_height_pt) +
+                     " re W n\n";
     }
-    cairo_translate(cr, sheet.x_pt, sheet.y_pt);
-    cairo_scale(cr, measure.dot_width_pt * layout.scale, measure.dot_height_pt * layout.scale);
-    AddOutlines(cr, outlines);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, HairlinePt);
+    page.shapes += PdfNumber(measure.dot_width_pt * layout.scale) + " 0 0 " +
+                   PdfNumber(-measure.dot_height_pt * layout.scale) + " " + PdfNumber(sheet.x_pt) +
+                   " " + PdfNumber(height - sheet.y_pt) + " cm\n" + path + "Q\n";
     for (const pages::CropMark& mark : sheet.marks) {
-      cairo_move_to(cr, mark.x0, mark.y0);
-      cairo_line_to(cr, mark.x1, mark.y1);
+      page.marks.push_back({mark.x0, mark.y0, mark.x1, mark.y1});
     }
-    cairo_stroke(cr);
-    cairo_show_page(cr);
+    document.AddPage(page);
   }
-  const bool failed = cairo_status(cr) != CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool surface_failed = cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  if (failed || surface_failed) bytes.clear();
+  if (!document.Finish()) bytes.clear();
   return bytes;
 }
 

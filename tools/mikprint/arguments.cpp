@@ -7,19 +7,25 @@ const char* const UsageText =
     "Render a printer stream of MIK2D (dot-matrix ESC/P bit images or LaserJet\n"
     "raster graphics) as pages at their printed size. Reads standard input when\n"
     "no file is named, so it can be the editor's printer:\n"
-    "  MIK_PRINTER='|mikprint -o planta.pdf'\n"
-    "Existing output files are replaced. Exit status: 0 done, 1 a file could not\n"
-    "be read or written or the spooler failed, 2 bad arguments.\n"
+    "  MIK_PRINTER='|mikprint -n -o planta.pdf'\n"
+    "Existing output files are replaced unless -n is given. Exit status: 0 done,\n"
+    "1 a file could not be read or written, the stream printed nothing, part of\n"
+    "it was cut or the spooler failed, 2 bad arguments.\n"
     "\n"
     "  -o, --output=OUT    write OUT.pdf, OUT.png (the first page), or numbered\n"
     "                      PNG pages when OUT holds %d (planta-%d.png)\n"
+    "  -n, --new           never replace OUT: take the next free name\n"
+    "                      (planta.pdf, planta-2.pdf, planta-3.pdf, ...)\n"
     "  --lp[=QUEUE]        hand the pages as PDF to the spooler (lp), to QUEUE\n"
     "                      or to the default printer\n"
     "  --config=NAME       read the stream with printer configuration NAME of\n"
     "                      MIK.CNF in the editor's home folder (its HP and VP,\n"
     "                      its DH, DV and NR sequences)\n"
-    "  --paper=SIZE        sheets of SIZE (a4, letter, a3); without it the paper\n"
-    "                      is continuous and as wide as the widest line\n";
+    "  --paper=SIZE        sheets of SIZE (a4, letter, a3), whatever size the\n"
+    "                      stream asks for, as long as the stream's page length\n"
+    "                      where it sets one; without it A4 unless the stream\n"
+    "                      sets its page size; continuous: paper as wide as the\n"
+    "                      widest line, each page as long as the stream prints\n";
 
 namespace {
 
@@ -59,6 +65,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       options_ended = true;
       continue;
     }
+    if (argument == "-n" || argument == "--new") {
+      command.new_name = true;
+      continue;
+    }
     if (argument == "--lp") {
       command.lp = true;
       continue;
@@ -85,9 +95,15 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       continue;
     }
     if (const OptionValue paper = ValueOf(arguments, i, "--paper"); paper.matched) {
+      command.paper_chosen = true;
+      if (paper.value == "continuous") {
+        command.paper.reset();
+        continue;
+      }
       command.paper = pages::PaperNamed(paper.value);
       if (!command.paper) {
-        return Error("--paper must be a4, letter or a3, not '" + std::string(paper.value) + "'");
+        return Error("--paper must be a4, letter, a3 or continuous, not '" +
+                     std::string(paper.value) + "'");
       }
       continue;
     }

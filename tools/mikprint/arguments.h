@@ -16,7 +16,11 @@ struct Command {
   bool lp = false;
   std::string lp_queue;  // empty: the spooler's default printer
   std::string configuration;
-  std::optional<pages::PaperSize> paper;
+  // The sheets pages are laid on unless the stream sets a page length; empty: continuous paper,
+  // as wide as the widest line.
+  std::optional<pages::PaperSize> paper = pages::A4;
+  bool paper_chosen = false;  // --paper given: the paper loaded, whatever the stream asks for
+  bool new_name = false;  // -n: never replace OUT, take the next free name
 };
 
 struct ParsedArguments {

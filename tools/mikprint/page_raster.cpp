@@ -34,57 +34,113 @@ PixelSpan Cover(std::int64_t from, std::int64_t to, int grid, std::int64_t units
   return {first, std::max(first + 1, FloorDiv(to * grid, units_per_inch))};
 }
 
+PagePixels SizeOf(const PrintedPaper& paper, const PageSpan& page, PageGrid grid) {
+  const std::int64_t units = paper.units_per_inch;
+  return {std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)),
+          std::max<std::int64_t>(1, CeilDiv(page.length * grid.y, units))};
+}
+
 class PagePainter {
  public:
   PagePainter(const PrintedPaper& paper, const PageSpan& page, PageGrid grid)
       : paper_(paper), page_(page), grid_(grid) {
-    const std::int64_t units = paper.units_per_inch;
-    const int width =
-        static_cast<int>(std::max<std::int64_t>(1, CeilDiv(paper.width * grid.x, units)));
-    std::int64_t height = std::max<std::int64_t>(1, CeilDiv(page.length * grid.y, units));
-    height = std::min<std::int64_t>(height, static_cast<std::int64_t>(MaxPagePixels) / width);
-    picture_ =
-        platform::MonoBitmap::Blank(width, static_cast<int>(std::max<std::int64_t>(1, height)));
+    const PagePixels size = SizeOf(paper, page, grid);
+    const std::int64_t height =
+        std::min(size.height, static_cast<std::int64_t>(MaxPagePixels) / size.width);
+    picture_ = platform::MonoBitmap::Blank(static_cast<int>(size.width),
+                                           static_cast<int>(std::max<std::int64_t>(1, height)));
   }
 
   void Paint(const DotRun& run) {
-    const std::int64_t pitch_x = paper_.units_per_inch / run.dots_per_inch_x;
-    const std::int64_t pitch_y = paper_.units_per_inch / run.dots_per_inch_y;
-    const std::int64_t dot_height = grid_.interleaved ? paper_.units_per_inch / grid_.y : pitch_y;
+    const std::int64_t units = paper_.units_per_inch;
+    const std::int64_t pitch_x = units / run.dots_per_inch_x;
+    const std::int64_t pitch_y = units / run.dots_per_inch_y;
+    // On a grid finer than the pins (passes between pins) a dot is one pixel tall.
+    const std::int64_t dot_height = grid_.interleaved ? units / grid_.y : pitch_y;
     const std::int64_t top = run.y - page_.top;
-    switch (run.layout) {
-      case DotLayout::PinColumns8:
-      case DotLayout::PinColumns24: {
-        const std::size_t column_bytes = run.layout == DotLayout::PinColumns24 ? 3 : 1;
-        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
-          const std::uint8_t byte = run.bytes[i];
-          if (byte == 0) continue;
-          const std::int64_t x = run.x + static_cast<std::int64_t>(i / column_bytes) * pitch_x;
-          const std::int64_t first_pin = static_cast<std::int64_t>(i % column_bytes) * 8;
-          for (int bit = 0; bit < 8; ++bit) {
-            if ((byte & (0x80 >> bit)) == 0) continue;
-            const std::int64_t y = top + (first_pin + bit) * pitch_y;
-            Dot(x, y, pitch_x, dot_height);
-          }
-        }
-        break;
+    // Where each dot is one pixel of the grid from a whole pixel (the editor's own streams), a
+    // dot is set as that pixel.
+    const bool dot_is_pixel = pitch_x * grid_.x == units && pitch_y * grid_.y == units &&
+                              run.x * grid_.x % units == 0 && top * grid_.y % units == 0;
+    const std::int64_t left_px = run.x * grid_.x / units;
+    const std::int64_t top_px = top * grid_.y / units;
+    const auto dot = [&](std::int64_t column, std::int64_t pin) {
+      if (dot_is_pixel) {
+        Pixel(left_px + column, top_px + pin);
+      } else {
+        Dot(run.x + column * pitch_x, top + pin * pitch_y, pitch_x, dot_height);
       }
-      case DotLayout::RasterRow:
-        for (std::size_t i = 0; i < run.bytes.size(); ++i) {
-          const std::uint8_t byte = run.bytes[i];
-          if (byte == 0) continue;
-          for (int bit = 0; bit < 8; ++bit) {
-            if ((byte & (0x80 >> bit)) == 0) continue;
-            Dot(run.x + static_cast<std::int64_t>(i * 8 + bit) * pitch_x, top, pitch_x, dot_height);
-          }
+    };
+    if (dot_is_pixel && run.layout == DotLayout::PinColumns8) {
+      return PixelColumns(run.bytes, left_px, top_px);
+    }
+    const std::size_t column_bytes = run.layout == DotLayout::PinColumns24 ? 3 : 1;
+    for (std::size_t i = 0; i < run.bytes.size(); ++i) {
+      const std::uint8_t byte = run.bytes[i];
+      if (byte == 0) continue;
+      for (int bit = 0; bit < 8; ++bit) {
+        if ((byte & (0x80 >> bit)) == 0) continue;
+        if (run.layout == DotLayout::RasterRow) {
+          dot(static_cast<std::int64_t>(i * 8) + bit, 0);
+        } else {
+          dot(static_cast<std::int64_t>(i / column_bytes),
+              static_cast<std::int64_t>(i % column_bytes) * 8 + bit);
         }
-        break;
+      }
     }
   }
 
   platform::MonoBitmap Take() && { return std::move(picture_); }
 
  private:
+  // Columns of eight pins, each pin one pixel from (x, y): eight columns at a time turned into
+  // eight rows of eight pixels.
+  void PixelColumns(const std::vector<std::uint8_t>& columns, std::int64_t x, std::int64_t y) {
+    for (std::size_t i = 0; i < columns.size(); i += 8) {
+      std::uint64_t block = 0;  // column i + k in byte k, from the most significant
+      for (std::size_t k = 0; k < 8 && i + k < columns.size(); ++k) {
+        block |= static_cast<std::uint64_t>(columns[i + k]) << (56 - 8 * k);
+      }
+      if (block == 0) continue;
+      block = Transposed(block);  // now pin row b in byte b
+      for (int b = 0; b < 8; ++b) {
+        EightPixels(x + static_cast<std::int64_t>(i), y + b,
+                    static_cast<std::uint8_t>(block >> (56 - 8 * b)));
+      }
+    }
+  }
+
+  // An 8 x 8 bit square, a byte a row, turned about its diagonal.
+  static std::uint64_t Transposed(std::uint64_t x) {
+    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+    x ^= t ^ (t << 7);
+    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+    x ^= t ^ (t << 14);
+    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+    x ^= t ^ (t << 28);
+    return x;
+  }
+
+  // Sets the pixels of `bits` (the first in the most significant bit) from (x, y), those inside
+  // the picture.
+  void EightPixels(std::int64_t x, std::int64_t y, std::uint8_t bits) {
+    if (bits == 0 || y < 0 || y >= picture_.height || x >= picture_.width) return;
+    if (picture_.width - x < 8)
+      bits &= static_cast<std::uint8_t>(0xFF << (8 - (picture_.width - x)));
+    std::uint8_t* row = picture_.bits.data() + y * picture_.row_bytes;
+    const int shift = static_cast<int>(x % 8);
+    row[x / 8] |= static_cast<std::uint8_t>(bits >> shift);
+    if (shift != 0 && x / 8 + 1 < picture_.row_bytes) {
+      row[x / 8 + 1] |= static_cast<std::uint8_t>(bits << (8 - shift));
+    }
+  }
+
+  void Pixel(std::int64_t x, std::int64_t y) {
+    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
+    picture_.bits[static_cast<std::size_t>(y * picture_.row_bytes + x / 8)] |=
+        static_cast<std::uint8_t>(0x80 >> (x % 8));
+  }
+
   void Dot(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
     const PixelSpan across = Cover(x, x + width, grid_.x, paper_.units_per_inch);
     const PixelSpan down = Cover(y, y + height, grid_.y, paper_.units_per_inch);
@@ -147,6 +203,10 @@ PageGrid GridOf(const PrintedPaper& paper) {
   grid.interleaved = finer > grid.y;
   grid.y = finer;
   return grid;
+}
+
+PagePixels PageSize(const PrintedPaper& paper, std::size_t page, PageGrid grid) {
+  return SizeOf(paper, paper.pages[page], grid);
 }
 
 platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/mono_bitmap.h"
 #include "tools/mikprint/printed_paper.h"
@@ -29,8 +30,15 @@ PageGrid GridOf(const PrintedPaper& paper);
 // A picture is cut short below this many pixels.
 constexpr std::size_t MaxPagePixels = std::size_t{1} << 28;
 
-// Page `page` of `paper` on `grid`: its width and length rounded up to whole pixels, each dot
-// covering the pixels its area starts in (at least one).
+// The size of page `page`'s picture on `grid`: its width and length rounded up to whole pixels.
+struct PagePixels {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+PagePixels PageSize(const PrintedPaper& paper, std::size_t page, PageGrid grid);
+
+// Page `page` of `paper` on `grid`, each dot covering the pixels its area starts in (at least
+// one); cut short at the row that would pass MaxPagePixels.
 platform::MonoBitmap RasterizePage(const PrintedPaper& paper, std::size_t page, PageGrid grid);
 
 }  // namespace tools::mikprint

@@ -32,6 +32,26 @@ constexpr int DefaultTabColumns = 8;
 constexpr std::size_t MaxTabStops = 32;
 constexpr std::size_t MaxVerticalTabStops = 16;
 
+// Whether the run's bytes put ink in column `first` or right of it.
+bool InkFrom(DotLayout layout, std::span<const std::uint8_t> data, std::int64_t first) {
+  first = std::max<std::int64_t>(0, first);
+  std::size_t at = 0;
+  if (layout == DotLayout::RasterRow) {
+    at = static_cast<std::size_t>(first / 8);
+    if (at < data.size() && (data[at] & (0xFF >> (first % 8))) != 0) return true;
+    ++at;
+  } else {
+    at = static_cast<std::size_t>(first) * (layout == DotLayout::PinColumns24 ? 3 : 1);
+  }
+  return at < data.size() && std::any_of(data.begin() + static_cast<std::ptrdiff_t>(at), data.end(),
+                                         [](std::uint8_t byte) { return byte != 0; });
+}
+
+// The rows of dots a run lays.
+int Pins(DotLayout layout) {
+  return layout == DotLayout::RasterRow ? 1 : layout == DotLayout::PinColumns24 ? 24 : 8;
+}
+
 class Interpreter {
  public:
   Interpreter(std::span<const std::uint8_t> bytes, const InterpreterSettings& settings)
@@ -52,7 +72,8 @@ class Interpreter {
 
   InterpretedStream Run() && {
     while (at_ < bytes_.size()) Step();
-    if (PageUsed()) EndPage();
+    // Paper fed with nothing on it is no page until the stream ejects it.
+    if (page_marked_) EndPage();
     return std::move(result_);
   }
 
@@ -377,15 +398,13 @@ class Interpreter {
     const std::int64_t end = x_ + static_cast<std::int64_t>(columns) * pitch;
     if (!settings_.sheet) {
       result_.paper.width = std::max(result_.paper.width, end);
-    } else if (end > result_.paper.width && data.size() > 0) {
+    } else if (end > result_.paper.width &&
+               InkFrom(layout, data, (result_.paper.width - x_) / pitch)) {
       result_.skipped.wider_than_sheet = true;
     }
     const bool inked = std::any_of(data.begin(), data.end(), [](std::uint8_t b) { return b; });
     if (inked) {
-      const int pins = layout == DotLayout::RasterRow      ? 1
-                       : layout == DotLayout::PinColumns24 ? 24
-                                                           : 8;
-      page_bottom_ = std::max(page_bottom_, y_ + pins * (Units() / dots_per_inch_y));
+      page_bottom_ = std::max(page_bottom_, y_ + Pins(layout) * (Units() / dots_per_inch_y));
       page_marked_ = true;
       result_.paper.runs.push_back(DotRun{x_, y_, dots_per_inch_x, dots_per_inch_y, layout,
                                           std::vector<std::uint8_t>(data.begin(), data.end())});
@@ -496,11 +515,13 @@ class Interpreter {
 
   // ESC&l#A and ESC&l#O: the sheet the stream asks for, turned a quarter for landscape. The
   // page on the printer ends and the next is that long; the paper is as wide as the widest
-  // sheet asked for. A sheet given to mikprint is the one loaded, whatever the stream asks.
+  // sheet asked for. A sheet given to mikprint is the one loaded, whatever the stream asks,
+  // unless it is only the paper taken when nobody chose one.
   void SetSheet() {
     if (page_marked_) EndPage();
+    const bool stream_wins = settings_.stream_chooses_sheet && stream_sheet_;
     const std::optional<pages::PaperSize> loaded =
-        settings_.sheet ? settings_.sheet : stream_sheet_;
+        settings_.sheet && !stream_wins ? settings_.sheet : stream_sheet_;
     if (!loaded) return;
     const int width = landscape_ ? loaded->length : loaded->width;
     const int length = landscape_ ? loaded->width : loaded->length;
@@ -619,10 +640,20 @@ class Interpreter {
     page_marked_ = false;
     page_has_raster_ = false;
     cursor_placed_ = false;
+    if (settings_.page_ended) {
+      settings_.page_ended(result_.paper, pages.size() - 1);
+      DropRunsAbove(page_top_);
+    }
     if (pages.size() >= static_cast<std::size_t>(MaxPages)) {
       result_.skipped.too_many_pages = true;
       at_ = bytes_.size();
     }
+  }
+
+  void DropRunsAbove(std::int64_t top) {
+    std::erase_if(result_.paper.runs, [&](const DotRun& run) {
+      return run.y + Pins(run.layout) * (Units() / run.dots_per_inch_y) <= top;
+    });
   }
 
   bool Stopped() const { return result_.skipped.too_many_pages; }

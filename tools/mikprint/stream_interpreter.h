@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,14 @@ struct InterpreterSettings {
   // Sheets of this size: pages are this wide and, unless the stream sets a page length, this
   // long. Without it the paper is continuous and as wide as the widest printed line.
   std::optional<pages::PaperSize> sheet;
+  // Whether `sheet` is only the paper taken when nobody chose one, so a page size the stream
+  // sets (ESC&l#A) takes its place; otherwise `sheet` is the paper loaded, whatever the stream
+  // asks.
+  bool stream_chooses_sheet = false;
+  // Called as each page ends, with the paper read so far and the page's index. When set, the
+  // runs that end above the next page are dropped after the call, so a long stream holds only
+  // the dots of the page it is on.
+  std::function<void(const PrintedPaper& paper, std::size_t page)> page_ended;
 };
 
 // What the stream held that does not reach the paper, for one warning.
@@ -52,7 +61,8 @@ struct InterpretedStream {
 constexpr int MaxPages = 1000;
 constexpr int MaxPageInches = 100;  // a longer page is cut there, a wider line dropped there
 
-// Interprets the whole stream. A stream that ends in the middle of a command ends there.
+// Interprets the whole stream. A stream that ends in the middle of a command ends there; its
+// end cuts a last page only when that page holds dots.
 InterpretedStream InterpretPrinterStream(std::span<const std::uint8_t> bytes,
                                          const InterpreterSettings& settings);
 

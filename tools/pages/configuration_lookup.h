@@ -12,18 +12,6 @@
 // The printer configurations the editor keeps in MIK.CNF, found and read as the editor does.
 namespace tools::pages {
 
-// The editor's home folder, found as the editor finds it: the first of the folders of
-// `path_list` (the host PATH, ":"-separated), `current` and `own_folder` (the running tool's)
-// that holds the program mik2d or mik2d.exe spelled so (or all in capitals); when none does, the
-// first that holds it in any case; where the program found is a link, the folder of its target.
-// Empty when none holds it.
-std::optional<std::filesystem::path> EditorHomeFolder(std::string_view path_list,
-                                                      const std::filesystem::path& current,
-                                                      const std::filesystem::path& own_folder);
-
-// The folder of the running program; empty when it cannot be told.
-std::filesystem::path RunningProgramFolder();
-
 // A configuration area and where it came from, for messages.
 struct LoadedConfigurations {
   formats::ConfigurationArea area;

@@ -1,133 +1,200 @@
 #include "tools/pages/pdf_document.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
+#include <zlib.h>
 
-#include <algorithm>
-#include <array>
-#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
 
 namespace tools::pages {
 namespace {
 
-// cairo packs A1 pixels into 32-bit words in the machine's byte order: on a little-endian
-// machine the first pixel is the lowest bit of the first byte, the reverse of our pictures.
-constexpr std::array<std::uint8_t, 256> ReversedBits = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (int i = 0; i < 256; ++i) {
-    int reversed = 0;
-    for (int bit = 0; bit < 8; ++bit) reversed |= ((i >> bit) & 1) << (7 - bit);
-    table[i] = static_cast<std::uint8_t>(reversed);
-  }
-  return table;
-}();
+// The page tree's object; the catalog is object 1.
+constexpr int CatalogObject = 1;
+constexpr int PagesObject = 2;
 
-// cairo's image surfaces hold at most 32767 pixels a side; larger pictures go in pieces of
-// this many (a multiple of 8, so a piece starts on a whole byte).
-constexpr int PieceSidePx = 32000;
+std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
 
-// The part of the picture from (x0, y0) as a cairo alpha mask: ink opaque, paper transparent.
-cairo_surface_t* MaskOf(const platform::MonoBitmap& picture, int x0, int y0, int width,
-                        int height) {
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A1, width, height);
-  if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) return mask;
-  cairo_surface_flush(mask);
-  unsigned char* data = cairo_image_surface_get_data(mask);
-  const int stride = cairo_image_surface_get_stride(mask);
-  const int piece_bytes = (width + 7) / 8;
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* from =
-        picture.bits.data() + static_cast<std::size_t>(y0 + y) * picture.row_bytes + x0 / 8;
-    unsigned char* to = data + static_cast<std::size_t>(y) * stride;
-    std::memset(to, 0, static_cast<std::size_t>(stride));
-    for (int i = 0; i < piece_bytes; ++i) {
-      to[i] = std::endian::native == std::endian::little ? ReversedBits[from[i]] : from[i];
-    }
+// `bytes` compressed by zlib (PDF's FlateDecode).
+std::vector<std::uint8_t> Deflated(std::span<const std::uint8_t> bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::vector<std::uint8_t> out(size);
+  // Only a lack of memory makes zlib fail on a buffer of its bound: as for any allocation.
+  if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK) {
+    throw std::bad_alloc();
   }
-  cairo_surface_mark_dirty(mask);
-  return mask;
+  out.resize(size);
+  return out;
 }
 
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-  bytes->insert(bytes->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
+// The part's rows, compressed.
+std::vector<std::uint8_t> DeflatedRows(const platform::MonoBitmap& picture, const PixelRect& part) {
+  const std::size_t row_bytes = RowBytes(part.width);
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(part.height));
+  for (int y = 0; y < part.height; ++y) {
+    CopyPartRow(picture, part, y,
+                std::span(rows).subspan(static_cast<std::size_t>(y) * row_bytes, row_bytes));
+  }
+  return Deflated(rows);
 }
 
-void Draw(cairo_t* cr, const PlacedPicture& placed) {
-  const platform::MonoBitmap& picture = *placed.picture;
-  if (picture.width == 0 || picture.height == 0) return;
-  cairo_save(cr);
-  if (placed.clip) {
-    cairo_rectangle(cr, placed.clip->x, placed.clip->y, placed.clip->width, placed.clip->height);
-    cairo_clip(cr);
-  }
-  cairo_translate(cr, placed.place.x, placed.place.y);
-  cairo_scale(cr, placed.place.width / picture.width, placed.place.height / picture.height);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  for (int y0 = 0; y0 < picture.height; y0 += PieceSidePx) {
-    for (int x0 = 0; x0 < picture.width; x0 += PieceSidePx) {
-      const int width = std::min(PieceSidePx, picture.width - x0);
-      const int height = std::min(PieceSidePx, picture.height - y0);
-      cairo_surface_t* mask = MaskOf(picture, x0, y0, width, height);
-      cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
-      // Nearest: every dot a sharp rectangle, and the PDF says not to smooth it either.
-      cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-      cairo_matrix_t offset;
-      cairo_matrix_init_translate(&offset, -x0, -y0);
-      cairo_pattern_set_matrix(pattern, &offset);
-      cairo_mask(cr, pattern);
-      cairo_pattern_destroy(pattern);
-      cairo_surface_destroy(mask);
-    }
-  }
-  cairo_restore(cr);
-}
+// Contents longer than this are compressed: a page of traced outlines is mostly numbers.
+constexpr std::size_t CompressedContentsBytes = 1024;
 
 }  // namespace
 
-struct PdfDocument::Cairo {
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
-};
-
-PdfDocument::PdfDocument() : cairo_(std::make_unique<Cairo>()) {
-  cairo_->surface = cairo_pdf_surface_create_for_stream(Append, &bytes_, 1, 1);
-  cairo_->cr = cairo_create(cairo_->surface);
+std::string PdfNumber(double value) {
+  value = std::round(value * 10000) / 10000;
+  if (value == 0) return "0";
+  char text[64];
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+  std::string number(text, error == std::errc() ? end : text);
+  number.erase(number.find_last_not_of('0') + 1);
+  if (number.back() == '.') number.pop_back();
+  return number;
 }
 
-PdfDocument::~PdfDocument() {
-  cairo_destroy(cairo_->cr);
-  cairo_surface_destroy(cairo_->surface);
+PdfSink MemorySink(std::vector<std::uint8_t>& bytes) {
+  return [&bytes](std::span<const std::uint8_t> piece) {
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return true;
+  };
 }
 
-void PdfDocument::AddPage(const PdfPage& page) {
-  // cairo clips what is drawn to the page's whole points; a page rounds up to whole points, so
-  // nothing at its right and bottom edges is lost.
-  cairo_pdf_surface_set_size(cairo_->surface, std::ceil(page.width_pt), std::ceil(page.height_pt));
-  cairo_t* cr = cairo_->cr;
-  for (const PlacedPicture& picture : page.pictures) Draw(cr, picture);
+PdfDocument::PdfDocument(PdfSink sink) : sink_(std::move(sink)) {
+  // The second line's bytes above 127 tell a reader the file is binary.
+  Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+  NewObject();  // the catalog
+  NewObject();  // the page tree, written last
+  BeginObject(CatalogObject);
+  Write("<< /Type /Catalog /Pages " + Reference(PagesObject) + " >>\nendobj\n");
+}
+
+int PdfDocument::NewObject() {
+  offsets_.push_back(0);
+  return static_cast<int>(offsets_.size());
+}
+
+void PdfDocument::BeginObject(int number) {
+  offsets_[static_cast<std::size_t>(number - 1)] = written_ + pending_.size();
+  Write(std::to_string(number) + " 0 obj\n");
+}
+
+void PdfDocument::Write(std::string_view text) {
+  WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void PdfDocument::WriteBytes(std::span<const std::uint8_t> bytes) {
+  // Grown, then copied: GCC 12 misreads an insert of a range into a vector as an overflow.
+  const std::size_t at = pending_.size();
+  pending_.resize(at + bytes.size());
+  if (!bytes.empty()) std::memcpy(pending_.data() + at, bytes.data(), bytes.size());
+}
+
+bool PdfDocument::Flush() {
+  if (!failed_ && !pending_.empty()) failed_ = !sink_(pending_);
+  written_ += pending_.size();
+  pending_.clear();
+  return !failed_;
+}
+
+bool PdfDocument::AddPage(const PdfPage& page) {
+  if (failed_) return false;
+  const int page_object = NewObject();
+  const int contents_object = NewObject();
+  pages_.push_back(page_object);
+
+  // PDF counts from the bottom-left corner upwards.
+  const auto down = [&](double y) { return PdfNumber(page.height_pt - y); };
+  std::string contents = "0 g 0 G\n";
+  std::string resources;
+  std::vector<int> images;
+  for (const PlacedPicture& placed : page.pictures) {
+    if (placed.part.width <= 0 || placed.part.height <= 0) continue;
+    const int image = NewObject();
+    images.push_back(image);
+    const std::string name = "/I" + std::to_string(images.size());
+    resources += name + " " + Reference(image) + " ";
+    const PointRect& at = placed.place;
+    contents += "q " + PdfNumber(at.width) + " 0 0 " + PdfNumber(at.height) + " " +
+                PdfNumber(at.x) + " " + down(at.y + at.height) + " cm " + name + " Do Q\n";
+  }
+  contents += page.shapes;
   if (!page.marks.empty()) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 0.25);
+    contents += "0.25 w\n";
     for (const Line& line : page.marks) {
-      cairo_move_to(cr, line.x0, line.y0);
-      cairo_line_to(cr, line.x1, line.y1);
+      contents += PdfNumber(line.x0) + " " + down(line.y0) + " m " + PdfNumber(line.x1) + " " +
+                  down(line.y1) + " l\n";
     }
-    cairo_stroke(cr);
+    contents += "S\n";
   }
-  cairo_show_page(cr);
+
+  BeginObject(page_object);
+  Write("<< /Type /Page /Parent " + Reference(PagesObject) + " /MediaBox [0 0 " +
+        PdfNumber(page.width_pt) + " " + PdfNumber(page.height_pt) +
+        "] /Resources << /XObject << " + resources + ">> >> /Contents " +
+        Reference(contents_object) + " >>\nendobj\n");
+  BeginObject(contents_object);
+  if (contents.size() > CompressedContentsBytes) {
+    const std::vector<std::uint8_t> compressed = Deflated(
+        std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
+    Write("<< /Filter /FlateDecode /Length " + std::to_string(compressed.size()) + " >>\nstream\n");
+    WriteBytes(compressed);
+    Write("\nendstream\nendobj\n");
+  } else {
+    Write("<< /Length " + std::to_string(contents.size()) + " >>\nstream\n" + contents +
+          "\nendstream\nendobj\n");
+  }
+  std::size_t next_image = 0;
+  for (const PlacedPicture& placed : page.pictures) {
+    if (placed.part.width <= 0 || placed.part.height <= 0) continue;
+    const std::string width = std::to_string(placed.part.width);
+    const std::string height = std::to_string(placed.part.height);
+    std::string filter = "/Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " + width +
+                         " /Rows " + height + " >>";
+    // G4 codes a drawing's runs and edges in a few bits, but a fine fill pattern or noise in
+    // as many as its pixels or more: past a quarter of them zlib takes over.
+    const std::size_t raw_bytes =
+        RowBytes(placed.part.width) * static_cast<std::size_t>(placed.part.height);
+    std::vector<std::uint8_t> coded = EncodeG4(*placed.picture, placed.part, raw_bytes / 4);
+    if (coded.empty()) {
+      coded = DeflatedRows(*placed.picture, placed.part);
+      filter = "/Filter /FlateDecode /Decode [1 0]";  // a 1 bit is ink
+    }
+    BeginObject(images[next_image++]);
+    // An image mask is one bit deep and not smoothed unless it says otherwise: no more to say.
+    Write("<< /Subtype /Image /Width " + width + " /Height " + height + " /ImageMask true " +
+          filter + " /Length " + std::to_string(coded.size()) + " >>\nstream\n");
+    WriteBytes(coded);
+    Write("\nendstream\nendobj\n");
+    // A page of many pictures is handed on picture by picture.
+    if (!Flush()) return false;
+  }
+  return Flush();
 }
 
-std::vector<std::uint8_t> PdfDocument::Finish() {
-  cairo_surface_finish(cairo_->surface);
-  if (cairo_surface_status(cairo_->surface) != CAIRO_STATUS_SUCCESS ||
-      cairo_status(cairo_->cr) != CAIRO_STATUS_SUCCESS) {
-    return {};
+bool PdfDocument::Finish() {
+  if (failed_ || pages_.empty()) return false;
+  std::string kids;
+  for (const int page : pages_) kids += Reference(page) + " ";
+  BeginObject(PagesObject);
+  Write("<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(pages_.size()) +
+        " >>\nendobj\n");
+  const std::size_t table = written_ + pending_.size();
+  Write("xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n");
+  for (const std::size_t offset : offsets_) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    Write(entry);
   }
-  return std::move(bytes_);
+  Write("trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
+        Reference(CatalogObject) + " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
+  return Flush();
 }
 
 }  // namespace tools::pages

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tools::pages {
 namespace {
@@ -109,18 +110,19 @@ std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
   layout.sheet_height_pt = sheet.height_pt;
   const double width = picture.width_dots * picture.dot_width_pt;
   const double height = picture.height_dots * picture.dot_height_pt;
+  const PixelRect whole{0, 0, picture.width_dots, picture.height_dots};
 
   if (Fits(fit, picture)) {
     layout.sheets.push_back(
-        Sheet{fit.origin_x, fit.origin_y, fit.origin_x, fit.origin_y, width, height, {}});
+        Sheet{fit.origin_x, fit.origin_y, fit.origin_x, fit.origin_y, width, height, whole, {}});
     if (request.spread == Spread::Tiles)
       layout.sheets.back().marks = CornerMarks(layout.sheets.back(), margin);
     return layout;
   }
   if (request.spread == Spread::OnePage) {
     layout.scale = ScaleToFit(sheet, picture, margin);
-    layout.sheets.push_back(
-        Sheet{margin, margin, margin, margin, width * layout.scale, height * layout.scale, {}});
+    layout.sheets.push_back(Sheet{
+        margin, margin, margin, margin, width * layout.scale, height * layout.scale, whole, {}});
     return layout;
   }
 
@@ -129,6 +131,7 @@ std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
   const int step_y = fit.rows - overlap_y;
   layout.across = TilesFor(picture.width_dots, fit.columns, step_x);
   layout.down = TilesFor(picture.height_dots, fit.rows, step_y);
+  if (static_cast<std::int64_t>(layout.across) * layout.down > MaxSheets) return layout;
   for (int j = 0; j < layout.down; ++j) {
     for (int i = 0; i < layout.across; ++i) {
       const int first_x = i * step_x;
@@ -138,10 +141,10 @@ std::optional<SheetLayout> LayOutSheets(const PictureMeasure& picture,
       tile.y_pt = fit.origin_y - first_y * picture.dot_height_pt;
       tile.window_x_pt = fit.origin_x;
       tile.window_y_pt = fit.origin_y;
-      tile.window_width_pt =
-          std::min(fit.columns, picture.width_dots - first_x) * picture.dot_width_pt;
-      tile.window_height_pt =
-          std::min(fit.rows, picture.height_dots - first_y) * picture.dot_height_pt;
+      tile.part = {first_x, first_y, std::min(fit.columns, picture.width_dots - first_x),
+                   std::min(fit.rows, picture.height_dots - first_y)};
+      tile.window_width_pt = tile.part.width * picture.dot_width_pt;
+      tile.window_height_pt = tile.part.height * picture.dot_height_pt;
       tile.marks = CornerMarks(tile, margin);
       layout.sheets.push_back(std::move(tile));
     }

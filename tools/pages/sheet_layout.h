@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/pages/ccitt_g4.h"
 #include "tools/pages/paper.h"
 
 // A picture of known physical size laid on sheets of paper: at its true size on one sheet when
@@ -40,6 +41,7 @@ struct Sheet {
   double window_y_pt = 0;
   double window_width_pt = 0;
   double window_height_pt = 0;
+  PixelRect part;  // the dots shown
   std::vector<CropMark> marks;
 };
 
@@ -49,8 +51,11 @@ struct SheetLayout {
   double scale = 1;  // below 1 when the picture was scaled down to fit one sheet
   int across = 1;    // sheets across and down
   int down = 1;
-  std::vector<Sheet> sheets;  // row by row
+  std::vector<Sheet> sheets;  // row by row; none when there would be more than MaxSheets
 };
+
+// The most sheets a picture is tiled over.
+constexpr int MaxSheets = 1000;
 
 // Lays the picture out. The picture's corner and the tiles' edges fall on whole dots, so a
 // sheet read back at a multiple of the dots' resolution shows every dot whole. Empty when the

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/image_file.h"
@@ -65,6 +66,31 @@ TEST_F(DiskProgramTest, APanelSavedWithARouteReadsBackOverAnotherDrawing) {
       << "Sobrepor leaves exactly the saved drawing, and the exit had nothing to ask";
 }
 
+// A new file's name is stored in upper case, as DOS stored it; a file that exists keeps its own.
+TEST_F(DiskProgramTest, ANewFileIsNamedInUpperCaseAndAnOldOneKeepsItsCase) {
+  dir_.Write("casa.pnl", "");
+  ASSERT_EQ(Run("Enter\n"
+                "F2 l Enter Right Right Right Enter Esc Esc\n"
+                "F5 p g \"Casa.Pnl\" Enter s\n"  // there already: Sobrepor
+                "Esc s\n"),
+            0);
+  EXPECT_EQ(testing::PictureOfPanelFile(Read("casa.pnl")).bits, DumpedPanel().bits);
+  ASSERT_EQ(Run("Enter\n"
+                "F2 l Enter Right Right Right Enter Esc Esc\n"
+                "F5 p g \"planta\" Enter\n"  // new: PLANTA.PNL
+                "F5 t g \"quadro\" Enter\n"  // a screen file, new
+                "Esc s\n"),
+            0);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_.root())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_TRUE(names.count("PLANTA.PNL")) << "not planta.PNL";
+  EXPECT_TRUE(names.count("QUADRO.TEL"));
+  EXPECT_TRUE(names.count("casa.pnl"));
+  EXPECT_FALSE(names.count("planta.PNL") || names.count("CASA.PNL") || names.count("Casa.Pnl"));
+}
+
 TEST_F(DiskProgramTest, AScreenFileIsWrittenWhole) {
   ASSERT_EQ(Run("Enter\n"
                 "F5 t g \"QUADRO\" Enter\n"
@@ -73,7 +99,7 @@ TEST_F(DiskProgramTest, AScreenFileIsWrittenWhole) {
   EXPECT_EQ(Read("QUADRO.TEL").size(), 16896u);
 }
 
-TEST_F(DiskProgramTest, CreatingAConfigurationWritesMikCnfAtExitAndOnlyThen) {
+TEST_F(DiskProgramTest, CreatingAConfigurationWritesTheUsersMikCnfAtExitAndOnlyThen) {
   // A home directory of its own, so that the build's is never written.
   const fs::path program = MIK2D_PROGRAM;
   const fs::path home = dir_.root() / "HOME";
@@ -83,7 +109,8 @@ TEST_F(DiskProgramTest, CreatingAConfigurationWritesMikCnfAtExitAndOnlyThen) {
   const auto run = [&](std::string_view script) {
     dir_.Write("keys.txt", script);
     const std::string command = "cd '" + dir_.root().string() + "' && " +
-                                editor::testing::OwnStateHome(dir_) + "PATH='" + home.string() +
+                                editor::testing::OwnStateHome(dir_) + "XDG_CONFIG_HOME='" +
+                                (dir_.root() / "config").string() + "' PATH='" + home.string() +
                                 ":/usr/bin:/bin' mik2d --headless --keys keys.txt >output.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -92,7 +119,9 @@ TEST_F(DiskProgramTest, CreatingAConfigurationWritesMikCnfAtExitAndOnlyThen) {
   ASSERT_EQ(run("Enter  F6 c c \"nova\" Enter  Enter Enter Enter Enter Enter Enter  Esc Esc Esc"
                 "  Esc s"),
             0);
-  std::vector<std::uint8_t> file = Read("HOME/MIK.CNF");
+  // In the user's configuration folder, not in the home.
+  EXPECT_FALSE(Exists("HOME/MIK.CNF"));
+  std::vector<std::uint8_t> file = Read("config/mik2d/MIK.CNF");
   ASSERT_EQ(file.size(), 1536u);
   EXPECT_EQ(file[29], 2) << "two configurations";
   EXPECT_EQ(std::string(file.begin() + 30 + 98, file.begin() + 30 + 98 + 12), "NOVA        ");
@@ -100,12 +129,12 @@ TEST_F(DiskProgramTest, CreatingAConfigurationWritesMikCnfAtExitAndOnlyThen) {
   // A run that changes no configuration leaves the file as it is.
   file[0] = 0x42;
   {
-    std::ofstream out(home / "MIK.CNF", std::ios::binary);
+    std::ofstream out(dir_.root() / "config" / "mik2d" / "MIK.CNF", std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()),
               static_cast<std::streamsize>(file.size()));
   }
   ASSERT_EQ(run("Enter  Esc s"), 0);
-  EXPECT_EQ(Read("HOME/MIK.CNF"), file);
+  EXPECT_EQ(Read("config/mik2d/MIK.CNF"), file);
 }
 
 }  // namespace

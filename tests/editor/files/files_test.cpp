@@ -89,6 +89,38 @@ TEST_F(ConfigurationFileTest, TheFileFillsTheAreaAndNothingPastIt) {
   EXPECT_TRUE(test.editor->paths.route.empty());
 }
 
+// The user's MIK.CNF, where there is one, is read instead of the home's, even a damaged one.
+TEST_F(ConfigurationFileTest, TheUsersFileComesBeforeTheHomes) {
+  const editor::testing::ScopedEnvironment config_home("XDG_CONFIG_HOME",
+                                                       (dir.root() / "config").string());
+  std::string home_file = Bytes(1536, 2);
+  home_file[formats::configuration_field::Count] = 2;
+  std::string user_file = Bytes(1536, 3);
+  user_file[formats::configuration_field::Count] = 3;
+  std::string damaged_file = Bytes(1536, 4);
+  damaged_file[formats::configuration_field::Count] = 0;
+  struct Case {
+    const char* label;
+    std::optional<std::string> user;
+    std::string printed;
+    std::string area;  // the area's first bytes afterwards
+  };
+  const formats::ConfigurationArea built_in_area = formats::BuiltInConfigurationArea();
+  const std::string built_in(built_in_area.begin(), built_in_area.end());
+  const Case cases[] = {
+      {"no user folder", std::nullopt, "", home_file.substr(0, formats::ConfigurationAreaBytes)},
+      {"the user's file", user_file, "", user_file.substr(0, formats::ConfigurationAreaBytes)},
+      {"a damaged user's file", damaged_file, "\n\rAtencao: MIK.CNF invalido\n\r", built_in},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    test.editor->files.configurations = formats::BuiltInConfigurationArea();
+    if (c.user) dir.Write("config/mik2d/MIK.CNF", *c.user);
+    EXPECT_EQ(Load(home_file), c.printed);
+    EXPECT_EQ(std::string(area().begin(), area().end()), c.area);
+  }
+}
+
 TEST_F(ConfigurationFileTest, ADamagedCountLeavesTheBuiltInArea) {
   for (std::uint8_t count : {0, 16, 255}) {
     SCOPED_TRACE(static_cast<int>(count));

@@ -51,8 +51,8 @@ TEST(DrawingHistoryTest, AnAmendedDrawingIsTheOneBothNeighboursComeBackTo) {
   for (std::uint8_t mark = 0; mark < 3; ++mark) history.Record(Drawing(mark));
   history.Undo();  // at 1, with a step back to 0 and one forward to 2
   DrawingSnapshot seen_anew = Drawing(1);
-  seen_anew.image[50'000] = 0xEE;
   seen_anew.window = {3, 4};
+  seen_anew.panel_name[1] = 'Z';
   history.Amend(seen_anew);
   EXPECT_EQ(history.Undo(), Drawing(0));
   EXPECT_EQ(history.Redo(), seen_anew);
@@ -87,6 +87,64 @@ TEST(DrawingHistoryTest, PastItsBudgetTheOldestStepsGoFirst) {
   EXPECT_EQ(history.Undo(), drawings[4]);
   EXPECT_EQ(history.Undo(), drawings[3]);
   EXPECT_FALSE(history.CanUndo());
+}
+
+// The digest of a drawing worked out from nothing but its bytes, format and header.
+std::uint64_t DigestOf(const DrawingSnapshot& drawing) {
+  return surface::DrawingDigest(formats::PanelBlocksIn(drawing.Panel()), drawing.format,
+                                drawing.header);
+}
+
+// A seeded sequence of changes to a few rows, undos and redos, fed to one history as the rows
+// that changed and to a reference as whole drawings: both stand at the same drawing after every
+// action, and the digest followed along is the one the drawing's bytes give.
+TEST(DrawingHistoryTest, RowChangesGiveTheDrawingsAndDigestsOfWholeOnes) {
+  std::mt19937 random(23);
+  DrawingHistory rows, whole;
+  DrawingSnapshot drawing;
+  rows.Record(drawing);
+  whole.Record(drawing);
+  for (int action = 0; action < 300; ++action) {
+    const int what = static_cast<int>(random() % 6);
+    if (what == 0 && whole.CanUndo()) {
+      EXPECT_EQ(rows.Undo(), whole.Undo());
+    } else if (what == 1 && whole.CanRedo()) {
+      EXPECT_EQ(rows.Redo(), whole.Redo());
+    } else {
+      drawing = whole.Current();
+      PieceChanges changes;
+      for (std::size_t index = random() % 40; index < surface::ImagePieceCount;
+           index += 1 + random() % 300) {
+        const surface::ImagePiece piece = surface::PieceAt(index);
+        drawing.image[piece.offset + random() % piece.length] ^= 0x81;
+        changes.pieces.push_back(static_cast<std::uint16_t>(index));
+        changes.bytes.insert(changes.bytes.end(), drawing.image.begin() + piece.offset,
+                             drawing.image.begin() + piece.offset + piece.length);
+      }
+      drawing.header[40] = static_cast<std::uint8_t>(random());
+      rows.Record(changes, drawing);
+      whole.Record(drawing);
+    }
+    ASSERT_EQ(rows.Current(), whole.Current()) << "action " << action;
+    ASSERT_EQ(rows.CurrentDigest(), DigestOf(whole.Current())) << "action " << action;
+  }
+}
+
+TEST(DrawingHistoryTest, ARenameReachesTheDrawingsThatHadTheOldNameOnly) {
+  DrawingHistory history;
+  for (std::uint8_t mark = 0; mark < 4; ++mark) {
+    DrawingSnapshot drawing = Drawing(mark);
+    drawing.panel_name[0] = mark < 2 ? 'A' : 'B';
+    history.Record(drawing);
+  }
+  history.Undo();  // at the third, named B, with the fourth (B) forward
+  std::array<char, files::PanelNameChars> saved = files::BlankPanelName();
+  saved[0] = 'C';
+  history.Rename(history.Current().panel_name, saved);
+  EXPECT_EQ(history.Current().panel_name[0], 'C');
+  EXPECT_EQ(history.Redo().panel_name[0], 'C');
+  history.Undo();
+  EXPECT_EQ(history.Undo().panel_name[0], 'A') << "another name stays";
 }
 
 }  // namespace

@@ -45,12 +45,17 @@ class DrawingSnapshotTest : public tools::testing::ToolTest {
   }
 };
 
-TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryPixelAndPartTakenAndLeavesTheCursorOn) {
+TEST_F(DrawingSnapshotTest, RestorePutsTheDrawingIntoPanelAndScreenAndLeavesTheCursorOn) {
   Start();
   MakeDrawing();
   const std::vector<std::uint8_t> before = Everything();
   const DrawingSnapshot drawing = CaptureDrawing(editor());
   EXPECT_EQ(Everything(), before) << "capturing leaves the editor as it was";
+  surface::DrawCursor(editor());
+  surface::StoreScreen(editor());
+  surface::DrawCursor(editor());
+  const std::vector<std::uint8_t> seen = Everything();
+  ASSERT_NE(seen, before) << "the figure on the screen only is in the panel now";
 
   // Everything changed: format, window, header, name, panel and screen.
   surface::SetPanelFormat(editor(), formats::PanelFormat::Columns80);
@@ -61,7 +66,7 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryPixelAndPartTakenAndLeavesTheCu
   FillScreen(100, 100, 200, 150);
   RestoreDrawing(editor(), drawing);
 
-  EXPECT_EQ(Everything(), before);
+  EXPECT_EQ(Everything(), seen) << "nothing stale is left in the panel";
   EXPECT_EQ(editor().surface.format.format, formats::PanelFormat::Columns132);
   EXPECT_EQ(editor().surface.format.width_px, 1600);
   EXPECT_EQ(editor().surface.window, (surface::WindowPosition{7, 2}));
@@ -69,21 +74,18 @@ TEST_F(DrawingSnapshotTest, RestoreGivesBackEveryPixelAndPartTakenAndLeavesTheCu
   EXPECT_EQ(editor().files.panel_name[0], 'P');
 }
 
-TEST_F(DrawingSnapshotTest, TheSnapshotsScreenHoldsNeitherCursorNorStatusLine) {
+TEST_F(DrawingSnapshotTest, TheSnapshotIsThePanelWithTheScreenOverItWithoutCursorOrStatusLine) {
   Start();
   MakeDrawing();
   const DrawingSnapshot drawing = CaptureDrawing(editor());
   surface::DrawCursor(editor());  // off
-  const std::span<std::uint8_t, surface::ScreenBytes> video = surface::VideoOf(editor());
-  for (std::size_t bank : {std::size_t{0}, surface::OddBankOffset}) {
-    for (std::size_t i = 0; i < 96 * 80; ++i)
-      ASSERT_EQ(drawing.Screen()[bank + i], video[bank + i]);
-    for (std::size_t i = 96 * 80; i < surface::OddBankOffset; ++i)
-      ASSERT_EQ(drawing.Screen()[bank + i], 0);
-  }
+  surface::StoreScreen(editor());
+  std::vector<std::uint8_t> stored = Everything();
+  stored.erase(stored.begin(), stored.begin() + 2 * 96 * 80);
+  EXPECT_EQ(drawing.image, stored);
 }
 
-TEST_F(DrawingSnapshotTest, StoringTheScreenOrMovingTheWindowIsTheSameDrawing) {
+TEST_F(DrawingSnapshotTest, StoringTheScreenOrMovingTheWindowIsTheSamePicture) {
   Start();
   MakeDrawing();
   const DrawingSnapshot drawing = CaptureDrawing(editor());
@@ -94,25 +96,19 @@ TEST_F(DrawingSnapshotTest, StoringTheScreenOrMovingTheWindowIsTheSameDrawing) {
   surface::LoadScreen(editor());
   surface::DrawCursor(editor());
   const DrawingSnapshot moved = CaptureDrawing(editor());
-  EXPECT_NE(moved.image, drawing.image);
-  EXPECT_TRUE(SameDrawing(drawing, moved));
+  EXPECT_NE(moved.window, drawing.window);
+  EXPECT_TRUE(SamePicture(drawing, moved));
+  editor().files.panel_name[0] = 'Q';
+  EXPECT_TRUE(SamePicture(drawing, CaptureDrawing(editor()))) << "the name is no part of it";
+  editor().files.panel_header[formats::header_field::WidthCode] = 0x1F;
+  EXPECT_TRUE(SamePicture(drawing, CaptureDrawing(editor())))
+      << "the width code a save writes is the format's";
 
   SetScreenPixel(300, 100, !ScreenPixel(300, 100));
-  EXPECT_FALSE(SameDrawing(drawing, CaptureDrawing(editor()))) << "a pixel changed";
+  EXPECT_FALSE(SamePicture(drawing, CaptureDrawing(editor()))) << "a pixel changed";
   SetScreenPixel(300, 100, !ScreenPixel(300, 100));
   editor().files.panel_header[36] = 'S';
-  EXPECT_FALSE(SameDrawing(drawing, CaptureDrawing(editor()))) << "the header changed";
-}
-
-TEST_F(DrawingSnapshotTest, PanelWithScreenHoldsTheScreensFiguresAtTheWindow) {
-  Start();
-  MakeDrawing();
-  const DrawingSnapshot drawing = CaptureDrawing(editor());
-  surface::DrawCursor(editor());
-  surface::StoreScreen(editor());
-  std::vector<std::uint8_t> stored = Everything();
-  stored.erase(stored.begin(), stored.begin() + 2 * 96 * 80);
-  EXPECT_EQ(PanelWithScreen(drawing), stored);
+  EXPECT_FALSE(SamePicture(drawing, CaptureDrawing(editor()))) << "the header changed";
 }
 
 }  // namespace

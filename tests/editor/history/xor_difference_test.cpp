@@ -79,5 +79,36 @@ TEST(XorDifferenceTest, ADamagedDifferenceNeverWritesPastTheBytes) {
   }
 }
 
+// Changes in a few places of a long string, as the history codes them from the rows that
+// changed: the same difference as from the whole strings, and its runs cover every change.
+TEST(XorDifferenceTest, AWriterGivenThePlacesCodesWhatTheWholeStringsWould) {
+  std::mt19937 random(31);
+  for (int round = 0; round < 20; ++round) {
+    Bytes a(20'000), b;
+    for (auto& byte : a) byte = static_cast<std::uint8_t>(random() % 3 == 0 ? random() : 0);
+    b = a;
+    DifferenceWriter writer;
+    for (std::size_t place = random() % 200; place + 200 <= a.size();
+         place += 200 + random() % 3000) {
+      for (int n = 0; n < 5; ++n) {
+        b[place + random() % 200] ^= static_cast<std::uint8_t>(1 + random() % 255);
+      }
+      writer.Add(place, std::span(a).subspan(place, 200), std::span(b).subspan(place, 200));
+    }
+    const Bytes difference = writer.Take();
+    ASSERT_EQ(difference, EncodeDifference(a, b)) << "round " << round;
+    std::vector<bool> covered(a.size());
+    for (const DifferingRun& run : DifferingRuns(difference)) {
+      ASSERT_LE(run.offset + run.length, a.size());
+      for (std::size_t i = run.offset; i < run.offset + run.length; ++i) covered[i] = true;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) {
+        ASSERT_TRUE(covered[i]) << "byte " << i << " of round " << round;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace editor::history

@@ -57,6 +57,31 @@ TEST_F(DosShellProgramTest, TheScriptTypesIntoTheShellAndExitComesBackToTheDrawi
             FileBytes(without_shell.root() / "panel.pbm"));
 }
 
+// The banner says "digite EXIT": EXIT leaves bash and sh as exit does, and a user's own ENV file
+// is still read by sh.
+TEST_F(DosShellProgramTest, ExitInCapitalsLeavesTheShellsTheEditorStarts) {
+  for (const char* shell : {"/bin/sh", "/bin/bash"}) {
+    SCOPED_TRACE(shell);
+    TempDirectory dir;
+    dir.Write("user.env", "echo proprio >>SAIDA.TXT\n");
+    // HOME is the test's folder, so no start-up file of the user's own is read.
+    const std::string settings = "COMSPEC=" + std::string(shell) + " HOME='" +
+                                 dir.root().string() + "' ENV='" +
+                                 (dir.root() / "user.env").string() + "' ";
+    ASSERT_EQ(RunProgram(dir,
+                         "Enter F7 d \"echo dentro >>SAIDA.TXT\" Enter \"EXIT\" Enter\n"
+                         "\"echo depois >>SAIDA.TXT\" Enter Esc S\n",
+                         "", settings),
+              0);
+    const std::string said = TextOf(dir.root() / "SAIDA.TXT");
+    EXPECT_NE(said.find("dentro\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("depois"), std::string::npos) << "EXIT left the shell: " << said;
+    if (std::string(shell) == "/bin/sh") {
+      EXPECT_TRUE(said.starts_with("proprio\n")) << said;
+    }
+  }
+}
+
 // The shell takes characters, not the editor's accent keys: "ç" is "ç" there, not "'c".
 TEST_F(DosShellProgramTest, AccentedLettersReachTheShellAsThemselves) {
   TempDirectory dir;

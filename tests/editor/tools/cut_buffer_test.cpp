@@ -56,8 +56,10 @@ TEST_F(CutBufferTest, CaptureKeepsOnlyTheBlocksBitsAndASpareByte) {
 
   Take({0, 639, 0, 191});  // the whole drawing area
   EXPECT_EQ(Header(), (formats::CutHeader{0, 639, 81, 192}));
-  EXPECT_EQ(Row(191).back(), 0x00);
-  EXPECT_EQ(Row(191)[79], 0xFF);
+  const std::vector<std::uint8_t> last_row = Row(191);
+  ASSERT_EQ(last_row.size(), 81u);
+  EXPECT_EQ(last_row[80], 0x00);
+  EXPECT_EQ(last_row[79], 0xFF);
 }
 
 TEST_F(CutBufferTest, AlignShiftsToThePastePosition) {

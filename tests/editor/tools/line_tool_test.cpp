@@ -69,11 +69,11 @@ TEST_F(LineToolTest, EscInTheSecondPhaseRemovesTheBandAndLeaves) {
   EXPECT_EQ(editor().surface.cursor.mixing, 'S');
 }
 
-TEST_F(LineToolTest, EnterTwiceAtOnePointDrawsNothingButMarksTheDrawing) {
+TEST_F(LineToolTest, EnterTwiceAtOnePointDrawsNothingAndLeavesTheDrawingUnmodified) {
   Begin("Enter Enter Esc");
   ScreenLineTool(editor());
   EXPECT_EQ(ScreenInk(), 13) << "only the cursor";
-  EXPECT_TRUE(editor().files.drawing_modified);
+  EXPECT_FALSE(editor().files.drawing_modified) << "the drawing is still the blank one";
 }
 
 // A short double arrow: in the XOR band the pixels both heads plot cancel; the final line,

@@ -1,0 +1,30 @@
+#include "editor/files/window_title.h"
+
+#include <algorithm>
+
+#include "editor/editor.h"
+#include "platform/machine.h"
+
+namespace editor::files {
+namespace {
+
+constexpr std::size_t PanelNameUsedChars = 24;
+constexpr std::string_view ProgramTitle = "MIK2D";
+
+}  // namespace
+
+std::string WindowTitle(std::span<const char> panel_name, bool modified) {
+  const auto used = panel_name.first(std::min(panel_name.size(), PanelNameUsedChars));
+  const auto end = std::find_if(used.begin(), used.end(), [](char c) { return c == ' ' || c == '\0'; });
+  std::string title = modified ? "*" : "";
+  if (end == used.end() || end == used.begin()) return title + std::string(ProgramTitle);
+  const auto file_name = std::find(std::make_reverse_iterator(end), used.rend(), '\\').base();
+  return title + std::string(file_name, end) + " - " + std::string(ProgramTitle);
+}
+
+void ShowWindowTitle(Editor& editor) {
+  editor.machine.SetWindowTitle(
+      WindowTitle(editor.files.panel_name, editor.files.drawing_modified));
+}
+
+}  // namespace editor::files
