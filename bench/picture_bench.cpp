@@ -3,9 +3,14 @@
 // -monochrome, -ordered-dither o8x8 for Bayer; ImageMagick has no Atkinson, so Floyd-Steinberg
 // stands in), and tracing a full drawing into SVG against the potrace program on its PBM.
 // Each pair runs in turn within one benchmark, which reports both times and their ratio
-// (`speedup`: the other tool's time over ours). The two SVGs are then rendered back with
+// (`speedup`: the other tool's time over ours). Each side's time is its whole program run:
+// mikpanel reads the panel file, finds its printer configuration (MIK.CNF) for the printed
+// size, traces, and writes the SVG durably (flushed to the disk, then renamed into place);
+// potrace reads the PBM made beforehand from the same drawing, traces with its defaults, and
+// writes its SVG without flushing it to the disk. The two SVGs are then rendered back with
 // rsvg-convert (when on PATH) at a pixel a panel pixel, and the drawing's ink pixels with no
-// rendered ink within a pixel of them counted (`ours_lost_px`, `theirs_lost_px`): potrace as
+// rendered ink within a pixel counted (`ours_lost_px`, `theirs_lost_px`), and the rendered ink
+// with no ink of the drawing within a pixel (`ours_extra_px`, `theirs_extra_px`): potrace as
 // it traces a PBM thins one-pixel lines and rounds their ends away. In-process figures show
 // the work alone.
 // A comparison whose program is not on PATH is left out with a note.
@@ -163,34 +168,40 @@ void BM_ImportAgainstConvert(benchmark::State& state, Dither dither, const fs::p
       theirs);
 }
 
-// The drawing's ink pixels with no ink of `svg`, rendered at 1600 x 768, within a pixel.
-std::optional<int> LostInk(const fs::path& svg, const fs::path& rsvg_convert) {
+// Pixels one picture has as ink with no ink of the other within a pixel.
+int StrayPixels(const platform::MonoBitmap& a, const platform::MonoBitmap& b) {
+  int stray = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (!a.Get(x, y)) continue;
+      bool near = false;
+      for (int ny = std::max(0, y - 1); ny <= std::min(b.height - 1, y + 1) && !near; ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(b.width - 1, x + 1) && !near; ++nx) {
+          near = b.Get(nx, ny);
+        }
+      }
+      stray += !near;
+    }
+  }
+  return stray;
+}
+
+// `svg` rendered at 1600 x 768 against the drawing: its ink pixels with no rendered ink within a
+// pixel (lost), and the rendered ink with no ink of the drawing within a pixel (extra).
+void CountStrayInk(benchmark::State& state, const std::string& side, const fs::path& svg,
+                   const fs::path& rsvg_convert) {
   const fs::path png = svg.string() + ".png";
   if (RunProgram({rsvg_convert.string(), "--width", "1600", "--height", "768", "--background-color",
                   "white", svg.string(), "-o", png.string()},
                  std::nullopt) != 0) {
-    return std::nullopt;
+    return;
   }
   const platform::ImageReadResult back = platform::ReadImageFile(png);
-  if (!back.error.empty() || back.picture.width != 1600 || back.picture.height != 768) {
-    return std::nullopt;
-  }
+  if (!back.error.empty() || back.picture.width != 1600 || back.picture.height != 768) return;
   const formats::PanelMemory panel = bench::DrawingPanel();
   const platform::MonoBitmap drawing = formats::PanelToBitmap(panel.Blocks(), 1600);
-  int lost = 0;
-  for (int y = 0; y < 768; ++y) {
-    for (int x = 0; x < 1600; ++x) {
-      if (!drawing.Get(x, y)) continue;
-      bool near = false;
-      for (int ny = std::max(0, y - 1); ny <= std::min(767, y + 1) && !near; ++ny) {
-        for (int nx = std::max(0, x - 1); nx <= std::min(1599, x + 1) && !near; ++nx) {
-          near = back.picture.Get(nx, ny);
-        }
-      }
-      lost += !near;
-    }
-  }
-  return lost;
+  state.counters[side + "_lost_px"] = StrayPixels(drawing, back.picture);
+  state.counters[side + "_extra_px"] = StrayPixels(back.picture, drawing);
 }
 
 void BM_SvgAgainstPotrace(benchmark::State& state, const fs::path& potrace) {
@@ -199,8 +210,8 @@ void BM_SvgAgainstPotrace(benchmark::State& state, const fs::path& potrace) {
   ComparePrograms(state, {MIKPANEL, "export", w.drawing.string(), ours.string(), "--force"},
                   {potrace.string(), "--svg", w.pbm.string(), "-o", theirs.string()});
   if (const auto rsvg_convert = FindOnPath("rsvg-convert")) {
-    if (const auto lost = LostInk(ours, *rsvg_convert)) state.counters["ours_lost_px"] = *lost;
-    if (const auto lost = LostInk(theirs, *rsvg_convert)) state.counters["theirs_lost_px"] = *lost;
+    CountStrayInk(state, "ours", ours, *rsvg_convert);
+    CountStrayInk(state, "theirs", theirs, *rsvg_convert);
   }
 }
 

@@ -60,10 +60,14 @@ struct Search {
   std::vector<FoundEntry> entries;
 };
 
+// A file created through an FCB is a new version of the file, put in place by FcbClose, as
+// every whole-file save is.
 struct FcbFile {
   int fd = -1;
   std::uint32_t serial = 0;
   SegOff fcb;
+  std::unique_ptr<FileReplacement> replacement;
+  bool spoiled = false;  // a write failed or came short: the old file stays
 };
 
 }  // namespace
@@ -78,7 +82,7 @@ struct DosFiles::Impl {
       if (file.fd >= 0 && !file.replacement) close(file.fd);
     }
     for (FcbFile& file : fcbs) {
-      if (file.fd >= 0) close(file.fd);
+      if (file.fd >= 0 && !file.replacement) close(file.fd);
     }
   }
 
@@ -94,6 +98,20 @@ struct DosFiles::Impl {
         return {ErrorForCritical(*result.failure.critical), T{}};
       }
     }
+  }
+
+  // A create, write or delete on a write-protected drive fails as a protected disk does.
+  bool WriteProtected(const DosPath& path) const {
+    const std::uint8_t drive = path.drive.value_or(CurrentDriveIndex);
+    return drive < drives.write_protected.size() && drives.write_protected[drive];
+  }
+
+  // The host path of a name that a create, a write or a delete will change.
+  HostOutcome<std::string> ResolveNameToChange(std::string_view dos_name) const {
+    if (WriteProtected(ParseDosPath(dos_name))) {
+      return {{DosError::WriteProtected, CriticalKind::WriteProtected}};
+    }
+    return ResolveFileName(dos_name);
   }
 
   // The host path of a name that must name a file, not only a drive or directory prefix.
@@ -183,7 +201,8 @@ DosResult<std::uint16_t> DosFiles::Open(std::string_view dos_name, OpenMode mode
   return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    HostOutcome<std::string> path = mode == OpenMode::Read ? impl_->ResolveFileName(dos_name)
+                                                           : impl_->ResolveNameToChange(dos_name);
     if (!path.ok()) return {path.failure};
     HostOutcome<int> fd = OpenHostFile(path.value, mode);
     if (!fd.ok()) return {fd.failure};
@@ -196,7 +215,7 @@ DosResult<std::uint16_t> DosFiles::Create(std::string_view dos_name, std::uint8_
   return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    HostOutcome<std::string> path = impl_->ResolveNameToChange(dos_name);
     if (!path.ok()) return {path.failure};
     HostOutcome<int> fd = CreateHostFile(path.value, attributes);
     if (!fd.ok()) return {fd.failure};
@@ -210,7 +229,7 @@ DosResult<std::uint16_t> DosFiles::CreateReplacement(std::string_view dos_name,
   return impl_->WithRetries<std::uint16_t>([&]() -> HostOutcome<std::uint16_t> {
     std::optional<std::uint16_t> handle = impl_->FreeHandle();
     if (!handle) return {Refused(DosError::TooManyOpenFiles)};
-    HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+    HostOutcome<std::string> path = impl_->ResolveNameToChange(dos_name);
     if (!path.ok()) return {path.failure};
     HostOutcome<std::unique_ptr<FileReplacement>> created =
         CreateHostReplacement(path.value, attributes);
@@ -280,7 +299,7 @@ void DosFiles::Abandon(std::uint16_t handle) {
 DosError DosFiles::Delete(std::string_view dos_name) {
   return impl_
       ->WithRetries<bool>([&]() -> HostOutcome<bool> {
-        HostOutcome<std::string> path = impl_->ResolveFileName(dos_name);
+        HostOutcome<std::string> path = impl_->ResolveNameToChange(dos_name);
         if (!path.ok()) return {path.failure};
         return {DeleteHostFile(path.value), true};
       })
@@ -368,7 +387,8 @@ std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
   // Creating again on an FCB that is still open starts its file over.
   if (FcbFile* open_file = impl_->FcbFileOf(fcb_address);
       open_file != nullptr && open_file->fcb == fcb_address) {
-    close(std::exchange(open_file->fd, -1));
+    open_file->fd = -1;
+    open_file->replacement.reset();
   }
   auto free_slot = std::find_if(impl_->fcbs.begin(), impl_->fcbs.end(),
                                 [](const FcbFile& file) { return file.fd < 0; });
@@ -377,16 +397,22 @@ std::uint8_t DosFiles::FcbCreate(SegOff fcb_address) {
   DosPath path;
   path.drive = drive_byte == 0 ? CurrentDriveIndex : static_cast<std::uint8_t>(drive_byte - 1);
   path.components.push_back(*name);
-  DosResult<int> created = impl_->WithRetries<int>([&]() -> HostOutcome<int> {
-    HostLookup lookup = impl_->paths.Resolve(path);
-    if (!lookup.ok()) return {lookup.failure};
-    return CreateHostFile(lookup.value, 0);
-  });
+  DosResult<std::unique_ptr<FileReplacement>> created =
+      impl_->WithRetries<std::unique_ptr<FileReplacement>>(
+          [&]() -> HostOutcome<std::unique_ptr<FileReplacement>> {
+            if (impl_->WriteProtected(path)) {
+              return {{DosError::WriteProtected, CriticalKind::WriteProtected}};
+            }
+            HostLookup lookup = impl_->paths.Resolve(path);
+            if (!lookup.ok()) return {lookup.failure};
+            return CreateHostReplacement(lookup.value, 0);
+          });
   if (!created.ok()) return FcbFailed;
 
-  *free_slot = {created.value, impl_->NextSerial(), fcb_address};
+  const int fd = created.value->fd();
+  *free_slot = {fd, impl_->NextSerial(), fcb_address, std::move(created.value), false};
   struct stat info {};
-  DosStamp stamp = fstat(created.value, &info) == 0 ? DosStampOf(info.st_mtime) : DosStamp{};
+  DosStamp stamp = fstat(fd, &info) == 0 ? DosStampOf(info.st_mtime) : DosStamp{};
   memory.Write16(at + fcb::CurrentBlock, 0);
   memory.Write16(at + fcb::RecordSize, fcb::DefaultRecordSize);
   memory.Write32(at + fcb::FileSize, 0);
@@ -420,6 +446,7 @@ std::uint8_t DosFiles::FcbSequentialWrite(SegOff fcb_address) {
   DosResult<bool> written = impl_->WithRetries<bool>([&]() -> HostOutcome<bool> {
     return {WriteToHost(file->fd, bytes, position, done), true};
   });
+  if (!written.ok() || done < record_size) file->spoiled = true;
   if (!written.ok()) return FcbFailed;
   if (done < record_size) return FcbDiskFull;
 
@@ -441,6 +468,11 @@ std::uint8_t DosFiles::FcbClose(SegOff fcb_address) {
   if (file == nullptr) return FcbFailed;
   int fd = std::exchange(file->fd, -1);
   file->serial = 0;
+  if (file->replacement) {
+    std::unique_ptr<FileReplacement> replacement = std::move(file->replacement);
+    if (std::exchange(file->spoiled, false)) return FcbFailed;
+    return replacement->Commit(true) == 0 ? FcbDone : FcbFailed;
+  }
   return (close(fd) == 0 || errno == EINTR) ? FcbDone : FcbFailed;
 }
 
@@ -453,7 +485,8 @@ DosResult<std::string> DosFiles::CurrentDirectory(std::uint8_t drive) const {
   return {DosError::None, std::move(*directory)};
 }
 
-std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folder) {
+std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folder,
+                                                   FolderKind kind) {
   std::error_code error;
   const std::string folder = std::filesystem::canonical(host_folder, error).string();
   if (error || !std::filesystem::is_directory(folder, error)) return std::nullopt;
@@ -477,9 +510,17 @@ std::optional<std::string> DosFiles::DosFolderName(const std::string& host_folde
   for (std::size_t drive = roots.size() - 1; drive >= FirstHostFolderDrive; --drive) {
     if (!roots[drive].empty()) continue;
     roots[drive] = folder;
+    impl_->drives.write_protected[drive] = kind == FolderKind::Programs;
     return std::string(1, static_cast<char>('A' + drive)) + ":\\";
   }
   return std::nullopt;
+}
+
+void DosFiles::AllowWrites(std::string_view dos_folder) {
+  const std::optional<std::uint8_t> drive = ParseDosPath(dos_folder).drive;
+  if (drive && *drive < impl_->drives.write_protected.size()) {
+    impl_->drives.write_protected[*drive] = false;
+  }
 }
 
 const DriveMap& DosFiles::Drives() const { return impl_->drives; }

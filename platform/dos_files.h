@@ -24,6 +24,10 @@ struct DosResult {
 
 enum class OpenMode : std::uint8_t { Read = 0, Write = 1, ReadWrite = 2 };
 
+// What a host folder given a drive letter of its own holds: the host's programs (a PATH
+// folder), whose drive is write-protected, or the user's files.
+enum class FolderKind : std::uint8_t { Files, Programs };
+
 // File attribute bits as DOS keeps them.
 namespace attribute {
 constexpr std::uint8_t ReadOnly = 0x01;
@@ -134,7 +138,14 @@ class DosFiles {
   // are DOS names, else a drive letter of its own, "Z:\" and down to "D:\", taken from the
   // letters without a directory. Nullopt for a folder that does not exist or when no letter is
   // left.
-  std::optional<std::string> DosFolderName(const std::string& host_folder);
+  // A letter taken for a folder of host programs (a PATH folder) is write-protected: creating,
+  // writing or deleting a file on it fails with DOS's write-protect error (a critical error
+  // first), as the host's program folders are no place for the programs' files.
+  std::optional<std::string> DosFolderName(const std::string& host_folder,
+                                           FolderKind kind = FolderKind::Files);
+  // Lifts the write protection of the drive `dos_folder` ("Z:\" or "Z:\SUB\") is on: the
+  // PATH folder the program keeps its own files in (the editor's home).
+  void AllowWrites(std::string_view dos_folder);
   // Every drive letter and the host directory behind it, those DosFolderName gave included.
   const DriveMap& Drives() const;
 

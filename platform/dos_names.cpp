@@ -79,6 +79,9 @@ DosPath ParseDosPath(std::string_view name) {
 
 bool IsDosComponent(std::string_view component) {
   constexpr std::string_view Refused = "*?<>|\"+,;=[]:";
+  // A name needs a base before its extension: ".PNL" (what "C:" or "SUB\" become with an
+  // extension added) is no name, as on DOS, where it would be a hidden host file.
+  if (component.starts_with('.') && component != "." && component != "..") return false;
   return !component.empty() && std::none_of(component.begin(), component.end(), [&](char c) {
     return static_cast<unsigned char>(c) <= ' ' || c == 0x7F ||
            Refused.find(c) != std::string_view::npos;

@@ -24,7 +24,8 @@ struct DosPath {
 DosPath ParseDosPath(std::string_view name);
 
 // Whether one component of a DOS path is a name DOS accepts: not empty, no control characters,
-// no blanks and none of * ? < > | " + , ; = [ ] :; "." and ".." are accepted.
+// no blanks and none of * ? < > | " + , ; = [ ] :, a base before any dot; "." and ".." are
+// accepted.
 bool IsDosComponent(std::string_view component);
 
 // ASCII upper case; bytes outside a..z are kept.

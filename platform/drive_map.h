@@ -12,6 +12,9 @@ namespace platform {
 // directory is a drive that is not ready.
 struct DriveMap {
   std::array<std::string, 26> roots;  // host directory of A: .. Z:, empty when unmapped
+  // Write-protected drives: those made for host folders, but for the one the program keeps its
+  // own files in (DosFiles::AllowWrites).
+  std::array<bool, 26> write_protected{};
 };
 
 // The drive that names without a drive letter and FCBs with drive byte 0 use: C:.

@@ -1,12 +1,16 @@
 #include "platform/file_replacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -23,8 +27,51 @@ std::filesystem::path FileBehind(const std::filesystem::path& path) {
   return error ? path : behind;
 }
 
-// Creates a new, empty file with a hidden unique name beside `path`. Returns the descriptor or
-// -1 with errno set.
+constexpr std::size_t SuffixDigits = 8;
+constexpr std::string_view TemporaryEnd = ".tmp";
+
+// True when nothing but a missing file or a regular one is at `path` (links followed): only
+// those may be replaced, never a FIFO, a device, a socket or a folder.
+bool IsReplaceable(const std::filesystem::path& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode);
+}
+
+// True for ".NAME.xxxxxxxx.tmp", the name of a temporary that replaces NAME.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  if (entry.size() != 1 + name.size() + 1 + SuffixDigits + TemporaryEnd.size()) return false;
+  if (entry[0] != '.' || entry.substr(1, name.size()) != name) return false;
+  if (entry[1 + name.size()] != '.' || !entry.ends_with(TemporaryEnd)) return false;
+  const std::string_view digits = entry.substr(2 + name.size(), SuffixDigits);
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Removes the temporaries a replacement of `path` left when it was killed half way: those
+// whose lock no writer holds (every replacement locks its temporary while it is open).
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::string name = path.filename().string();
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  const int folder_fd = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    const int fd = ::openat(folder_fd, entry->d_name,
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(folder_fd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(listing);
+}
+
+// Creates a new, empty file with a hidden unique name beside `path`, locked while it is open.
+// Returns the descriptor or -1 with errno set.
 int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary) {
   std::random_device random;
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
@@ -34,13 +81,28 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::pa
     std::string name = ".";  // built by appends: GCC 12 misreads "." + string as overlapping
     name += path.filename().string();
     name += suffix;
-    name += ".tmp";
+    name += TemporaryEnd;
     temporary.replace_filename(name);
     const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Flushes the folder's entry for the renamed file, so that a finished replacement survives a
+// power cut; a folder that cannot be opened or synced leaves the file in place all the same.
+void SyncFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // Renames `from` to `to` unless `to` exists; returns 0 or an errno (EEXIST when it exists).
@@ -56,6 +118,11 @@ int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesys
 }  // namespace
 
 FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(FileBehind(path)) {
+  if (!IsReplaceable(target_)) {
+    error_ = NotARegularFile;
+    return;
+  }
+  RemoveStaleTemporaries(target_);
   fd_ = CreateTemporaryBeside(target_, temporary_);
   if (fd_ < 0) {
     error_ = errno;
@@ -63,6 +130,13 @@ FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(Fi
   }
   struct stat old_file;
   if (::stat(target_.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
+    // The owner first: a change of owner clears the set-id bits that the mode then restores.
+    // Only root may give the file away; anyone else keeps their own file, as before.
+    if (::fchown(fd_, old_file.st_uid, old_file.st_gid) != 0 && errno != EPERM) {
+      error_ = errno;
+      Abandon();
+      return;
+    }
     ::fchmod(fd_, old_file.st_mode & 07777);
   }
 }
@@ -74,11 +148,17 @@ int FileReplacement::Commit(bool replace) {
   int error = ::fsync(fd_) == 0 ? 0 : errno;
   // Linux releases the descriptor even when close fails.
   if (::close(std::exchange(fd_, -1)) != 0 && error == 0 && errno != EINTR) error = errno;
+  // Once more: a FIFO or a device may have been put in the target's place while it was written.
+  if (error == 0 && !IsReplaceable(target_)) error = NotARegularFile;
   if (error == 0) {
     error = replace ? (::rename(temporary_.c_str(), target_.c_str()) == 0 ? 0 : errno)
                     : RenameWithoutReplacing(temporary_, target_);
   }
-  if (error != 0) ::unlink(temporary_.c_str());
+  if (error != 0) {
+    ::unlink(temporary_.c_str());
+  } else {
+    SyncFolderOf(target_);
+  }
   temporary_.clear();
   return error;
 }

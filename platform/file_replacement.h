@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 
 // The new version of a host file, written under a temporary name beside it and put in its place
@@ -7,11 +8,18 @@
 // was. Every program's whole-file saves go through it, the DOS replacement handles included.
 namespace platform {
 
+// The error of a target that exists and is not a regular file, links followed (a FIFO, a
+// device, a socket, a folder): nothing is ever renamed over one. ENODEV, as no other step of a
+// replacement reports it; `NotARegularFileText` says it to users.
+constexpr int NotARegularFile = ENODEV;
+constexpr const char* NotARegularFileText = "not a regular file";
+
 class FileReplacement {
  public:
-  // Creates the temporary file beside `path` (a symbolic link stands for the file it points to),
-  // with the permissions of the file it will replace, else those of any new file. Check `ok()`;
-  // on failure `error()` holds the errno.
+  // Creates the temporary file ".NAME.xxxxxxxx.tmp" beside `path` (a symbolic link stands for
+  // the file it points to), with the owner and permissions of the file it will replace, else
+  // those of any new file; the temporaries of `path` that a killed writer left go first. Check
+  // `ok()`; on failure `error()` holds the errno, or NotARegularFile.
   explicit FileReplacement(const std::filesystem::path& path);
   // Abandons the new version unless it was committed.
   ~FileReplacement();
@@ -25,9 +33,10 @@ class FileReplacement {
   // The file that is to be replaced.
   const std::filesystem::path& target() const { return target_; }
 
-  // Flushes the new version to the disk and renames it over the target (with `replace` false,
-  // only when there is no target yet). Returns 0, or the errno of the failure (EEXIST for a
-  // target that is kept); on failure the temporary file is removed and the target untouched.
+  // Flushes the new version to the disk, renames it over the target (with `replace` false, only
+  // when there is no target yet) and flushes the folder. Returns 0, or the errno of the failure
+  // (EEXIST for a target that is kept, NotARegularFile for one that became a FIFO or device);
+  // on failure the temporary file is removed and the target untouched.
   int Commit(bool replace);
   // Closes and removes the temporary file; the target stays as it was.
   void Abandon();

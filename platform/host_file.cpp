@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 std::string Failure(const std::filesystem::path& path, const char* what, int error) {
+  if (error == NotARegularFile) return path.string() + ": " + NotARegularFileText;
   return path.string() + ": " + what + ": " + std::strerror(error);
 }
 

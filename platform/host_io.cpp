@@ -59,20 +59,13 @@ HostOutcome<int> OpenHostFile(const std::string& path, OpenMode mode) {
 
 namespace {
 
-// Whether DOS refuses to create a file of these attributes over what `path` holds now: a
-// directory or a read-only file.
+// Whether DOS refuses to create a file of these attributes over what `path` holds now (links
+// followed): a directory, a read-only file, or anything but a regular file (a FIFO or a
+// device is never emptied, written or replaced).
 bool RefusesCreate(const std::string& path, std::uint8_t attributes) {
   if ((attributes & (attribute::Directory | VolumeLabel)) != 0) return true;
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || IsReadOnlyFile(info));
-}
-
-// A replacement renames a new regular file over the old one: only a regular file can be
-// replaced, never a FIFO or a device (nor the folder beside a device be written).
-bool RefusesReplacement(const std::string& path, std::uint8_t attributes) {
-  struct stat info {};
-  return RefusesCreate(path, attributes) ||
-         (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode));
+  return stat(path.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnlyFile(info));
 }
 
 // A new file made with the read-only attribute loses its write permissions; its descriptor,
@@ -96,7 +89,7 @@ HostOutcome<int> CreateHostFile(const std::string& path, std::uint8_t attributes
 
 HostOutcome<std::unique_ptr<FileReplacement>> CreateHostReplacement(const std::string& path,
                                                                     std::uint8_t attributes) {
-  if (RefusesReplacement(path, attributes)) return {Refused(DosError::AccessDenied)};
+  if (RefusesCreate(path, attributes)) return {Refused(DosError::AccessDenied)};
   auto replacement = std::make_unique<FileReplacement>(path);
   if (!replacement->ok()) return {FailureForErrno(replacement->error(), Transfer::Write)};
   ApplyReadOnly(replacement->fd(), attributes);

@@ -92,8 +92,13 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
     } else if (c == '"') {
       int start_line = line;
       ++i;
+      const std::size_t text_start = i;
       bool closed = false;
       while (i < text.size()) {
+        if (i - text_start > MaxScriptWordBytes) {
+          return KeyScriptError{line, "quoted text longer than " +
+                                          std::to_string(MaxScriptWordBytes) + " bytes"};
+        }
         if (text[i] == '"') {
           closed = true;
           ++i;
@@ -129,6 +134,10 @@ std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string
       std::size_t start = i;
       while (i < text.size() && !IsBlank(text[i])) ++i;
       std::string_view name = text.substr(start, i - start);
+      if (name.size() > MaxScriptWordBytes) {
+        return KeyScriptError{line, "a word longer than " + std::to_string(MaxScriptWordBytes) +
+                                        " bytes"};
+      }
       if (name == "PrtSc") {
         steps.push_back({ScriptStep::Kind::PrintScreen, 0});
       } else if (name == "Close") {

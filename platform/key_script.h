@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,12 +40,17 @@ struct KeyScriptError {
 // "Ahead:Key:XXXX", "Close").
 std::string ScriptWord(const ScriptStep& step);
 
+// The largest key script a program reads, and the longest word in one (a quoted text, a key
+// name): a script is typed by hand or written by a test, and these bound what it costs.
+constexpr std::size_t MaxKeyScriptBytes = 16u << 20;
+constexpr std::size_t MaxScriptWordBytes = 64u << 10;
+
 // Parses a key script: key names separated by white space, "Mouse:X,Y" (the mouse moves to a
 // point of the 640 x 200 screen), "Click:Left", "Click:Right", "Click:Middle" (a button pressed
 // and released), "Close" (the window's close request), "Ahead:" before a key name (the key typed
 // ahead), double-quoted text that types each of its characters (\" and \\ type a quote and a
 // backslash), and # comments to the end of a line. Returns the steps, or the first error with
-// its line number.
+// its line number (a word longer than MaxScriptWordBytes is one).
 std::variant<std::vector<ScriptStep>, KeyScriptError> ParseKeyScript(std::string_view text);
 
 }  // namespace platform

@@ -111,6 +111,10 @@ void Keyboard::SetTerminationHandler(std::function<void()> handler) {
   WatchTerminationSignals();
 }
 
+void Keyboard::AnswerTermination() {
+  if (termination_handler_ && TerminationRequested()) termination_handler_();
+}
+
 void Keyboard::SetIdleHook(std::function<int()> hook) { idle_hook_ = std::move(hook); }
 
 int Keyboard::RunIdleHook() { return idle_hook_ ? idle_hook_() : -1; }
@@ -183,7 +187,7 @@ void Keyboard::WaitForKeyFromDisplayOwner(int idle_ms) {
 
 void Keyboard::WaitForActivity() {
   if (!BufferEmpty()) return;
-  if (termination_handler_ && TerminationRequested()) termination_handler_();
+  AnswerTermination();
   if (machine_.ControlFlag(mm::FlagCloseRequested)) {
     AnswerCloseRequest();
   } else if (machine_.HasKeyScript()) {
@@ -213,6 +217,9 @@ KeyWord Keyboard::BiosReadKey() {
 }
 
 std::optional<KeyWord> Keyboard::BiosKeyWaiting() {
+  // The loops that only look for a key (printing's and macro playback's checks for Esc) may
+  // never wait for one: the request is answered here too.
+  AnswerTermination();
   if (BufferEmpty() && !machine_.HasKeyScript() && !machine_.InConsole()) {
     if (DisplayBackend* display = machine_.display()) {
       machine_.PresentScreen();

@@ -37,6 +37,9 @@ class Keyboard : public InputSink {
   // program waits for the user, and is expected to end the program (the editor keeps its
   // drawing first). Installing one starts the signal watch.
   void SetTerminationHandler(std::function<void()> handler);
+  // Runs the termination handler when one of the signals has arrived. Key waits and key
+  // checks call it; a long loop that asks for no key (the text import) calls it between steps.
+  void AnswerTermination();
   // Work a program does while it waits for the user, before the wait and after the screen is
   // shown: the hook returns how many milliseconds later it wants to run again, or a negative
   // number for not before the user does something.

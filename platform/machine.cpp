@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <variant>
 
 #include "platform/display_backend.h"
 #include "platform/dos_console.h"
 #include "platform/dos_files.h"
+#include "platform/host_file.h"
 #include "platform/image_file.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
@@ -46,6 +45,19 @@ constexpr int PrintScreenWaitMs = 2000;
   std::exit(2);
 }
 
+// Whether the current directory lies in `root` or below it (both with links followed); a
+// root that does not exist holds nothing.
+bool StartsInside(const std::string& root) {
+  std::error_code error;
+  const std::filesystem::path canonical_root = std::filesystem::canonical(root, error);
+  if (error) return false;
+  const std::filesystem::path here = std::filesystem::canonical(".", error);
+  if (error) return false;
+  const auto [root_end, here_end] =
+      std::mismatch(canonical_root.begin(), canonical_root.end(), here.begin(), here.end());
+  return root_end == canonical_root.end();
+}
+
 std::optional<std::uint32_t> NumberFromEnvironment(const char* name) {
   const char* text = std::getenv(name);
   if (text == nullptr || *text == '\0') return std::nullopt;
@@ -61,12 +73,19 @@ std::vector<std::string> HostEnvironment() {
   return entries;
 }
 
+// Only a regular file of at most MaxKeyScriptBytes is a script: a device or a FIFO would feed
+// the parser without end.
 std::variant<std::vector<ScriptStep>, std::string> LoadKeyScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "cannot read the key script " + path;
-  std::ostringstream text;
-  text << file.rdbuf();
-  auto parsed = ParseKeyScript(text.str());
+  std::vector<std::uint8_t> bytes;
+  if (std::string error = ReadHostFile(path, MaxKeyScriptBytes + 1, bytes); !error.empty()) {
+    return "cannot read the key script " + error;
+  }
+  if (bytes.size() > MaxKeyScriptBytes) {
+    return "the key script " + path + " is larger than " +
+           std::to_string(MaxKeyScriptBytes >> 20) + " MiB";
+  }
+  auto parsed = ParseKeyScript(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (auto* error = std::get_if<KeyScriptError>(&parsed)) {
     return path + ":" + std::to_string(error->line) + ": " + error->message;
   }
@@ -175,7 +194,9 @@ void Machine::AdoptOrCreatePsp(std::optional<std::uint16_t> inherited_psp,
   name = std::filesystem::path(name).filename().string();
   std::vector<std::uint8_t> environment = psp::BuildEnvironment(
       HostEnvironment(), name,
-      [this](const std::string& folder) { return files_->DosFolderName(folder); });
+      [this](const std::string& folder) {
+        return files_->DosFolderName(folder, FolderKind::Programs);
+      });
   std::vector<std::string> words(program_args.begin() + (program_args.empty() ? 0 : 1),
                                  program_args.end());
   std::vector<std::uint8_t> tail = psp::TailFromWords(words);
@@ -211,9 +232,19 @@ std::optional<std::uint16_t> TakeParentOptions(MachineOptions& options) {
 }
 
 // A new machine's C: is the start directory unless MIK_DRIVE_C names one; the programs it
-// starts find it there through the environment.
-void ShareStartDirectory(MachineSettings& settings) {
-  if (std::getenv("MIK_DRIVE_C") != nullptr) return;
+// starts find it there through the environment. Names without a drive start from the start
+// directory all the same: one outside MIK_DRIVE_C is said, so files do not seem to vanish.
+void ShareStartDirectory(MachineSettings& settings, const std::string& program) {
+  if (const char* drive_c = std::getenv("MIK_DRIVE_C"); drive_c != nullptr) {
+    if (!StartsInside(drive_c)) {
+      std::fprintf(stderr,
+                   "%s: MIK_DRIVE_C is %s, but the program started in %s, outside it: names "
+                   "without a drive are taken from %s\n",
+                   program.c_str(), drive_c, std::filesystem::current_path().c_str(),
+                   std::filesystem::current_path().c_str());
+    }
+    return;
+  }
   setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
   settings.drives.emplace_back('C', std::filesystem::current_path().string());
 }
@@ -251,7 +282,7 @@ std::unique_ptr<Machine> Machine::Boot(int argc, char** argv,
       Refuse(program, error.what());
     }
   } else {
-    ShareStartDirectory(settings);
+    ShareStartDirectory(settings, program);
     machine.reset(new Machine(RealMemory::Create(), std::move(options), std::move(settings)));
     machine->FormatNewMachine();
   }

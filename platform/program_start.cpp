@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/program_segment.h"
 #include "platform/pty_shell.h"
 #include "platform/shell_exit.h"
+#include "platform/termination_signals.h"
 
 extern char** environ;
 
@@ -121,23 +123,59 @@ std::vector<std::string> TailWords(std::span<const std::uint8_t> tail) {
   _exit(127);
 }
 
-// Sleeps until the child ends (its pidfd turns readable) or a Print Screen request comes. The
-// request's pipe is polled with the child, so a request that came after the last look at it
-// ends the sleep at once. Without a pidfd (an old kernel) the sleep is bounded instead.
-void SleepUntilChildEndsOrRequest(int child_end) {
-  pollfd watched[2] = {{child_end, POLLIN, 0}, {PrintScreenSignalDescriptor(), POLLIN, 0}};
-  poll(watched, 2, child_end >= 0 ? -1 : ChildPollMs);
+// How long a child asked to end with the parent's termination signal has before it is killed.
+constexpr auto ChildEndGrace = std::chrono::seconds(5);
+
+// Sleeps until the child ends (its pidfd turns readable), a Print Screen request comes or a
+// termination signal arrives. The request's pipe is polled with the child, so a request that
+// came after the last look at it ends the sleep at once. Without a pidfd (an old kernel) the
+// sleep is bounded instead, and so it is while a child is given its time to end.
+void SleepUntilChildEndsOrRequest(int child_end, bool ending) {
+  const int termination = TerminationRequested() ? -1 : TerminationDescriptor();
+  pollfd watched[3] = {{child_end, POLLIN, 0},
+                       {PrintScreenSignalDescriptor(), POLLIN, 0},
+                       {termination, POLLIN, 0}};
+  poll(watched, 3, child_end >= 0 && !ending ? -1 : ChildPollMs);
 }
 
+// A termination signal while a child runs (the curve generator, the batch lister) goes on to
+// the child, which gets ChildEndGrace to end before it is killed; the caller then answers it.
+class ChildEnding {
+ public:
+  explicit ChildEnding(pid_t child) : child_(child) {}
+  bool Started() const { return started_; }
+  void Step() {
+    if (!TerminationRequested()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!started_) {
+      started_ = true;
+      deadline_ = now + ChildEndGrace;
+      kill(child_, TerminationSignal());
+    } else if (now >= deadline_ && !killed_) {
+      killed_ = true;
+      kill(child_, SIGKILL);
+    }
+  }
+
+ private:
+  pid_t child_;
+  bool started_ = false;
+  bool killed_ = false;
+  std::chrono::steady_clock::time_point deadline_{};
+};
+
 // Waits for the child to end, running the Print Screen requests of other programs of the
-// machine as they come and, when this program shows the window, keeping it alive.
+// machine as they come and, when this program shows the window, keeping it alive. A
+// termination signal ends the child and then this program, as its handler says.
 int WaitForChild(Machine& machine, pid_t child) {
   const int child_end = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  ChildEnding ending(child);
   int status = 0;
   while (true) {
     pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child) break;
     if (done < 0 && errno != EINTR) break;
+    ending.Step();
     machine.RunPendingSignals();
     DisplayBackend* display = machine.InConsole() ? nullptr : machine.display();
     if (display != nullptr) {
@@ -145,10 +183,11 @@ int WaitForChild(Machine& machine, pid_t child) {
       machine.PresentScreen();
       display->WaitForInput(machine.keyboard(), ChildPollMs);
     } else {
-      SleepUntilChildEndsOrRequest(child_end);
+      SleepUntilChildEndsOrRequest(child_end, ending.Started());
     }
   }
   if (child_end >= 0) close(child_end);
+  machine.keyboard().AnswerTermination();
   return status;
 }
 
@@ -164,7 +203,9 @@ ExecResult LoadAndExecute(Machine& machine, std::string_view dos_program_name,
   DosFiles& files = machine.files();
   std::vector<std::uint8_t> environment = psp::BuildEnvironment(
       host_environment, std::string(dos_program_name),
-      [&files](const std::string& folder) { return files.DosFolderName(folder); });
+      [&files](const std::string& folder) {
+        return files.DosFolderName(folder, FolderKind::Programs);
+      });
   psp::ProgramMemory program = psp::CreateProgram(machine.memory(), machine.arena(),
                                                   machine.psp_segment(), environment, command_tail);
   if (program.error != DosError::None) return {program.error, 0};

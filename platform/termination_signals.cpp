@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/shared_wait.h"
 
@@ -20,6 +21,8 @@ std::atomic<DisplayWaker> display_waker{nullptr};
 // The handler only records the signal and writes a byte here: the rest happens on the watch
 // thread, outside the handler's narrow world.
 int wake_pipe[2] = {-1, -1};
+// Written once by the watch thread and never read: readable from the first signal on.
+int requested_pipe[2] = {-1, -1};
 
 void OnTerminationSignal(int signal_number) {
   const int saved_errno = errno;
@@ -36,6 +39,10 @@ void WatchThread() {
     const ssize_t got = read(wake_pipe[0], &byte, 1);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return;
+    if (requested_pipe[1] >= 0) {
+      [[maybe_unused]] const ssize_t wrote = write(requested_pipe[1], &byte, 1);
+      close(std::exchange(requested_pipe[1], -1));
+    }
     if (std::uint8_t* word = key_wait_word.load()) BumpAndWake(word);
     if (DisplayWaker waker = display_waker.load()) waker();
   }
@@ -47,6 +54,7 @@ void WatchTerminationSignals() {
   static std::once_flag once;
   std::call_once(once, [] {
     if (pipe2(wake_pipe, O_CLOEXEC) != 0) return;
+    if (pipe2(requested_pipe, O_CLOEXEC) != 0) requested_pipe[0] = requested_pipe[1] = -1;
     std::thread(WatchThread).detach();
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
@@ -59,6 +67,8 @@ void WatchTerminationSignals() {
 bool TerminationRequested() { return arrived_signal.load() != 0; }
 
 int TerminationSignal() { return arrived_signal.load(); }
+
+int TerminationDescriptor() { return requested_pipe[0]; }
 
 void SetKeyWaitWord(std::uint8_t* word) { key_wait_word.store(word); }
 

@@ -13,6 +13,9 @@ void WatchTerminationSignals();
 bool TerminationRequested();
 // The signal that arrived, 0 for none.
 int TerminationSignal();
+// A descriptor that turns readable once one of the signals arrived (and stays so), for waits
+// that poll descriptors; -1 before the watch is installed.
+int TerminationDescriptor();
 
 // What wakes the program when a signal arrives, from the watch thread (never from the signal
 // handler): the shared word a key wait sleeps on, bumped and woken, and a function of the window

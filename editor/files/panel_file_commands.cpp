@@ -33,8 +33,6 @@ namespace {
 constexpr std::string_view SavePanelQuestion = "Salvar PAINEL (S/N)?\a";
 constexpr std::string_view ReadPrompt = "Ler painel [u:\\rota\\nome] : ";
 constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
-constexpr std::string_view IncompletePanelMessage =
-    "Arquivo de painel incompleto.  Tecle [ENTER].\a";
 constexpr std::string_view PanelPattern = "*.PNL";
 constexpr std::string_view PanelExtension = ".PNL";
 constexpr std::size_t PanelNameUsedChars = 24;

@@ -30,6 +30,9 @@ enum class PanelFileRead : std::uint8_t {
   EndsEarly,  // the file ended before its last row: the panel is incomplete
 };
 PanelFileRead ReadPanelFile(Editor& editor);
+// What a panel read that ends before the panel's last row shows, and waits for a key.
+constexpr std::string_view IncompletePanelMessage =
+    "Arquivo de painel incompleto.  Tecle [ENTER].\a";
 // A panel file's bytes combined into the panel, as ReadPanelFile does once it has read them:
 // its header (and the FORMATAR values it names) and its format become the editor's.
 PanelFileRead TakePanelFileBytes(Editor& editor, std::span<const std::uint8_t> bytes);

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "editor/surface/cursor.h"
 #include "editor/surface/screen_window.h"
 #include "editor/ui/status_line.h"
+#include "editor/ui/whole_file.h"
 #include "formats/panel_file.h"
 #include "platform/host_file.h"
 #include "platform/keyboard.h"
@@ -29,6 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view RecoverQuestion = "Recuperar o desenho interrompido (S/N)?\a";
+constexpr std::string_view NoCopyNotice =
+    "Sem copia de recuperacao: pasta de estado inutilizavel.  Tecle [ENTER].\a";
 // The copy is written at most this often while the user works.
 constexpr auto CopyInterval = std::chrono::milliseconds(1000);
 // A process that ends through exit() (Xlib does, when the window is lost) still keeps the copy.
@@ -100,40 +105,62 @@ void KeepCopyAtProcessExit() {
   if (editor_at_process_exit != nullptr) KeepRecoveryCopyAtExit(*editor_at_process_exit);
 }
 
-// Reads a copy into the panel; false when it is not a copy or cannot be read.
-bool LoadCopy(Editor& editor, const fs::path& copy) {
+enum class CopyLoad : std::uint8_t { Unreadable, Whole, Damaged };
+
+// Reads a copy into the panel with its name and window. A copy without its trailer, or whose
+// panel ends early, is Damaged: what it holds is still loaded, as LER PAINEL loads what a
+// short file holds.
+CopyLoad LoadCopy(Editor& editor, const fs::path& copy) {
   std::vector<std::uint8_t> bytes;
   if (!platform::ReadHostFile(copy, formats::MaxPanelFileBytes + RecoveryTrailerBytes, bytes)
            .empty()) {
-    return false;
+    return CopyLoad::Unreadable;
   }
   const std::optional<RecoveryDetails> details = ReadRecoveryTrailer(bytes);
-  if (!details) return false;
-  bytes.resize(bytes.size() - RecoveryTrailerBytes);
+  if (details) bytes.resize(bytes.size() - RecoveryTrailerBytes);
   // The main loop's state reset has drawn the cursor on the blank screen: it goes while the
   // window and the screen change.
   surface::DrawCursor(editor);
-  files::TakePanelFileBytes(editor, bytes);
-  std::copy(details->panel_name.begin(), details->panel_name.end(),
-            editor.files.panel_name.begin());
-  editor.surface.window = {std::min(details->column, editor.surface.format.largest_column),
-                           std::min(details->row, editor.surface.format.largest_row)};
+  const files::PanelFileRead read = files::TakePanelFileBytes(editor, bytes);
+  if (details) {
+    std::copy(details->panel_name.begin(), details->panel_name.end(),
+              editor.files.panel_name.begin());
+    editor.surface.window = {std::min(details->column, editor.surface.format.largest_column),
+                             std::min(details->row, editor.surface.format.largest_row)};
+  }
   surface::LoadScreen(editor);
   surface::DrawCursor(editor);
   navigation::DrawPositionMap(editor);
   UpdatePanelNameDisplay(editor);
   editor.files.drawing_modified = true;
-  return true;
+  return details && read == files::PanelFileRead::Whole ? CopyLoad::Whole : CopyLoad::Damaged;
 }
 
 }  // namespace
 
 void StartRecovery(Editor& editor) {
-  const fs::path folder = RecoveryFolder();
-  if (folder.empty() || !TakeRecoveryLock(folder, getpid())) return;
   RecoveryState& recovery = editor.recovery;
+  const fs::path folder = RecoveryFolder();
+  if (folder.empty()) {
+    std::fprintf(stderr,
+                 "mik2d: no recovery copy can be kept: neither XDG_STATE_HOME nor HOME is an "
+                 "absolute path\n");
+    recovery.unavailable = true;
+    return;
+  }
+  // Before anything of this run exists in the folder, so that no copy looks like its own.
+  recovery.interrupted = FindInterruptedCopies(folder);
+  std::string error;
+  const std::optional<RecoveryClaim> claim = TakeRecoveryLock(folder, getpid(), error);
+  if (!claim) {
+    std::fprintf(stderr, "mik2d: no recovery copy can be kept in %s: %s\n", folder.c_str(),
+                 error.c_str());
+    recovery.unavailable = true;
+    return;
+  }
   recovery.enabled = true;
-  recovery.copy = RecoveryCopyPath(folder, getpid());
+  recovery.copy = claim->copy;
+  recovery.lock = claim->lock;
   platform::Keyboard& keyboard = editor.machine.keyboard();
   keyboard.SetIdleHook([&editor] { return KeepCopyWhileWaiting(editor); });
   keyboard.SetTerminationHandler([&editor] {
@@ -145,18 +172,38 @@ void StartRecovery(Editor& editor) {
 }
 
 void OfferRecovery(Editor& editor) {
+  if (editor.recovery.unavailable) {
+    // Said once, and waited on, since the main loop's menu line takes the status line next.
+    ui::ShowAndWait(editor, NoCopyNotice);
+    return;
+  }
   if (!editor.recovery.enabled) return;
-  const fs::path folder = editor.recovery.copy.parent_path();
-  for (const fs::path& copy : FindInterruptedCopies(folder)) {
+  const std::vector<fs::path> copies = std::move(editor.recovery.interrupted);
+  editor.recovery.interrupted.clear();
+  for (const fs::path& copy : copies) {
+    std::error_code gone;
+    if (!fs::is_regular_file(copy, gone)) continue;  // another editor took it meanwhile
     if (!ui::AskYesNo(editor, RecoverQuestion)) {
       SetCopyAside(copy);
       continue;
     }
-    if (LoadCopy(editor, copy) && AdoptCopy(copy, editor.recovery.copy)) {
-      editor.recovery.copy_written = true;
-      return;
+    switch (LoadCopy(editor, copy)) {
+      case CopyLoad::Whole:
+        if (AdoptCopy(copy, editor.recovery.copy)) {
+          editor.recovery.copy_written = true;
+          return;
+        }
+        SetCopyAside(copy);
+        break;
+      case CopyLoad::Damaged:
+        // The copy's bytes stay aside untouched; the drawing holds what could be read of them.
+        SetCopyAside(copy);
+        ui::ShowAndWait(editor, files::IncompletePanelMessage);
+        return;
+      case CopyLoad::Unreadable:
+        SetCopyAside(copy);
+        break;
     }
-    SetCopyAside(copy);
   }
 }
 
@@ -177,7 +224,7 @@ void KeepRecoveryCopyAtExit(Editor& editor) {
   }
   // A copy without its lock file belongs to no running editor.
   std::error_code error;
-  fs::remove(RecoveryLockPath(recovery.copy.parent_path(), getpid()), error);
+  fs::remove(recovery.lock, error);
 }
 
 }  // namespace editor::program

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <system_error>
@@ -28,17 +30,36 @@ constexpr std::size_t ColumnAt = NameAt + RecoveryNameChars;
 constexpr std::size_t RowAt = ColumnAt + 1;
 static_assert(RowAt < RecoveryTrailerBytes);
 
-// The process id in "mik2d-PID.pnl"; nullopt for any other name.
-std::optional<pid_t> PidOfCopy(const fs::path& path) {
+constexpr std::size_t TokenDigits = 16;
+
+bool AllOf(std::string_view text, std::string_view allowed) {
+  return !text.empty() && text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+// True for "mik2d-PID-TOKEN.pnl" and for the "mik2d-PID.pnl" of earlier versions.
+bool IsCopyName(const fs::path& path) {
   const std::string name = path.filename().string();
-  if (!name.starts_with(CopyPrefix) || !name.ends_with(CopyExtension)) return std::nullopt;
-  const std::string digits =
-      name.substr(CopyPrefix.size(), name.size() - CopyPrefix.size() - CopyExtension.size());
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
+  if (!name.starts_with(CopyPrefix) || !name.ends_with(CopyExtension)) return false;
+  const std::string_view middle = std::string_view(name).substr(
+      CopyPrefix.size(), name.size() - CopyPrefix.size() - CopyExtension.size());
+  const std::size_t dash = middle.find('-');
+  const std::string_view pid = middle.substr(0, dash);
+  if (!AllOf(pid, "0123456789") || pid.size() > 10) return false;
+  if (dash == std::string_view::npos) return true;
+  const std::string_view token = middle.substr(dash + 1);
+  return token.size() == TokenDigits && AllOf(token, "0123456789abcdef");
+}
+
+std::string RandomToken() {
+  std::uint64_t bits = 0;
+  if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    // No entropy source: the clock still differs between runs that share a process number.
+    bits = static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
   }
-  return static_cast<pid_t>(std::stol(digits));
+  char digits[TokenDigits + 1];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
+  return digits;
 }
 
 fs::path LockOfCopy(const fs::path& copy) {
@@ -101,27 +122,46 @@ fs::path RecoveryFolder() {
   return fs::path(home) / ".local" / "state" / "mik2d";
 }
 
-fs::path RecoveryCopyPath(const fs::path& folder, pid_t pid) {
-  return folder / (std::string(CopyPrefix) + std::to_string(pid) + std::string(CopyExtension));
-}
-
-fs::path RecoveryLockPath(const fs::path& folder, pid_t pid) {
-  return LockOfCopy(RecoveryCopyPath(folder, pid));
-}
-
-bool TakeRecoveryLock(const fs::path& folder, pid_t pid) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return false;
-  // The descriptor stays open for the life of the process; CLOEXEC keeps it out of children.
-  const int fd = open(RecoveryLockPath(folder, pid).c_str(),
-                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return false;
+std::optional<RecoveryClaim> TakeRecoveryLock(const fs::path& folder, pid_t pid,
+                                              std::string& error) {
+  std::error_code made;
+  fs::create_directories(folder, made);
+  if (made) {
+    error = made.message();
+    return std::nullopt;
   }
-  return true;
+  constexpr int Attempts = 16;
+  for (int attempt = 0; attempt < Attempts; ++attempt) {
+    RecoveryClaim claim;
+    claim.copy = folder / (std::string(CopyPrefix) + std::to_string(pid) + "-" + RandomToken() +
+                           std::string(CopyExtension));
+    claim.lock = LockOfCopy(claim.copy);
+    // O_EXCL: the name is this run's only if no lock of that name exists yet. The descriptor
+    // stays open for the life of the process; CLOEXEC keeps it out of children.
+    const int fd =
+        open(claim.lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      error = std::strerror(errno);
+      return std::nullopt;
+    }
+    std::error_code ignored;
+    if (fs::symlink_status(claim.copy, ignored).type() != fs::file_type::not_found) {
+      // A copy left without its lock: someone else's, so another name.
+      close(fd);
+      fs::remove(claim.lock, ignored);
+      continue;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      error = std::strerror(errno);
+      close(fd);
+      fs::remove(claim.lock, ignored);
+      return std::nullopt;
+    }
+    return claim;
+  }
+  error = "no free name";
+  return std::nullopt;
 }
 
 std::vector<fs::path> FindInterruptedCopies(const fs::path& folder) {
@@ -136,7 +176,7 @@ std::vector<fs::path> FindInterruptedCopies(const fs::path& folder) {
       if (!fs::exists(copy, ignored) && LockIsFree(entry.path())) fs::remove(entry.path(), ignored);
       continue;
     }
-    if (!entry.is_regular_file(error) || !PidOfCopy(entry.path())) continue;
+    if (!entry.is_regular_file(error) || !IsCopyName(entry.path())) continue;
     if (!LockIsFree(LockOfCopy(entry.path()))) continue;
     found.emplace_back(entry.last_write_time(error), entry.path());
   }

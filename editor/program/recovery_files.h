@@ -36,15 +36,24 @@ std::optional<RecoveryDetails> ReadRecoveryTrailer(std::span<const std::uint8_t>
 // empty when neither can be found.
 std::filesystem::path RecoveryFolder();
 
-// One editor's copy, "mik2d-PID.pnl", and the lock it holds while it runs, "mik2d-PID.lock".
-std::filesystem::path RecoveryCopyPath(const std::filesystem::path& folder, pid_t pid);
-std::filesystem::path RecoveryLockPath(const std::filesystem::path& folder, pid_t pid);
+// One run's copy, "mik2d-PID-TOKEN.pnl", and the lock it holds while it runs,
+// "mik2d-PID-TOKEN.lock". The token is random and the lock is created only where neither file
+// exists, so a run never takes a copy another run left for its own, even when process numbers
+// repeat (a container's first program is always 1, and numbers start again after a reboot).
+// Copies named "mik2d-PID.pnl" by earlier versions are still found.
+struct RecoveryClaim {
+  std::filesystem::path copy;
+  std::filesystem::path lock;
+};
 
-// Creates the folder and takes this process's lock (an flock held until the process ends);
-// false when that cannot be done, and then no copies are kept.
-bool TakeRecoveryLock(const std::filesystem::path& folder, pid_t pid);
+// Creates the folder and claims a copy name of this run: creates its lock file and takes the
+// lock (an flock held until the process ends); nullopt when that cannot be done, and then no
+// copies are kept. `error` says why.
+std::optional<RecoveryClaim> TakeRecoveryLock(const std::filesystem::path& folder, pid_t pid,
+                                              std::string& error);
 
-// The copies whose editor no longer runs (their lock is free), the newest first.
+// The copies whose editor no longer runs (their lock is free), the newest first; lock files of
+// editors that died without a copy are removed.
 std::vector<std::filesystem::path> FindInterruptedCopies(const std::filesystem::path& folder);
 
 // Moves an interrupted copy aside as "interrompido-YYYYMMDD-HHMMSS.pnl" (its time of writing),

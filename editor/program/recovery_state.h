@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace editor::program {
 
@@ -10,7 +11,11 @@ namespace editor::program {
 // tests, which never touch the host's state folder.
 struct RecoveryState {
   bool enabled = false;
-  std::filesystem::path copy;  // this editor's copy, "mik2d-PID.pnl" in the recovery folder
+  bool unavailable = false;    // the program's editor could not keep a copy: said once at start
+  std::filesystem::path copy;  // this run's copy, "mik2d-PID-TOKEN.pnl" in the recovery folder
+  std::filesystem::path lock;  // the lock file this run holds beside it
+  // The copies of editors that had ended before this run claimed its own name.
+  std::vector<std::filesystem::path> interrupted;
   bool copy_written = false;   // the copy on disk is this editor's
   std::uint64_t written_checksum = 0;
   std::chrono::steady_clock::time_point written_at{};

@@ -66,6 +66,8 @@ void FindProgramFiles(Editor& editor) {
   ui::PathsState& paths = editor.paths;
   paths.home_directory = FindHomeDirectory(files, PathValue(environment).value_or(""),
                                            platform::RunningProgramDirectory(files));
+  // Of the drives made for PATH folders only the home's is writable: the editor's own folder.
+  files.AllowWrites(paths.home_directory);
   paths.batch_lister = paths.home_directory + paths.batch_lister;
   paths.curve_generator = paths.home_directory + paths.curve_generator;
   if (auto comspec = ComspecValue(environment)) paths.shell_path = *comspec;

@@ -5,6 +5,8 @@
 #include "editor/editor.h"
 #include "editor/text/escape_sequences.h"
 #include "editor/text/glyph_drawing.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
 
 namespace editor::text {
 namespace {
@@ -53,6 +55,8 @@ SetOutcome SetTextIntoBlock(Editor& editor, ImportState& import, std::span<const
     } else if (byte == CarriageReturn) {
       pen.x = block.left;
     } else if (byte == LineFeed) {
+      // A long text asks for no key while it is set: a termination request is answered here.
+      editor.machine.keyboard().AnswerTermination();
       pen.baseline += editor.text.line_pitch;
       // The line feed is taken again in the next block, one line below its first baseline.
       if (pen.baseline > block.bottom) return SetOutcome::BlockFull;

@@ -23,17 +23,37 @@ void ClearNibbles(std::span<std::uint8_t> row, int first, int last) {
   for (int n = first; n <= last; ++n) PutNibble(row, n, 0);
 }
 
-int BlockWidth(const PanelBlockMove& move) { return move.source_right - move.source_left + 1; }
-int BlockHeight(const PanelBlockMove& move) { return move.source_bottom - move.source_top + 1; }
+// Zero for a block wholly beyond the view's edges.
+int BlockWidth(const PanelBlockMove& move) {
+  return std::max(move.source_right - move.source_left + 1, 0);
+}
+int BlockHeight(const PanelBlockMove& move) {
+  return std::max(move.source_bottom - move.source_top + 1, 0);
+}
 
 }  // namespace
 
 PanelBlockMove ConvertReducedBlock(int left, int right, int top, int bottom, int destination_x,
-                                   int destination_y, int view_left) {
+                                   int destination_y, int view_left, std::size_t row_bytes) {
   constexpr int RowsPerReducedPixel = 4;
-  return {left - view_left,          right - view_left,
-          top * RowsPerReducedPixel, bottom * RowsPerReducedPixel + RowsPerReducedPixel - 1,
-          destination_x - view_left, destination_y * RowsPerReducedPixel};
+  PanelBlockMove move = {left - view_left,          right - view_left,
+                         top * RowsPerReducedPixel, bottom * RowsPerReducedPixel + RowsPerReducedPixel - 1,
+                         destination_x - view_left, destination_y * RowsPerReducedPixel};
+  // The cursor goes over the whole screen, the view covers only the panel's width: the parts
+  // of the block beyond the view's edges hold no panel and are cut off, the destination
+  // shifted with the source's first column and row so the rest lands where it showed.
+  const int last_nibble = static_cast<int>(row_bytes) * 2 - 1;
+  if (move.source_left < 0) {
+    move.destination_left -= move.source_left;
+    move.source_left = 0;
+  }
+  if (move.source_top < 0) {
+    move.destination_top -= move.source_top;
+    move.source_top = 0;
+  }
+  move.source_right = std::min(move.source_right, last_nibble);
+  move.source_bottom = std::min(move.source_bottom, LastRow);
+  return move;
 }
 
 void PanelBlockCopy(const formats::PanelBlocks& panel, std::size_t row_bytes,
@@ -75,6 +95,7 @@ void ClearPanelSource(const formats::PanelBlocks& panel, std::size_t row_bytes,
   const bool columns_overlap =
       move.destination_left <= move.source_right && move.source_left <= destination_right;
 
+  if (width == 0) return;
   for (int y = move.source_bottom; y >= move.source_top; --y) {
     const auto row = panel.Row(y);
     const bool covered = clearing == SourceClearing::UncoveredPart && columns_overlap &&

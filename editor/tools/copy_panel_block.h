@@ -23,8 +23,11 @@ struct PanelBlockMove {
 // A reduced-view pixel is a half byte across and 4 panel rows down: the block from (left, top)
 // to (right, bottom) of the reduced view, whose left edge is at screen x `view_left` and top
 // edge at 0, and the destination with its top-left pixel at (destination_x, destination_y).
+// The block is cut at the view's edges (half byte 0 and 2 `row_bytes` - 1, rows 0 and 767),
+// the destination moved with a cut left or top edge; a block wholly outside comes back with
+// its right before its left or its bottom above its top, which copies and clears nothing.
 PanelBlockMove ConvertReducedBlock(int left, int right, int top, int bottom, int destination_x,
-                                   int destination_y, int view_left);
+                                   int destination_y, int view_left, std::size_t row_bytes);
 
 // Copies the source block to the destination: every destination half byte takes the source
 // half byte at the same place in the block, the half bytes beside the block keep theirs. Rows

@@ -14,7 +14,8 @@ void PanelCopyTool(Editor& editor) {
     if (outcome.result != MoveResult::Placed) return;
     const PanelBlockMove move = ConvertReducedBlock(
         outcome.source.left, outcome.source.right, outcome.source.top, outcome.source.bottom,
-        outcome.destination.x, outcome.destination.y, editor.surface.format.reduced_view_left);
+        outcome.destination.x, outcome.destination.y, editor.surface.format.reduced_view_left,
+        editor.surface.format.row_bytes);
     PanelBlockCopy(surface::PanelOf(editor), editor.surface.format.row_bytes, move);
   }
 }

@@ -107,7 +107,7 @@ void PanelMoveTool(Editor& editor) {
         const std::size_t row_bytes = editor.surface.format.row_bytes;
         const PanelBlockMove move = ConvertReducedBlock(
             outcome.source.left, outcome.source.right, outcome.source.top, outcome.source.bottom,
-            outcome.destination.x, outcome.destination.y, editor.surface.format.reduced_view_left);
+            outcome.destination.x, outcome.destination.y, editor.surface.format.reduced_view_left, row_bytes);
         PanelBlockCopy(panel, row_bytes, move);
         ClearPanelSource(panel, row_bytes, move, SourceClearing::UncoveredPart);
         break;

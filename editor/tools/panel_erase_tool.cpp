@@ -28,7 +28,8 @@ void ErasePanelBlock(Editor& editor) {
   surface::DrawCursor(editor);
   const PanelBlockMove move = ConvertReducedBlock(
       std::min(anchor.x, cursor.x), std::max(anchor.x, cursor.x), std::min(anchor.y, cursor.y),
-      std::max(anchor.y, cursor.y), anchor.x, anchor.y, editor.surface.format.reduced_view_left);
+      std::max(anchor.y, cursor.y), anchor.x, anchor.y, editor.surface.format.reduced_view_left,
+      editor.surface.format.row_bytes);
   ClearPanelSource(surface::PanelOf(editor), editor.surface.format.row_bytes, move,
                    SourceClearing::WholeBlock);
 }

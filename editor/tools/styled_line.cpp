@@ -1,11 +1,29 @@
 #include "editor/tools/styled_line.h"
 
+#include <algorithm>
+
 #include "editor/editor.h"
 #include "editor/surface/pixels.h"
 #include "editor/tools/line_raster.h"
 #include "editor/tools/panel_plot.h"
 
 namespace editor::tools {
+namespace {
+
+// How far from its line a style or an arrowhead puts a pixel, with room to spare.
+constexpr int StyleReach = 8;
+
+// True when the whole line lies beyond one edge of the clip window, so that none of its
+// pixels can be plotted: a symbol traced at its natural size can reach thousands of pixels
+// off the screen.
+bool BeyondOneEdge(const LineEnds& line, const surface::ClipWindow& clip) {
+  return std::max(line.xs, line.xe) < clip.x_min - StyleReach ||
+         std::min(line.xs, line.xe) > clip.x_max + StyleReach ||
+         std::max(line.ys, line.ye) < clip.y_min - StyleReach ||
+         std::min(line.ys, line.ye) > clip.y_max + StyleReach;
+}
+
+}  // namespace
 
 void DrawStyledLine(Editor& editor) {
   const surface::ScreenPoint start = editor.surface.block.anchor;
@@ -14,7 +32,7 @@ void DrawStyledLine(Editor& editor) {
   const auto style = static_cast<LineStyle>(editor.tools.current_style);
   if (editor.surface.drawing.target == surface::PlotTarget::Panel) {
     RasteriseStyledLine(line, style, [&](int x, int y) { PanelPlot(editor, x, y); });
-  } else {
+  } else if (!BeyondOneEdge(line, editor.surface.drawing.clip)) {
     RasteriseStyledLine(line, style, [&](int x, int y) { surface::PlotPixel(editor, x, y); });
   }
 }

@@ -26,7 +26,8 @@ bool ClaimMacroBuffer(Editor& editor) {
       machine.arena().Allocate(MacroBufferParagraphs, machine.psp_segment());
   if (block.error != platform::DosError::None) return false;
   editor.key_reader.macro.buffer_segment = block.segment;
-  std::ranges::fill(MacroBufferOf(editor).first(MacroZeroedBytes), std::uint8_t{0});
+  const std::span<std::uint8_t> zeroed = MacroBufferOf(editor).first(MacroZeroedBytes);
+  std::fill(zeroed.begin(), zeroed.end(), std::uint8_t{0});  // a memset, also in unoptimised builds
   return true;
 }
 
@@ -173,7 +174,7 @@ bool PlayMacroFile(Editor& editor, Playback playback) {
   const bool playing = Playing(macro);
   if (entry.accepted) {
     std::span<std::uint8_t> loadable = MacroBufferOf(editor).first(MacroLimitBytes);
-    std::ranges::fill(loadable, std::uint8_t{0});
+    std::fill(loadable.begin(), loadable.end(), std::uint8_t{0});
     const ui::LoadedFile loaded = ui::LoadWholeFile(editor, name, loadable, ui::Quietness::Normal);
     if (!loaded.opened || loaded.too_long) {
       // The buffer no longer holds the macro that was playing: that playback ends here (its

@@ -1,9 +1,11 @@
 // The Print Screen handler on a machine of the test: files written through the FCB services from
 // video memory, the modes it ignores, and its failures.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,14 +138,50 @@ TEST_F(CaptureHandlerTest, AFileThatCannotBeCreatedIsSkippedSilentlyAndItsLetter
   EXPECT_EQ(FileCount(), 2u);
 }
 
-TEST_F(CaptureHandlerTest, AWriteThatStopsShortSaysSo) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+TEST_F(CaptureHandlerTest, AWriteThatStopsShortSaysSoAndKeepsTheOldCapture) {
   SetMode(6);
-  // Every write to the file finds the disk full.
-  fs::create_symlink("/dev/full", directory / "MIKCOP_A.TEL");
-  EXPECT_EQ(CaptureAndPrinted(), "Erro. gravacao do mikkop_?.tel");
+  std::ofstream(directory / "MIKCOP_A.TEL") << "old";
+  // Files of this process may grow to 4 KiB only: every write past that fails (EFBIG), as a
+  // full disk stops a capture; the signal the kernel sends with it is ignored meanwhile.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  const std::string printed = CaptureAndPrinted();
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+  EXPECT_EQ(printed, "Erro. gravacao do mikkop_?.tel");
   EXPECT_EQ(state.letter, 'B');
+  EXPECT_EQ(FileText("MIKCOP_A.TEL"), "old") << "a capture cut short replaces nothing";
+  EXPECT_EQ(FileCount(), 1u) << "and leaves no temporary behind";
   EXPECT_EQ(CaptureAndPrinted(), "");
+}
+
+TEST_F(CaptureHandlerTest, ACaptureReplacesTheOldFileAndNeverWritesIntoAFifo) {
+  SetMode(6);
+  // A second name for the old capture keeps its bytes: the new one is a new file put in place.
+  std::ofstream(directory / "MIKCOP_A.TEL") << "old";
+  fs::create_hard_link(directory / "MIKCOP_A.TEL", directory / "kept.tel");
+  EXPECT_EQ(CaptureAndPrinted(), "");
+  EXPECT_EQ(FileText("MIKCOP_A.TEL"), VideoBytes(CaptureFileBytes));
+  EXPECT_EQ(FileText("kept.tel"), "old");
+
+  // A FIFO under the capture's name, or a link to one: skipped as a name that cannot be
+  // created, and the FIFO stays a FIFO.
+  ASSERT_EQ(mkfifo((directory / "MIKCOP_B.TEL").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((directory / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(directory / "fifo", directory / "MIKCOP_C.TEL");
+  for (char letter : {'B', 'C'}) {
+    SCOPED_TRACE(letter);
+    EXPECT_EQ(CaptureAndPrinted(), "");
+    EXPECT_EQ(state.letter, letter + 1);
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(directory / "MIKCOP_B.TEL")));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(directory / "fifo")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(directory / "MIKCOP_C.TEL")));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #   MIK_MONKEY_BUILD_DIR  the sanitizer build (default build-sanitize at the top of the repository)
 #   MIK_MONKEY_NO_BUILD   when 1, runs what is built without building (for runs side by side)
 #
+# The runs kept in regressions/editor_monkey/seeds.txt (a seed and its number of steps a line)
+# go first, every time.
+#
 # To replay a failure: editor_monkey SEED KEYS . > keys.txt (it also writes the macro files the
 # script plays), then run mik2d on it as below.
 set -euo pipefail
@@ -51,34 +54,45 @@ export COMSPEC=/bin/true
 unset MIK_DRIVE_C MIK_MACHINE_FD MIK_KEYS MIK_HEADLESS MIK_PSP MIK_PSP_PROGRAM
 
 fail() {
-  local seed=$1 why=$2 dir=$3
+  local seed=$1 steps=$2 why=$3 dir=$4
   echo "editor monkey: seed $seed: $why (run kept in $dir)" >&2
-  echo "--- replay: $monkey $seed $keys . > keys.txt" >&2
+  echo "--- replay: $monkey $seed $steps . > keys.txt" >&2
   echo "--- editor output:" >&2
   tail -c 20000 "$dir/editor.log" >&2 || true
   exit 1
 }
 
-for ((n = 0; n < runs; ++n)); do
-  seed=$((first_seed + n))
-  dir=$work/$seed
+# One run: its seed and how many steps its script has.
+run_one() {
+  local seed=$1 steps=$2
+  local dir=$work/$seed
   mkdir -p "$dir"
-  "$monkey" "$seed" "$keys" "$dir" >"$dir/keys.txt"
-  status=0
+  "$monkey" "$seed" "$steps" "$dir" >"$dir/keys.txt"
+  local status=0
   (cd "$dir" && PATH="$bin:$PATH" MIK_PRINTER="$dir/printer.out" XDG_STATE_HOME="$dir/state" \
     XDG_CONFIG_HOME="$dir/config" \
     timeout -k 5 "$limit" mik2d --headless --keys keys.txt --dump-screen screen.pbm \
     --dump-panel panel.pbm </dev/null >"$dir/editor.log" 2>&1) || status=$?
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-    fail "$seed" "hang: still running after ${limit} s" "$dir"
+    fail "$seed" "$steps" "hang: still running after ${limit} s" "$dir"
   elif [ "$status" -ne 0 ]; then
-    fail "$seed" "exit status $status" "$dir"
+    fail "$seed" "$steps" "exit status $status" "$dir"
   elif grep -q -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$dir/editor.log"; then
-    fail "$seed" "sanitizer report" "$dir"
+    fail "$seed" "$steps" "sanitizer report" "$dir"
   elif [ ! -s "$dir/screen.pbm" ] || [ ! -s "$dir/panel.pbm" ]; then
-    fail "$seed" "no screen or panel dump written" "$dir"
+    fail "$seed" "$steps" "no screen or panel dump written" "$dir"
   fi
   rm -rf "$dir"
+}
+
+kept=0
+while read -r seed steps _; do
+  case $seed in '' | '#'*) continue ;; esac
+  run_one "$seed" "$steps"
+  kept=$((kept + 1))
+done <"$root/tests/fuzz/regressions/editor_monkey/seeds.txt"
+for ((n = 0; n < runs; ++n)); do
+  run_one $((first_seed + n)) "$keys"
 done
 rm -rf "$work"
-echo "editor monkey: $runs runs of $keys keys, seeds $first_seed..$((first_seed + runs - 1)): no fault"
+echo "editor monkey: $kept kept runs, $runs runs of $keys keys, seeds $first_seed..$((first_seed + runs - 1)): no fault"

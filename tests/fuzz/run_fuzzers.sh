@@ -26,7 +26,16 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DMIK_FUZZ=ON -DMIK_SANITIZE=ON -DMIK_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target mik_fuzzers
 
-read -r -a targets <<<"${MIK_FUZZ_TARGETS:-$(tr '\n' ' ' <"$build/fuzz/targets.txt")}"
+read -r -a listed <<<"${MIK_FUZZ_TARGETS:-$(tr '\n' ' ' <"$build/fuzz/targets.txt")}"
+# The slowest targets (each run drives the editor's whole file command) start first, so that
+# in a campaign they have every minute while the fast ones share the other cores.
+slowest=(symbol_file macro_file)
+targets=()
+for target in "${slowest[@]}" "${listed[@]}"; do
+  case " ${listed[*]} " in *" $target "*) ;; *) continue ;; esac
+  case " ${targets[*]} " in *" $target "*) continue ;; esac
+  targets+=("$target")
+done
 
 if [ "${1:-}" = "--long" ]; then
   limit=(-runs="${2:-1000000}")

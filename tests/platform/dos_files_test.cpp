@@ -513,7 +513,9 @@ TEST_F(DosFilesTest, NamesStayOnTheirDrive) {
   // Characters DOS refuses in a name, control characters and blanks inside one.
   for (std::string_view bad : {"A*B.PNL", "A?.PNL", "A<B.PNL", "A>B.PNL", "A|B.PNL", "A\"B.PNL",
                                "A+B.PNL", "A,B.PNL", "A;B.PNL", "A=B.PNL", "A[B.PNL", "A]B.PNL",
-                               "A\x01.PNL", "MEU DESENHO.PNL", "SUB\\A:B.PNL"}) {
+                               "A\x01.PNL", "MEU DESENHO.PNL", "SUB\\A:B.PNL",
+                               // no base: "C:" and "SUB\" with the extension added
+                               ".PNL", "C:.PNL", "SUB\\.PNL", "..PNL"}) {
     EXPECT_EQ(with_d.Open(bad, OpenMode::Read).error, DosError::FileNotFound) << bad;
     EXPECT_EQ(with_d.CreateReplacement(bad, Normal).error, DosError::FileNotFound) << bad;
     EXPECT_EQ(with_d.HostPath(std::string(bad) + "\\X.PNL"), std::nullopt) << bad;
@@ -521,6 +523,43 @@ TEST_F(DosFilesTest, NamesStayOnTheirDrive) {
   EXPECT_EQ(with_d.Create("MEU DIR\\X.PNL", Normal).error, DosError::PathNotFound);
   EXPECT_EQ(std::distance(fs::directory_iterator(root / "rota"), fs::directory_iterator()), 1)
       << "nothing was created";
+}
+
+// A PATH folder's drive holds the host's programs: nothing is written there but on the drive
+// the program allows (the editor's home). A folder of the user's files stays writable.
+TEST_F(DosFilesTest, DrivesOfHostFoldersAreWriteProtectedUnlessAllowed) {
+  const fs::path outside = fs::path(root.string() + "_path");
+  fs::create_directories(outside / "bin");
+  fs::create_directories(outside / "home");
+  std::ofstream(outside / "bin" / "TOOL.EXE") << "tool";
+  ASSERT_EQ(files->DosFolderName((outside / "bin").string(), FolderKind::Programs), "Z:\\");
+  ASSERT_EQ(files->DosFolderName((outside / "home").string(), FolderKind::Programs), "Y:\\");
+  files->AllowWrites("Y:\\");
+  fs::create_directories(outside / "drawings");  // a folder of the user's files: writable
+  ASSERT_EQ(files->DosFolderName((outside / "drawings").string()), "X:\\");
+
+  DosResult<std::uint16_t> read = files->Open("Z:\\TOOL.EXE", OpenMode::Read);
+  ASSERT_TRUE(read.ok());
+  files->Close(read.value);
+  EXPECT_EQ(files->Open("Z:\\TOOL.EXE", OpenMode::ReadWrite).error, DosError::WriteProtected);
+  EXPECT_EQ(files->Open("Z:\\TOOL.EXE", OpenMode::Write).error, DosError::WriteProtected);
+  EXPECT_EQ(files->Create("Z:\\TW.PNL", Normal).error, DosError::WriteProtected);
+  EXPECT_EQ(files->CreateReplacement("Z:\\TW.PNL", Normal).error, DosError::WriteProtected);
+  EXPECT_EQ(files->Delete("Z:\\TOOL.EXE"), DosError::WriteProtected);
+  EXPECT_TRUE(fs::exists(outside / "bin" / "TOOL.EXE"));
+  EXPECT_FALSE(fs::exists(outside / "bin" / "TW.PNL"));
+
+  DosResult<std::uint16_t> home = files->CreateReplacement("Y:\\MIK.CNF", Normal);
+  ASSERT_TRUE(home.ok());
+  EXPECT_EQ(files->Close(home.value), DosError::None);
+  EXPECT_TRUE(fs::exists(outside / "home" / "MIK.CNF"));
+  DosResult<std::uint16_t> drawing = files->CreateReplacement("X:\\CASA.PNL", Normal);
+  ASSERT_TRUE(drawing.ok());
+  EXPECT_EQ(files->Close(drawing.value), DosError::None);
+  DosResult<std::uint16_t> on_c = files->CreateReplacement("C:\\TW.PNL", Normal);
+  ASSERT_TRUE(on_c.ok()) << "drives of their own directories are not touched";
+  EXPECT_EQ(files->Close(on_c.value), DosError::None);
+  fs::remove_all(outside);
 }
 
 TEST_F(DosFilesTest, HostFoldersTheProgramsNameGetADriveOfTheirOwn) {

@@ -1,15 +1,18 @@
 // Whole-program runs of a machine program with the machine options, as users and tests run the
 // editor: key scripts, their errors, and the screen dump.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/cp437_font.h"
 #include "platform/image_file.h"
+#include "platform/key_script.h"
 
 namespace platform {
 namespace {
@@ -48,6 +51,33 @@ TEST(HeadlessRun, BadKeyScriptIsRefusedWithItsLineBeforeTheProgramStarts) {
   run = RunProgram("--headless --keys " + path);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("open.keys:1: unterminated quoted text"), std::string::npos);
+}
+
+// A script that never ends (a FIFO, a device) or is too large is refused before it is read.
+TEST(HeadlessRun, OnlyARegularFileOfBoundedSizeIsAScript) {
+  const std::string fifo = testing::TempDir() + std::to_string(getpid()) + "_fifo.keys";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = WriteScript("large.keys", "");
+  std::filesystem::resize_file(large, MaxKeyScriptBytes + 1);
+  const std::string largest = WriteScript("largest.keys", std::string(MaxKeyScriptBytes, ' '));
+  const struct {
+    std::string path;
+    int status;
+    const char* says;
+  } cases[] = {
+      {fifo, 2, "_fifo.keys: not a regular file"},
+      {large, 2, "_large.keys is larger than 16 MiB"},
+      {largest, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram("--headless --keys " + c.path + " print started");
+    EXPECT_EQ(run.status, c.status) << c.path << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+  std::remove(fifo.c_str());
+  std::remove(large.c_str());
+  std::remove(largest.c_str());
 }
 
 TEST(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {

@@ -125,5 +125,28 @@ TEST(KeyScript, ReportsTheLineOfTheFirstError) {
   }
 }
 
+TEST(KeyScript, WordsAreBounded) {
+  const std::string longest_text(MaxScriptWordBytes, 'a');
+  auto parsed = ParseKeyScript("Enter \"" + longest_text + "\"");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptStep>>(parsed));
+  EXPECT_EQ(std::get<std::vector<ScriptStep>>(parsed).size(), MaxScriptWordBytes + 1);
+
+  const struct {
+    std::string text;
+    const char* message;
+  } refused[] = {
+      {"Enter\n\"" + longest_text + "a\"", "quoted text longer than 65536 bytes"},
+      {"Enter\n\"" + longest_text + "aa", "quoted text longer than 65536 bytes"},
+      {"Enter\n" + longest_text + "a Esc", "a word longer than 65536 bytes"},
+  };
+  for (const auto& c : refused) {
+    parsed = ParseKeyScript(c.text);
+    const auto* error = std::get_if<KeyScriptError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.message;
+    EXPECT_EQ(error->line, 2);
+    EXPECT_EQ(error->message, c.message);
+  }
+}
+
 }  // namespace
 }  // namespace platform

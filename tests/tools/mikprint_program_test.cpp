@@ -322,6 +322,30 @@ Bytes LargePanel() {
   return formats::EncodePanelFile(panel.Blocks(), formats::PanelFormat::Columns80, header);
 }
 
+// A FIFO at the output, or a link to one, is never written or renamed over: a device node in
+// its place would be replaced, or fed, the same way.
+TEST_F(MikprintProgramTest, AnOutputThatIsNotAFileIsRefused) {
+  folder_.Write("P.PNL", formats::EncodePanelFile(formats::PanelMemory().Blocks(),
+                                                  formats::PanelFormat::Columns80,
+                                                  formats::BlankPanelHeader()));
+  ASSERT_EQ(folder_.Run("mkfifo fifo && ln -s fifo to-fifo.pdf && ln -s fifo to-fifo.png"), 0);
+  const std::string commands[] = {
+      "mikprint s.prn -o to-fifo.pdf",
+      "mikprint s.prn -o 'to-fifo.png'",
+      "mikpanel export P.PNL to-fifo.pdf --force",
+      "mikpanel export P.PNL to-fifo.png --force",
+  };
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(folder_.Run(command + " 2>err.txt"), 1);
+    EXPECT_NE(folder_.Text("err.txt").find("not a regular file"), std::string::npos)
+        << folder_.Text("err.txt");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder_.Path("fifo"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_.Path("to-fifo.pdf"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_.Path("to-fifo.png"))));
+  }
+}
+
 TEST_F(MikprintProgramTest, ALargePanelIsScaledToOneSheetOrTiledAtTrueSize) {
   folder_.Write("G.PNL", LargePanel());
   ASSERT_EQ(folder_.Run("mikpanel export G.PNL one.pdf 2>err.txt"), 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -122,6 +124,46 @@ TEST(OutlineTraceTest, EveryDotAndThinLineIsKeptWhereItLies) {
   EXPECT_TRUE(line);
 }
 
+TEST(OutlineTraceTest, ASlantedLineOfPixelsTouchingAtCornersIsOneOutline) {
+  // Runs of three, each touching the next only at a corner: one line, not a row of dashes.
+  std::vector<std::string> rows(10, std::string(24, '.'));
+  for (int x = 1; x < 22; ++x) rows[1 + x / 3][x] = '#';
+  const auto outlines = tools::pictures::TraceOutlines(PictureOf(rows));
+  ASSERT_TRUE(outlines);
+  EXPECT_EQ(outlines->size(), 1u);
+}
+
+TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
+  // Patches nested in holes, joined only at corners, and reaching across the whole width.
+  const platform::MonoBitmap picture = PictureOf({
+      "####################",
+      "#..................#",
+      "#.######....#.#.#..#",
+      "#.#....#.....#.#...#",
+      "#.#.##.#....#...#..#",
+      "#.######...........#",
+      "#.......##.##.##...#",
+      "####################",
+  });
+  const auto whole = tools::pictures::TraceOutlines(picture, 1);
+  ASSERT_TRUE(whole);
+  // Each outline by its start and its first segment's end, which tell them apart here.
+  const auto sorted_keys = [](const std::vector<Outline>& outlines) {
+    std::vector<std::vector<double>> keys;
+    for (const Outline& o : outlines) {
+      keys.push_back({o.start.x, o.start.y, o.segments[0].end.x, o.segments[0].end.y,
+                      static_cast<double>(o.segments.size())});
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  };
+  for (const int pieces : {2, 3, 7, 40}) {
+    const auto parted = tools::pictures::TraceOutlines(picture, pieces);
+    ASSERT_TRUE(parted);
+    EXPECT_EQ(sorted_keys(*parted), sorted_keys(*whole)) << pieces << " pieces";
+  }
+}
+
 TEST(DecimalTextTest, DecimalsWithoutTrailingZeros) {
   struct Case {
     double value;
@@ -154,7 +196,9 @@ TEST(VectorDrawingTest, SvgIsSizedInMillimetresWithOnePathAndNoPicture) {
   const SquareDrawing drawing;
   const std::string svg = tools::pictures::SvgDrawing(drawing.outlines, drawing.scale);
   EXPECT_NE(svg.find("width=\"5mm\" height=\"8mm\" viewBox=\"0 0 5 8\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("d=\"M1 1L3 1L3 5L1 5L1 1Z"), std::string::npos) << svg;
+  // In hundredths of a millimetre, scaled into the drawing's millimetres.
+  EXPECT_NE(svg.find("transform=\"scale(0.01)\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("d=\"M100 100h200v400h-200z"), std::string::npos) << svg;
   EXPECT_NE(svg.find("fill-rule=\"nonzero\""), std::string::npos);
   EXPECT_EQ(svg.find("<image"), std::string::npos);
   EXPECT_EQ(svg.find("<path", svg.find("<path") + 1), std::string::npos);
@@ -162,6 +206,91 @@ TEST(VectorDrawingTest, SvgIsSizedInMillimetresWithOnePathAndNoPicture) {
   const std::string empty = tools::pictures::SvgDrawing({}, drawing.scale);
   EXPECT_EQ(empty.find("<path"), std::string::npos);
   EXPECT_NE(empty.find("</svg>"), std::string::npos);
+}
+
+// The path data read back into absolute points, in order: each command's points as it draws
+// them (h and v give the point they reach), every outline's start for M.
+std::vector<Point> PathPoints(const std::string& d) {
+  std::vector<Point> points;
+  Point at, start;
+  char command = 0;
+  std::size_t i = 0;
+  const auto number = [&] {
+    while (d[i] == ' ' || d[i] == '\n') ++i;
+    std::size_t used = 0;
+    const double value = std::stod(d.substr(i, 32), &used);
+    i += used;
+    return value;
+  };
+  while (i < d.size()) {
+    while (i < d.size() && (d[i] == ' ' || d[i] == '\n')) ++i;
+    if (i == d.size()) break;
+    if (std::isalpha(static_cast<unsigned char>(d[i]))) command = d[i++];
+    if (command == 'z') {
+      at = start;
+      command = 0;
+      continue;
+    }
+    if (command == 'M') {
+      at = start = {number(), number()};
+      command = 'l';  // numbers after M without a letter would be lines
+      points.push_back(at);
+    } else if (command == 'h' || command == 'v') {
+      (command == 'h' ? at.x : at.y) += number();
+      points.push_back(at);
+    } else if (command == 'l' || command == 'c') {
+      const Point from = at;
+      for (int k = 0; k < (command == 'c' ? 3 : 1); ++k) {
+        const double dx = number(), dy = number();
+        at = {from.x + dx, from.y + dy};
+        points.push_back(at);
+      }
+    } else {
+      ADD_FAILURE() << "unexpected command at " << i << " in " << d.substr(i, 20);
+      break;
+    }
+  }
+  return points;
+}
+
+TEST(VectorDrawingTest, SvgPathStepsLeadBackToEveryPointWithinAHundredthOfAMillimetre) {
+  // Traced curves and corners, wound both ways, at a printer's uneven pixel.
+  const auto outlines = tools::pictures::TraceOutlines(PictureOf({
+      "............",
+      ".#########..",
+      ".##.....###.",
+      ".##......##.",
+      ".##.....###.",
+      ".#########..",
+      "......#.....",
+      ".....#.#....",
+  }));
+  ASSERT_TRUE(outlines);
+  const tools::pictures::DrawingScale scale{12, 8, 25.4 / 120, 25.4 / 72};
+  const std::string svg = tools::pictures::SvgDrawing(*outlines, scale);
+  const std::size_t from = svg.find(" d=\"") + 4;
+  const std::vector<Point> read = PathPoints(svg.substr(from, svg.find('"', from) - from));
+
+  std::vector<Point> expected;
+  bool curves = false;
+  for (const Outline& outline : *outlines) {
+    expected.push_back(outline.start);
+    for (std::size_t i = 0; i < outline.segments.size(); ++i) {
+      const auto& segment = outline.segments[i];
+      curves |= segment.curve;
+      if (segment.curve) expected.insert(expected.end(), {segment.control1, segment.control2});
+      // A last line back to the start is left to the path's close.
+      const bool closing = !segment.curve && i + 1 == outline.segments.size();
+      if (!closing) expected.push_back(segment.end);
+    }
+  }
+  EXPECT_TRUE(curves);
+  ASSERT_EQ(read.size(), expected.size()) << svg;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    // The path is in hundredths of a millimetre.
+    EXPECT_NEAR(read[i].x / 100, expected[i].x * scale.pixel_width_mm, 0.00500001) << i;
+    EXPECT_NEAR(read[i].y / 100, expected[i].y * scale.pixel_height_mm, 0.00500001) << i;
+  }
 }
 
 // The DXF's group codes and values, in pairs.

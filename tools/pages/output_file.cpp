@@ -28,6 +28,9 @@ std::string OutputFile::Finish(platform::IfExists if_exists) {
   if (error_ == EEXIST && if_exists == platform::IfExists::Refuse) {
     return path_.string() + ": already exists";
   }
+  if (error_ == platform::NotARegularFile) {
+    return path_.string() + ": " + platform::NotARegularFileText;
+  }
   return path_.string() + ": cannot write: " + std::strerror(error_);
 }
 

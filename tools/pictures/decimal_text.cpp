@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 namespace tools::pictures {
 
 void AppendDecimal(std::string& text, double value, int places) {
   static constexpr std::array<double, 7> Scales = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
   // Whole units of the last place, so that -0.0004 comes out as "0", not "-0".
-  std::int64_t units = std::llround(value * Scales[places]);
+  AppendFixed(text, std::llround(value * Scales[places]), places);
+}
+
+void AppendFixed(std::string& text, std::int64_t units, int places) {
   if (units < 0) {
     text += '-';
     units = -units;

@@ -3,10 +3,10 @@
 #include <potracelib.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cstdint>
 #include <memory>
+
+#include "tools/pictures/ink_patches.h"
 
 namespace tools::pictures {
 namespace {
@@ -14,21 +14,25 @@ namespace {
 constexpr int WordBits = sizeof(potrace_word) * CHAR_BIT;
 // Potrace fits its outlines within half a pixel of the ink's edge, which would thin a line one
 // pixel wide to half its weight and round its ends away; traced from pixels made 3 x 3, the
-// outline keeps within a sixth of a pixel and every line its weight.
+// outline keeps within a sixth of a pixel and every line its weight. (At 2 x 2 a chain of
+// pixels touching at their corners, a slanted one-pixel line, is fitted with a sliver that
+// leaves its end pixels out, or, kept apart, shows as a row of dashes.)
 constexpr int Magnification = 3;
-constexpr int ByteBits = 8 * Magnification;  // a picture byte's pixels, magnified
 
-// Each byte of eight pixels as the 24 bits of the same pixels three wide.
-constexpr std::array<std::uint32_t, 256> MagnifiedByte = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (int byte = 0; byte < 256; ++byte) {
-    for (int bit = 0; bit < 8; ++bit) {
-      if (byte & (0x80 >> bit))
-        table[byte] |= ((1u << Magnification) - 1) << (ByteBits - Magnification * (bit + 1));
-    }
+// Pixels `from` to `to` - 1 of a row of potrace words set.
+void SetBits(potrace_word* row, int from, int to) {
+  constexpr potrace_word All = ~potrace_word{0};
+  const int first = from / WordBits, last = (to - 1) / WordBits;
+  const potrace_word head = All >> (from % WordBits);
+  const potrace_word tail = All << (WordBits - 1 - (to - 1) % WordBits);
+  if (first == last) {
+    row[first] |= head & tail;
+    return;
   }
-  return table;
-}();
+  row[first] |= head;
+  for (int i = first + 1; i < last; ++i) row[i] = All;
+  row[last] |= tail;
+}
 
 struct ParamDeleter {
   void operator()(potrace_param_t* param) const { potrace_param_free(param); }
@@ -60,7 +64,8 @@ Outline OutlineOf(const potrace_curve_t& curve) {
 
 }  // namespace
 
-std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture) {
+std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
+                                                  int pieces) {
   // Potrace takes rows of machine words, leftmost pixel in the top bit of the first word. Row y
   // of the picture goes into potrace's rows from y, so its coordinates come out counted from
   // the top. Every pixel goes in as a square of Magnification x Magnification.
@@ -68,31 +73,8 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   const int height = picture.height * Magnification;
   const int words_per_row = (width + WordBits - 1) / WordBits;
   std::vector<potrace_word> words(static_cast<std::size_t>(words_per_row) * height);
-  for (int y = 0; y < picture.height; ++y) {
-    potrace_word* row = &words[static_cast<std::size_t>(y) * Magnification * words_per_row];
-    const std::uint8_t* bytes = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
-    for (int i = 0; i < (picture.width + 7) / 8; ++i) {
-      // Bits past the last pixel are not ink.
-      const int pixels = std::min(8, picture.width - 8 * i);
-      const std::uint8_t byte = bytes[i] & (0xFF00 >> pixels);
-      if (byte == 0) continue;
-      // The byte's 8 pixels as 24 bits, placed from bit 24 i of the row; they may straddle
-      // two words.
-      const std::uint64_t bits = MagnifiedByte[byte];
-      const int at = ByteBits * i;
-      const int shift = WordBits - ByteBits - at % WordBits;
-      if (shift >= 0) {
-        row[at / WordBits] |= static_cast<potrace_word>(bits) << shift;
-      } else {
-        row[at / WordBits] |= static_cast<potrace_word>(bits >> -shift);
-        row[at / WordBits + 1] |= static_cast<potrace_word>(bits) << (WordBits + shift);
-      }
-    }
-    for (int copy = 1; copy < Magnification; ++copy) {
-      std::copy(row, row + words_per_row, row + copy * words_per_row);
-    }
-  }
   potrace_bitmap_t bitmap{width, height, words_per_row, words.data()};
+  const std::vector<InkRun> runs = InkRunsInPieces(picture, pieces);
 
   std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
   if (!param) return std::nullopt;
@@ -100,12 +82,30 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   // Potrace's usual corner threshold (1) rounds the ends of long thin lines away; at 0.6 they
   // stay square and curves are still smoothed.
   param->alphamax = 0.6;
-  std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), &bitmap));
-  if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
+  // Joining curves into longer ones finds next to nothing to join in a drawing traced so, and
+  // takes a sixth more time.
+  param->opticurve = 0;
 
   std::vector<Outline> outlines;
-  for (const potrace_path_t* path = state->plist; path != nullptr; path = path->next) {
-    if (path->curve.n > 0) outlines.push_back(OutlineOf(path->curve));
+  for (int piece = 0; piece < pieces; ++piece) {
+    std::fill(words.begin(), words.end(), 0);
+    bool ink = false;
+    for (const InkRun& run : runs) {
+      if (run.piece != piece) continue;
+      ink = true;
+      for (int copy = 0; copy < Magnification; ++copy) {
+        potrace_word* row =
+            &words[static_cast<std::size_t>(run.y * Magnification + copy) * words_per_row];
+        SetBits(row, run.x0 * Magnification, run.x1 * Magnification);
+      }
+    }
+    if (!ink) continue;
+    // Each piece's state is freed before the next is traced, so its memory serves again.
+    std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), &bitmap));
+    if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
+    for (const potrace_path_t* path = state->plist; path != nullptr; path = path->next) {
+      if (path->curve.n > 0) outlines.push_back(OutlineOf(path->curve));
+    }
   }
   return outlines;
 }

@@ -34,6 +34,10 @@ struct Outline {
 // Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
 // outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
 // finds them smooth. Empty when potrace fails (out of memory).
-std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture);
+// The ink is traced in up to `pieces` pieces of whole patches one after another, so that
+// potrace's working memory, tens of megabytes for a full drawing at once, is used again: the
+// outlines are the same for any number of pieces, only their order differs.
+std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
+                                                  int pieces = 8);
 
 }  // namespace tools::pictures

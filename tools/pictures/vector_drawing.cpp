@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tools/pictures/decimal_text.h"
 
@@ -11,11 +12,86 @@ namespace {
 // A micrometre is well below anything a drawing shows or a printer places.
 constexpr int MmPlaces = 3;
 
-void AppendSvgPoint(std::string& text, const Point& point, const DrawingScale& scale) {
-  AppendDecimal(text, point.x * scale.pixel_width_mm, MmPlaces);
-  text += ' ';
-  AppendDecimal(text, point.y * scale.pixel_height_mm, MmPlaces);
-}
+// The path's coordinates in whole hundredths of a millimetre (the path scaled by 0.01 into the
+// drawing's millimetres), a twentieth of the finest printer pixel: each point is rounded on its
+// own and the path's relative steps go between the rounded points, so the rounding never adds
+// up along an outline.
+constexpr double PathUnitsPerMm = 100;
+
+struct PathPoint {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+// An SVG path's data: every outline from its start written absolutely, then in steps relative to
+// the point before ("h" and "v" for lines along an axis), a command's letter written only when
+// it changes, numbers parted by a space unless a minus sign parts them.
+class SvgPathWriter {
+ public:
+  SvgPathWriter(std::string& text, const DrawingScale& scale) : text_(text), scale_(scale) {}
+
+  void Add(const Outline& outline) {
+    at_ = Rounded(outline.start);
+    const PathPoint start = at_;
+    Command('M');
+    Number(at_.x);
+    Number(at_.y);
+    command_ = 0;  // after M, numbers without a letter would be lines
+    const auto segments = outline.segments.size();
+    for (std::size_t i = 0; i < segments; ++i) {
+      const OutlineSegment& segment = outline.segments[i];
+      const PathPoint end = Rounded(segment.end);
+      if (segment.curve) {
+        Command('c');
+        Step(Rounded(segment.control1));
+        Step(Rounded(segment.control2));
+        Step(end);
+      } else if (i + 1 == segments && end.x == start.x && end.y == start.y) {
+        break;  // the closing line is what Z draws
+      } else if (end.y == at_.y) {
+        Command('h');
+        Number(end.x - at_.x);
+      } else if (end.x == at_.x) {
+        Command('v');
+        Number(end.y - at_.y);
+      } else {
+        Command('l');
+        Step(end);
+      }
+      at_ = end;
+    }
+    text_ += "z\n";
+    command_ = 0;
+  }
+
+ private:
+  PathPoint Rounded(const Point& point) const {
+    return {std::llround(point.x * scale_.pixel_width_mm * PathUnitsPerMm),
+            std::llround(point.y * scale_.pixel_height_mm * PathUnitsPerMm)};
+  }
+  void Command(char letter) {
+    if (letter != command_) {
+      text_ += letter;
+      command_ = letter;
+      first_number_ = true;
+    }
+  }
+  void Step(const PathPoint& to) {
+    Number(to.x - at_.x);
+    Number(to.y - at_.y);
+  }
+  void Number(std::int64_t units) {
+    if (!first_number_ && units >= 0) text_ += ' ';
+    first_number_ = false;
+    AppendFixed(text_, units, 0);
+  }
+
+  std::string& text_;
+  const DrawingScale& scale_;
+  PathPoint at_;
+  char command_ = 0;
+  bool first_number_ = true;
+};
 
 // The straight pieces that follow a cubic curve within `tolerance`: Wang's bound on how far
 // a curve cut into n equal steps of its parameter strays from its chords.
@@ -75,24 +151,9 @@ std::string SvgDrawing(std::span<const Outline> outlines, const DrawingScale& sc
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
       width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
   if (!outlines.empty()) {
-    text += "<path fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
-    for (const Outline& outline : outlines) {
-      text += 'M';
-      AppendSvgPoint(text, outline.start, scale);
-      for (const OutlineSegment& segment : outline.segments) {
-        if (segment.curve) {
-          text += 'C';
-          AppendSvgPoint(text, segment.control1, scale);
-          text += ' ';
-          AppendSvgPoint(text, segment.control2, scale);
-          text += ' ';
-        } else {
-          text += 'L';
-        }
-        AppendSvgPoint(text, segment.end, scale);
-      }
-      text += "Z\n";
-    }
+    text += "<path transform=\"scale(0.01)\" fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
+    SvgPathWriter path(text, scale);
+    for (const Outline& outline : outlines) path.Add(outline);
     text += "\"/>\n";
   }
   text += "</svg>\n";

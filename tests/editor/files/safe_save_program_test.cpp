@@ -116,6 +116,31 @@ TEST_F(SafeSaveProgramTest, ASaveOntoAFullDiskKeepsTheOldPanelByteForByte) {
   EXPECT_EQ(status, 0);
 }
 
+// A save killed half way leaves its temporary; the next save of that file clears it away.
+TEST_F(SafeSaveProgramTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  WriteFile("PLANTA.PNL", {1, 2, 3});
+  WriteFile(".PLANTA.PNL.5eed0001.tmp", NoisyPanelFile());
+  const std::string script = "Enter\n" + std::string(DiagonalLine) +
+                             "F5 p g \"PLANTA\" Enter s\n";  // "Sobrepor (S/N)?"
+  ASSERT_EQ(testing::RunProgram(dir_, script, ""), 0);
+  EXPECT_EQ(LeftFiles(), std::vector<std::string>{"PLANTA.PNL"});
+  EXPECT_NE(Read("PLANTA.PNL"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// A drive or a folder without a file name is no name: no hidden ".PNL" is written.
+TEST_F(SafeSaveProgramTest, ANameWithoutABaseIsRefused) {
+  fs::create_directory(dir_.root() / "SUB");
+  for (std::string_view name : {"C:", "SUB\\\\"}) {
+    SCOPED_TRACE(name);
+    const std::string script = "Enter\n" + std::string(DiagonalLine) + "F5 p g \"" +
+                               std::string(name) + "\" Enter\n";
+    ASSERT_EQ(testing::RunProgram(dir_, script, "--dump-screen screen.png"), 0);
+    EXPECT_TRUE(testing::StatusLineShows(Screen(), "Erro na gravacao do arquivo.  Tecle [ENTER]."));
+    EXPECT_EQ(LeftFiles(), std::vector<std::string>{"SUB"});
+    EXPECT_TRUE(fs::is_empty(dir_.root() / "SUB"));
+  }
+}
+
 TEST_F(SafeSaveProgramTest, AFailedSaveAtTheExitAsksForTheNameAgain) {
   const std::string script = "Enter\n" + std::string(DiagonalLine) +
                              "Esc s s\n"              // leave, "Salvar PAINEL (S/N)?"

@@ -72,5 +72,56 @@ TEST(HomeProgramTest, AStartUpThatFailsEndsWithStatusOne) {
   }
 }
 
+// A folder on PATH gets a drive letter (Z: for the first), which is write-protected unless it
+// is the home: a save onto it meets DOS's critical error, and Esc gives the save up.
+TEST(HomeProgramTest, TheDriveOfAPathFolderOtherThanTheHomeIsWriteProtected) {
+  TempDirectory dir;
+  // The folder lies outside the start directory, so it gets a letter of its own.
+  fs::create_directory(dir.root() / "tools");
+  fs::create_directory(dir.root() / "work");
+  dir.Write("work/keys.txt",
+            "Enter F2 l Enter Right Enter Esc Esc\n"
+            "F5 p g \"Z:TW\" Enter\n");
+  const fs::path program = MIK2D_PROGRAM;
+  const std::string command = "cd '" + (dir.root() / "work").string() + "' && " +
+                              testing::StateHomeSetting(dir.root() / "state") + "PATH='" +
+                              (dir.root() / "tools").string() + ":" +
+                              program.parent_path().string() + ":/usr/bin:/bin' '" +
+                              program.string() +
+                              "' --headless --keys keys.txt --dump-screen screen.pbm >output.txt 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const platform::ImageReadResult screen =
+      platform::ReadImageFile(dir.root() / "work" / "screen.pbm");
+  ASSERT_TRUE(screen.error.empty()) << screen.error;
+  EXPECT_TRUE(testing::StatusLineShows(screen.picture,
+                                       "Erro de entrada/saida. Corrija e tecle [ENTER]."));
+  EXPECT_TRUE(fs::is_empty(dir.root() / "tools"));
+}
+
+// MIK_DRIVE_C names C:, but names without a drive are taken from the start directory: one
+// outside it is said on stderr, so files do not seem to vanish.
+TEST(HomeProgramTest, AStartOutsideMikDriveCIsSaid) {
+  TempDirectory dir;
+  fs::create_directories(dir.root() / "elsewhere");
+  fs::create_directories(dir.root() / "state");
+  const struct {
+    std::string drive_c;
+    bool said;
+  } cases[] = {
+      {(dir.root() / "elsewhere").string(), true},
+      {dir.root().string(), false},
+      {(dir.root() / "state" / "..").string(), false},  // the same folder by another path
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drive_c);
+    ASSERT_EQ(RunByPath(dir, MIK2D_PROGRAM, "MIK_DRIVE_C='" + c.drive_c + "'"), 0);
+    EXPECT_EQ(Output(dir).find("MIK_DRIVE_C is " + c.drive_c + ", but the program started in") !=
+                  std::string::npos,
+              c.said)
+        << Output(dir);
+  }
+}
+
 }  // namespace
 }  // namespace editor

@@ -67,23 +67,57 @@ TEST(RecoveryFilesTest, TheFolderFollowsXdgStateHomeOrElseHome) {
 TEST(RecoveryFilesTest, OnlyCopiesWhoseEditorIsGoneAreInterrupted) {
   TempDirectory dir;
   const fs::path folder = dir.root() / "mik2d";
-  // This process holds the lock of "editor" 1001, as a running editor does.
-  ASSERT_TRUE(TakeRecoveryLock(folder, 1001));
-  dir.Write("mik2d/mik2d-1001.pnl", "running");
-  dir.Write("mik2d/mik2d-1002.pnl", "killed");     // its lock file was left, free
-  dir.Write("mik2d/mik2d-1002.lock", "");
-  dir.Write("mik2d/mik2d-1003.pnl", "ended");      // no lock file
-  dir.Write("mik2d/mik2d-1004.lock", "");          // a dead editor's lock without a copy
+  // This process holds a lock, as a running editor does.
+  std::string error;
+  const std::optional<RecoveryClaim> running = TakeRecoveryLock(folder, 1001, error);
+  ASSERT_TRUE(running.has_value()) << error;
+  dir.Write("mik2d/" + running->copy.filename().string(), "running");
+  dir.Write("mik2d/mik2d-1002-00000000000000ff.pnl", "killed");  // its lock file was left, free
+  dir.Write("mik2d/mik2d-1002-00000000000000ff.lock", "");
+  dir.Write("mik2d/mik2d-1003.pnl", "ended");      // an earlier version's name, no lock file
+  dir.Write("mik2d/mik2d-1004-0000000000000001.lock", "");  // a dead editor's lock, no copy
   dir.Write("mik2d/planta.pnl", "not a copy");
+  dir.Write("mik2d/mik2d-1005-XYZ.pnl", "not a copy either");
   fs::last_write_time(folder / "mik2d-1003.pnl",
-                      fs::last_write_time(folder / "mik2d-1002.pnl") + std::chrono::seconds(5));
+                      fs::last_write_time(folder / "mik2d-1002-00000000000000ff.pnl") +
+                          std::chrono::seconds(5));
 
   const std::vector<fs::path> copies = FindInterruptedCopies(folder);
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(copies[0].filename(), "mik2d-1003.pnl");  // the newest first
-  EXPECT_EQ(copies[1].filename(), "mik2d-1002.pnl");
-  EXPECT_FALSE(fs::exists(folder / "mik2d-1004.lock"));
-  EXPECT_TRUE(fs::exists(folder / "mik2d-1001.lock"));
+  EXPECT_EQ(copies[1].filename(), "mik2d-1002-00000000000000ff.pnl");
+  EXPECT_FALSE(fs::exists(folder / "mik2d-1004-0000000000000001.lock"));
+  EXPECT_TRUE(fs::exists(running->lock));
+}
+
+TEST(RecoveryFilesTest, RunsWithTheSameProcessNumberClaimNamesOfTheirOwn) {
+  TempDirectory dir;
+  const fs::path folder = dir.root() / "mik2d";
+  std::string error;
+  const std::optional<RecoveryClaim> first = TakeRecoveryLock(folder, 1, error);
+  ASSERT_TRUE(first.has_value()) << error;
+  // The first run ends without its exit sequence: its copy stays, its lock goes.
+  dir.Write("mik2d/" + first->copy.filename().string(), "drawing");
+  fs::remove(first->lock);
+
+  const std::optional<RecoveryClaim> second = TakeRecoveryLock(folder, 1, error);
+  ASSERT_TRUE(second.has_value()) << error;
+  EXPECT_NE(second->copy, first->copy);
+  EXPECT_EQ(second->lock.parent_path(), folder);
+  EXPECT_TRUE(second->copy.filename().string().starts_with("mik2d-1-"));
+  EXPECT_EQ(second->copy.extension(), ".pnl");
+  const std::vector<fs::path> copies = FindInterruptedCopies(folder);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0], first->copy);
+  EXPECT_EQ(ReadText(first->copy), "drawing");
+}
+
+TEST(RecoveryFilesTest, AFolderThatCannotBeMadeKeepsNoCopy) {
+  TempDirectory dir;
+  dir.Write("file", "in the way");
+  std::string error;
+  EXPECT_FALSE(TakeRecoveryLock(dir.root() / "file" / "mik2d", 1, error).has_value());
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(RecoveryFilesTest, ACopySetAsideKeepsItsBytesUnderADatedNameAndNeverReplacesOne) {

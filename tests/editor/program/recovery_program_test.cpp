@@ -97,5 +97,58 @@ TEST_F(RecoveryProgramTest, NoSetsTheCopyAsideAsAPanelFileAndTheNextStartAsksNot
   EXPECT_EQ(FilesIn(Copies(), "interrompido-").size(), 1u);
 }
 
+// Process numbers repeat: in a PID namespace of its own (a container, a sandbox) the editor is
+// always process 1. The second run must still take the first run's copy for someone else's.
+TEST_F(RecoveryProgramTest, ACopyLeftUnderTheSameProcessNumberIsStillOffered) {
+  const std::string probe = "unshare -rpf --mount-proc true 2>/dev/null";
+  if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "no PID namespaces here";
+  const std::string as_process_one =
+      testing::StateHomeSetting(State()) + "unshare -rpf --mount-proc env ";
+  ASSERT_EQ(RunProgram(dir_, UnsavedDrawing, "", as_process_one), 0);
+  ASSERT_EQ(FilesIn(Copies(), "mik2d-").size(), 1u);
+
+  // n: the copy is set aside, not deleted; nothing of the second run stays.
+  ASSERT_EQ(RunProgram(dir_, "Enter n\n", "", as_process_one), 0);
+  const std::vector<fs::path> aside = FilesIn(Copies(), "interrompido-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(InkOf(testing::PictureOfPanelFile(FileBytes(aside[0]))), InkOf(ReferenceDrawing()));
+  EXPECT_TRUE(FilesIn(Copies(), "mik2d-").empty());
+}
+
+TEST_F(RecoveryProgramTest, ADamagedCopyIsSaidAndKeptAside) {
+  ASSERT_EQ(RunProgram(dir_, UnsavedDrawing, "", testing::StateHomeSetting(State())), 0);
+  const std::vector<fs::path> left = FilesIn(Copies(), "mik2d-");
+  ASSERT_EQ(left.size(), 1u);
+  // Cut short as a full disk or a crash in the middle of a copy leaves it.
+  std::vector<std::uint8_t> damaged = FileBytes(left[0]);
+  damaged.resize(damaged.size() / 2);
+  dir_.Write(fs::relative(left[0], dir_.root()),
+             std::string_view(reinterpret_cast<const char*>(damaged.data()), damaged.size()));
+
+  // S; the script ends while the message waits for its key.
+  ASSERT_EQ(RunProgram(dir_, "Enter s\n", "--dump-screen screen.png",
+                       testing::StateHomeSetting(State())),
+            0);
+  EXPECT_TRUE(testing::StatusLineShows(ReadPicture(dir_.root() / "screen.png"),
+                                       "Arquivo de painel incompleto.  Tecle [ENTER]."));
+  const std::vector<fs::path> aside = FilesIn(Copies(), "interrompido-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(FileBytes(aside[0]), damaged);
+  EXPECT_FALSE(fs::exists(left[0])) << "set aside, so never offered again";
+}
+
+TEST_F(RecoveryProgramTest, AStateFolderThatCannotBeUsedIsSaidAtStart) {
+  dir_.Write("state-file", "a file where the state folder should be");
+  // The script ends while the notice waits for its key.
+  ASSERT_EQ(RunProgram(dir_, "Enter\n", "--dump-screen screen.png",
+                       testing::StateHomeSetting(dir_.root() / "state-file")),
+            0);
+  const std::vector<std::uint8_t> output = FileBytes(dir_.root() / "output.txt");
+  EXPECT_NE(std::string(output.begin(), output.end()).find("mik2d: no recovery copy can be kept"),
+            std::string::npos);
+  EXPECT_TRUE(testing::StatusLineShows(ReadPicture(dir_.root() / "screen.png"),
+                                       "Sem copia de recuperacao: pasta de estado inutilizavel.  Tecle [ENTER]."));
+}
+
 }  // namespace
 }  // namespace editor

@@ -34,7 +34,7 @@ class PanelBlockCopyTest : public ::testing::Test {
   }
   // Moves the reduced-view block and clears the strip it left, as PAINEL "Mover" does.
   void Move(int left, int right, int top, int bottom, int x, int y) {
-    const PanelBlockMove move = ConvertReducedBlock(left, right, top, bottom, x, y, ViewLeft);
+    const PanelBlockMove move = ConvertReducedBlock(left, right, top, bottom, x, y, ViewLeft, RowBytes);
     PanelBlockCopy(Panel(), RowBytes, move);
     ClearPanelSource(Panel(), RowBytes, move, SourceClearing::UncoveredPart);
   }
@@ -51,10 +51,16 @@ TEST_F(PanelBlockCopyTest, ReducedPixelsBecomeHalfBytesAndFourRows) {
       {200, 201, 0, 0, 201, 1, {0, 1, 0, 3, 1, 4}},
       {203, 210, 2, 5, 200, 0, {3, 10, 8, 23, 0, 0}},
       {439, 439, 191, 191, 439, 191, {239, 239, 764, 767, 239, 764}},
+      // Cut at the view's edges: left of it (the destination moves with the cut), right of
+      // it, and wholly outside (nothing left to copy).
+      {190, 201, 0, 0, 195, 0, {0, 1, 0, 3, 5, 0}},
+      {430, 460, 0, 0, 100, 0, {230, 239, 0, 3, -100, 0}},
+      {0, 150, 0, 0, 300, 0, {0, -50, 0, 3, 300, 0}},
+      {500, 639, 0, 0, 201, 0, {300, 239, 0, 3, 1, 0}},
   };
   for (const Case& c : cases) {
     const PanelBlockMove move =
-        ConvertReducedBlock(c.left, c.right, c.top, c.bottom, c.x, c.y, ViewLeft);
+        ConvertReducedBlock(c.left, c.right, c.top, c.bottom, c.x, c.y, ViewLeft, RowBytes);
     EXPECT_EQ(move.source_left, c.expected.source_left);
     EXPECT_EQ(move.source_right, c.expected.source_right);
     EXPECT_EQ(move.source_top, c.expected.source_top);
@@ -115,7 +121,7 @@ TEST_F(PanelBlockCopyTest, OverlappingMovesDownAndUpCopyEveryRowOnce) {
 
 TEST_F(PanelBlockCopyTest, CopyOntoItselfChangesNothing) {
   Set(0, 0, 0x5A);
-  const PanelBlockMove move = ConvertReducedBlock(200, 203, 0, 0, 200, 0, ViewLeft);
+  const PanelBlockMove move = ConvertReducedBlock(200, 203, 0, 0, 200, 0, ViewLeft, RowBytes);
   PanelBlockCopy(Panel(), RowBytes, move);
   ClearPanelSource(Panel(), RowBytes, move, SourceClearing::UncoveredPart);
   EXPECT_EQ(Get(0, 0), 0x5A);
@@ -131,12 +137,30 @@ TEST_F(PanelBlockCopyTest, NothingIsWrittenPastThePanelsWidthOrLastRow) {
             (Picture{"00 5A", "00 5A", "00 5A", "00 5A", "0F 5A", "0F 5A", "0F 5A", "0F 5A"}));
 }
 
+TEST_F(PanelBlockCopyTest, ABlockReachingBeyondTheViewMovesOnlyThePanelsPart) {
+  // Left of the view: the panel's part of the block lands where it showed.
+  for (int y = 0; y < 4; ++y) Set(y, 0, 0xAB);
+  Set(767, 119, 0x77);
+  Move(190, 201, 0, 0, 195, 0);
+  EXPECT_EQ(Bytes(0, 4, 0, 3),
+            (Picture{"00 00 0A B0", "00 00 0A B0", "00 00 0A B0", "00 00 0A B0", "00 00 00 00"}));
+  // Right of the view the cursor finds no panel: the block's panel part moves, nothing else.
+  for (int y = 0; y < 4; ++y) Set(y, 119, 0x0C);
+  Move(439, 639, 0, 0, 203, 0);
+  EXPECT_EQ(Bytes(0, 0, 0, 1), (Picture{"00 0C"}));
+  EXPECT_EQ(Get(0, 119), 0x00);
+  EXPECT_EQ(Get(767, 119), 0x77);
+  // Wholly outside: nothing changes.
+  Move(0, 150, 0, 0, 203, 0);
+  EXPECT_EQ(Bytes(0, 0, 0, 3), (Picture{"00 0C 0A B0"}));
+}
+
 TEST_F(PanelBlockCopyTest, ErasingClearsTheWholeBlockOnly) {
   for (int y = 0; y < 8; ++y) {
     Set(y, 0, 0xFF);
     Set(y, 1, 0xFF);
   }
-  const PanelBlockMove erase = ConvertReducedBlock(201, 202, 0, 0, 201, 0, ViewLeft);
+  const PanelBlockMove erase = ConvertReducedBlock(201, 202, 0, 0, 201, 0, ViewLeft, RowBytes);
   ClearPanelSource(Panel(), RowBytes, erase, SourceClearing::WholeBlock);
   EXPECT_EQ(Bytes(0, 4, 0, 1), (Picture{"F0 0F", "F0 0F", "F0 0F", "F0 0F", "FF FF"}));
 }
