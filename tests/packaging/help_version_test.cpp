@@ -23,11 +23,12 @@ struct Outcome {
 };
 
 // Runs a built program with `arguments`, without a display and with a time limit, since a
-// program that opened a window there would wait for ever.
+// program that opened a window there would wait for ever (a long one: the sanitizer build on a
+// loaded machine starts slowly).
 Outcome RunProgram(const std::string& program, const std::string& arguments) {
   const test_fixtures::TempFolder folder("mik_help");
   const std::filesystem::path err_path = folder.Path("err.txt");
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 '" +
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 '" +
                               std::string(std::getenv("MIK_BIN_DIR")) + "/" + program + "' " +
                               arguments + " 2>'" + err_path.string() + "'";
   Outcome outcome;
