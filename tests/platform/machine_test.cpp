@@ -391,6 +391,29 @@ TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
   EXPECT_EQ(std::filesystem::file_size(directory + "/out.prn"), 1u);
 }
 
+// A print command that stops reading ends the job, however fast it went: the rest of the
+// stream is dropped, the critical-error handler (which would start the command again) is never
+// asked, and Close tells why the command ended. More than a pipe holds is sent, so the write
+// meets the closed end whatever the timing.
+TEST(Printer, ACommandThatStopsReadingEndsTheJobAndCloseTellsWhy) {
+  Printer printer("|exec <&-; sleep 0.2; echo 'parou de ler' >&2; exit 2");
+  int calls = 0;
+  printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
+    ++calls;
+    return CriticalAnswer::Retry;
+  });
+  bool refused = false;
+  for (int i = 0; i < 1 << 20 && !refused; ++i) refused = !printer.OutputByte('P');
+  EXPECT_TRUE(refused) << "the job went on without a reader";
+  EXPECT_FALSE(printer.Flush());
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(printer.Close(), "parou de ler");
+  // The next job starts the command again, which ends the same way.
+  printer.OutputByte('P');
+  printer.Flush();
+  EXPECT_EQ(printer.Close(), "parou de ler");
+}
+
 TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {
   const std::map<std::string, std::string> folders = {{"/usr/bin", "Z:\\"},
                                                       {"/opt/mik", "C:\\OPT\\MIK"}};
