@@ -18,6 +18,7 @@
 #include "fixtures/x_display.h"
 #include "platform/display_backend.h"
 #include "platform/sdl/sdl_display.h"
+#include "tests/fixtures/temp_folder.h"
 
 // Last: Xlib's macros (None, Bool) would rename what the headers above declare.
 #include <X11/Xlib.h>
@@ -60,23 +61,6 @@ void SendEvent(Display* display, Window window) {
 
 void MapWindow(Display* display, Window window) { XMapWindow(display, window); }
 
-// A folder of the test's own for the children's messages, removed with the object.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mik_x11_XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) root_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code error;
-    if (!root_.empty()) std::filesystem::remove_all(root_, error);
-  }
-  const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
-};
-
 std::string TextOf(const std::filesystem::path& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -84,8 +68,7 @@ std::string TextOf(const std::filesystem::path& path) {
 
 TEST(SdlX11ErrorsTest, AnEventToAGoneWindowPassesAndOtherErrorsStillEndTheProgram) {
   if (!editor::testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb is needed";
-  TempFolder dir;
-  ASSERT_FALSE(dir.root().empty());
+  const test_fixtures::TempFolder dir("mik_x11");
   editor::testing::XServer server(640, 480);
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   setenv("DISPLAY", server.display().c_str(), 1);
