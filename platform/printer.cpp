@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <utility>
@@ -114,8 +115,12 @@ bool Printer::WriteAll() {
   if (!OpenDevice()) return false;
   if (std::fwrite(pending_.data(), 1, pending_.size(), stream_) != pending_.size() ||
       std::fflush(stream_) != 0) {
-    // The device is broken: drop it, so a retry starts it again.
+    // A command that stopped reading has ended this job, whether it had started or not: its
+    // exit tells why, at Close. Anything else is a broken device: drop it, so a retry starts it
+    // again.
+    command_stopped_reading_ = is_command_ && errno == EPIPE;
     EndDevice();
+    if (command_stopped_reading_) pending_.clear();
     return false;
   }
   pending_.clear();
@@ -123,8 +128,13 @@ bool Printer::WriteAll() {
 }
 
 bool Printer::Flush() {
+  if (command_stopped_reading_) {
+    pending_.clear();  // the rest of the job has no reader
+    return false;
+  }
   if (pending_.empty() || asking_handler_) return true;
   while (!WriteAll()) {
+    if (command_stopped_reading_) return false;
     if (!handler_ || AskHandler() == CriticalAnswer::Fail) {
       pending_.clear();  // the program was told these bytes failed
       return false;
@@ -154,6 +164,7 @@ bool Printer::OutputByte(std::uint8_t byte) {
 std::string Printer::Close() {
   Flush();
   EndDevice();
+  command_stopped_reading_ = false;
   return std::exchange(failure_, std::string());
 }
 

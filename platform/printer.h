@@ -15,7 +15,8 @@ namespace platform {
 // printer device - a file (appended to), or a command that receives the stream on its standard
 // input ("|command", run by /bin/sh). Bytes are passed on in pieces; a device that fails goes
 // through the critical-error handler, and on Retry the same bytes are sent again, so none is
-// lost. While the handler is being asked (it reads a key, and reading a key flushes the printer)
+// lost. A print command that stops reading (it ended, or could not start) ends the stream
+// instead: the rest is dropped, OutputByte and Flush return false, and Close tells why. While the handler is being asked (it reads a key, and reading a key flushes the printer)
 // a flush waits for its answer instead of failing again.
 class Printer {
  public:
@@ -52,6 +53,7 @@ class Printer {
   pid_t command_ = -1;
   std::FILE* command_errors_ = nullptr;  // the command's standard error, a file of no name
   std::string failure_;
+  bool command_stopped_reading_ = false;  // set by a broken pipe, until Close
 };
 
 }  // namespace platform

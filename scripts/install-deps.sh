@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config
   libsdl2-dev libpng-dev
+  libx11-dev                         # the window's X error handler beside SDL's
   libvterm-dev                       # the DOS shell's terminal shown in the window
   xvfb xdotool x11-apps              # the window tests: an X server, keys typed, xwd dumps
   libxtst-dev libxdamage-dev xterm   # the window benchmark: keys sent, damage seen, the peer

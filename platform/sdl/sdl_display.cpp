@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_key_map.h"
 #include "platform/sdl/sdl_wake.h"
+#include "platform/sdl/sdl_x11_errors.h"
 #include "platform/typed_text.h"
 #include "platform/window_composer.h"
 
@@ -331,6 +332,7 @@ std::unique_ptr<DisplayBackend> CreateSdlDisplay(std::string_view title, ScaleMo
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && std::string_view(driver) == "x11") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    TolerateEventsToGoneWindows();
   }
 
   SDL_Rect usable{0, 0, 0, 0};

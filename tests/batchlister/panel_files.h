@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "formats/panel_header.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace batchlister::test {
 
@@ -18,17 +19,6 @@ namespace batchlister::test {
 // the lister reads nothing past it.
 class PanelDirectory {
  public:
-  PanelDirectory() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::path(::testing::TempDir()) /
-            ("batchlister_" + std::to_string(getpid()) + "_" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~PanelDirectory() { std::filesystem::remove_all(path_); }
-  PanelDirectory(const PanelDirectory&) = delete;
-  PanelDirectory& operator=(const PanelDirectory&) = delete;
-
   const std::filesystem::path& path() const { return path_; }
   // The host path of a file in the directory.
   std::string Name(std::string_view file) const { return (path_ / file).string(); }
@@ -70,7 +60,8 @@ class PanelDirectory {
   }
 
  private:
-  std::filesystem::path path_;
+  test_fixtures::TempFolder folder_{"batchlister"};
+  const std::filesystem::path path_ = folder_.root();
 };
 
 }  // namespace batchlister::test

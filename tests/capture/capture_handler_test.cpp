@@ -16,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "platform/memory_map.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace capture {
 namespace {
@@ -26,11 +27,6 @@ namespace mm = platform::memory_map;
 class CaptureHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory = fs::path(::testing::TempDir()) /
-                ("capture_handler_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
-    fs::create_directories(directory);
     platform::MachineSettings settings;
     settings.drives = {{'A', directory.string()}};
     machine = platform::Machine::ForTest({}, settings);
@@ -42,7 +38,6 @@ class CaptureHandlerTest : public ::testing::Test {
       memory().Write8(mm::VideoMemory + i, static_cast<std::uint8_t>((i * 7) ^ (i >> 8)));
     }
   }
-  void TearDown() override { fs::remove_all(directory); }
 
   platform::RealMemory& memory() { return machine->memory(); }
   void SetMode(std::uint8_t mode) { memory().Write8(mm::BiosVideoMode, mode); }
@@ -79,7 +74,8 @@ class CaptureHandlerTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path directory;
+  test_fixtures::TempFolder folder{"capture_handler"};
+  const fs::path directory = folder.root();
   std::unique_ptr<platform::Machine> machine;
   CaptureState state;
 };

@@ -23,6 +23,9 @@
 #include "platform/machine.h"
 #include "platform/memory_map.h"
 #include "platform/program_start.h"
+#include "tests/fixtures/dos_blocks.h"
+#include "tests/fixtures/standard_output.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace capture {
 namespace {
@@ -82,10 +85,6 @@ class MikcopProgramTest : public ::testing::Test {
     const char* bin = std::getenv("MIK_BIN_DIR");
     ASSERT_NE(bin, nullptr);
     program = std::string(bin) + "/mikcop";
-    directory = fs::path(::testing::TempDir()) /
-                ("mikcop_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
     fs::create_directories(directory / "a");
     fs::create_directories(directory / "b");
     setenv("MIK_DRIVE_A", (directory / "a").c_str(), 1);
@@ -98,7 +97,6 @@ class MikcopProgramTest : public ::testing::Test {
     for (const char* name : {"MIK_DRIVE_A", "MIK_DRIVE_B", "MIK_PRINTER", "COMSPEC"}) {
       unsetenv(name);
     }
-    fs::remove_all(directory);
   }
 
   // A new machine typing `keys`, in video mode `mode`, its adapter memory filled with a pattern
@@ -135,21 +133,9 @@ class MikcopProgramTest : public ::testing::Test {
 
   // Runs MIKCOP with the command tail `text` and keeps what it and its shell printed.
   void Run(const std::string& text) {
-    std::vector<std::uint8_t> tail{static_cast<std::uint8_t>(text.size())};
-    tail.insert(tail.end(), text.begin(), text.end());
-    tail.push_back('\r');
-    const std::string output_path = directory.string() + ".out";
-    std::fflush(stdout);
-    int saved = dup(STDOUT_FILENO);
-    std::FILE* output = std::fopen(output_path.c_str(), "w");
-    dup2(fileno(output), STDOUT_FILENO);
-    result = platform::LoadAndExecute(*machine, program, tail);
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::fclose(output);
-    printed = FileText(output_path);
-    std::remove(output_path.c_str());
+    printed = test_fixtures::StandardOutputOf(folder, [&] {
+      result = platform::LoadAndExecute(*machine, program, test_fixtures::CommandTail(text));
+    });
     ASSERT_EQ(result.error, platform::DosError::None);
   }
 
@@ -171,7 +157,8 @@ class MikcopProgramTest : public ::testing::Test {
   }
 
   std::string program;
-  fs::path directory;
+  test_fixtures::TempFolder folder{"mikcop"};
+  const fs::path directory = folder.root();
   std::unique_ptr<platform::Machine> machine;
   platform::ExecResult result;
   std::string printed;

@@ -8,27 +8,13 @@
 #include "capture/command_tail.h"
 #include "capture/shell_path.h"
 #include "capture/signature.h"
+#include "tests/fixtures/dos_blocks.h"
 
 namespace capture {
 namespace {
 
-std::vector<std::uint8_t> Tail(const std::string& text) {
-  std::vector<std::uint8_t> tail{static_cast<std::uint8_t>(text.size())};
-  tail.insert(tail.end(), text.begin(), text.end());
-  tail.push_back('\r');
-  return tail;
-}
-
-// NAME=value strings, each ended by a NUL, and the empty string that ends the block.
-std::vector<std::uint8_t> Environment(const std::vector<std::string>& strings) {
-  std::vector<std::uint8_t> block;
-  for (const std::string& entry : strings) {
-    block.insert(block.end(), entry.begin(), entry.end());
-    block.push_back(0);
-  }
-  block.push_back(0);
-  return block;
-}
+using test_fixtures::CommandTail;
+using test_fixtures::EnvironmentBlock;
 
 TEST(TargetDrive, TakesOneLetterAToDInEitherCase) {
   struct Case {
@@ -58,7 +44,7 @@ TEST(TargetDrive, TakesOneLetterAToDInEitherCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
-    EXPECT_EQ(TargetDriveOf(Tail(c.text)), c.drive);
+    EXPECT_EQ(TargetDriveOf(CommandTail(c.text)), c.drive);
   }
 }
 
@@ -96,14 +82,14 @@ TEST(Signature, FoundWholeAnywhereInTheHandlerBytes) {
 }
 
 TEST(ShellPath, ValueOfTheComspecString) {
-  EXPECT_EQ(ShellPathOf(Environment({"PATH=C:\\;C:\\DOS", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
+  EXPECT_EQ(ShellPathOf(EnvironmentBlock({"PATH=C:\\;C:\\DOS", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
             "C:\\DOS\\COMMAND.COM");
-  EXPECT_EQ(ShellPathOf(Environment({"COMSPEC=/bin/bash", "SHELL=/bin/sh"})), "/bin/bash");
+  EXPECT_EQ(ShellPathOf(EnvironmentBlock({"COMSPEC=/bin/bash", "SHELL=/bin/sh"})), "/bin/bash");
   // A long PATH before it does not hide it.
-  EXPECT_EQ(ShellPathOf(Environment({"PATH=" + std::string(600, 'p'), "COMSPEC=/bin/zsh"})),
+  EXPECT_EQ(ShellPathOf(EnvironmentBlock({"PATH=" + std::string(600, 'p'), "COMSPEC=/bin/zsh"})),
             "/bin/zsh");
   const std::string longest(ShellPathMaxChars, 's');
-  EXPECT_EQ(ShellPathOf(Environment({"COMSPEC=" + longest})), longest);
+  EXPECT_EQ(ShellPathOf(EnvironmentBlock({"COMSPEC=" + longest})), longest);
 }
 
 TEST(ShellPath, DefaultWithoutAUsableComspec) {
@@ -116,10 +102,10 @@ TEST(ShellPath, DefaultWithoutAUsableComspec) {
       {"COMSPEC=" + std::string(ShellPathMaxChars + 1, 's')},  // too long
   };
   for (const auto& strings : cases) {
-    EXPECT_EQ(ShellPathOf(Environment(strings)), "C:\\COMMAND.COM");
+    EXPECT_EQ(ShellPathOf(EnvironmentBlock(strings)), "C:\\COMMAND.COM");
   }
   // Strings after the end of the list and a value the block cuts off are not read.
-  std::vector<std::uint8_t> after_end = Environment({"A=1"});
+  std::vector<std::uint8_t> after_end = EnvironmentBlock({"A=1"});
   const std::string late = "COMSPEC=/bin/bash";
   after_end.insert(after_end.end(), late.begin(), late.end());
   after_end.push_back(0);

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/dos_blocks.h"
+
 namespace curveconv {
 namespace {
 
-// A command tail as DOS lays it out: the length byte, the text, a carriage return.
-std::vector<std::uint8_t> Tail(const std::string& text) {
-  std::vector<std::uint8_t> tail{static_cast<std::uint8_t>(text.size())};
-  tail.insert(tail.end(), text.begin(), text.end());
-  tail.push_back('\r');
-  return tail;
-}
+using test_fixtures::CommandTail;
 
 TEST(FileNameFromTail, KeepsTheFirst24CharactersWithoutBlanksUpToALineEnd) {
   struct Case {
@@ -33,7 +29,7 @@ TEST(FileNameFromTail, KeepsTheFirst24CharactersWithoutBlanksUpToALineEnd) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FileNameFromTail(Tail(c.text)), c.name) << c.text;
+    EXPECT_EQ(FileNameFromTail(CommandTail(c.text)), c.name) << c.text;
   }
   // The length byte bounds the text: the carriage return after it is not part of the name.
   const std::vector<std::uint8_t> short_tail = {3, ' ', 'A', 'B', 'C', 'D'};

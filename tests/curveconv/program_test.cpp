@@ -25,6 +25,7 @@
 #include "platform/machine.h"
 #include "platform/program_start.h"
 #include "tests/curveconv/old_records.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace curveconv {
 namespace {
@@ -81,20 +82,15 @@ std::string GeneratorMessage(std::string_view text) {
 class CrvfixTest : public ::testing::Test {
  protected:
   fs::path bin;
-  fs::path dir;
+  test_fixtures::TempFolder folder{"crvfix"};
+  const fs::path dir = folder.root();
 
   void SetUp() override {
     const char* bin_dir = std::getenv("MIK_BIN_DIR");
     ASSERT_NE(bin_dir, nullptr);
     bin = bin_dir;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(::testing::TempDir()) /
-          ("crvfix_" + std::to_string(getpid()) + "_" + test->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     fs::create_symlink(bin / "mik21.ovl", dir / "mik21.ovl");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(dir / name, std::ios::binary)

@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/program_start.h"
 #include "tests/curvegen/working_record.h"
+#include "tests/fixtures/standard_output.h"
 
 namespace curvegen {
 namespace {
@@ -90,23 +91,11 @@ class CurveProgramTest : public ::testing::Test {
 
     const char* bin = std::getenv("MIK_BIN_DIR");
     ASSERT_NE(bin, nullptr);
-    // Tests run in parallel processes: each keeps its own output file.
-    std::string output_path =
-        ::testing::TempDir() + "curvegen_stdout_" + std::to_string(getpid()) + ".txt";
-    std::fflush(stdout);
-    int saved = dup(STDOUT_FILENO);
-    std::FILE* output = std::fopen(output_path.c_str(), "w");
-    dup2(fileno(output), STDOUT_FILENO);
-    platform::ExecResult result =
-        platform::LoadAndExecute(*machine, std::string(bin) + "/MIK21.OVL", tail);
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::fclose(output);
-    std::ifstream in(output_path);
-    std::ostringstream captured;
-    captured << in.rdbuf();
-    standard_output = captured.str();
+    const test_fixtures::TempFolder folder("curvegen_program_test");
+    platform::ExecResult result;
+    standard_output = test_fixtures::StandardOutputOf(folder, [&] {
+      result = platform::LoadAndExecute(*machine, std::string(bin) + "/MIK21.OVL", tail);
+    });
     ASSERT_EQ(result.error, platform::DosError::None);
   }
 

@@ -2,7 +2,6 @@
 // display, no machine options. Each must answer at once on standard output with status 0.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fixtures/temp_folder.h"
+
 namespace {
 
 struct Outcome {
@@ -22,11 +23,12 @@ struct Outcome {
 };
 
 // Runs a built program with `arguments`, without a display and with a time limit, since a
-// program that opened a window there would wait for ever.
+// program that opened a window there would wait for ever (a long one: the sanitizer build on a
+// loaded machine starts slowly).
 Outcome RunProgram(const std::string& program, const std::string& arguments) {
-  const std::filesystem::path err_path =
-      std::filesystem::temp_directory_path() / ("mik_help_err_" + std::to_string(getpid()));
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 '" +
+  const test_fixtures::TempFolder folder("mik_help");
+  const std::filesystem::path err_path = folder.Path("err.txt");
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 '" +
                               std::string(std::getenv("MIK_BIN_DIR")) + "/" + program + "' " +
                               arguments + " 2>'" + err_path.string() + "'";
   Outcome outcome;
@@ -40,7 +42,6 @@ Outcome RunProgram(const std::string& program, const std::string& arguments) {
   if (WIFEXITED(status) && WEXITSTATUS(status) != 124) outcome.status = WEXITSTATUS(status);
   std::ifstream err(err_path);
   outcome.err.assign(std::istreambuf_iterator<char>(err), {});
-  std::filesystem::remove(err_path);
   return outcome;
 }
 

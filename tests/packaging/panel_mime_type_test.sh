@@ -8,7 +8,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 mkdir -p "$folder/share/mime/packages" "$folder/files"
 cp /usr/share/mime/packages/freedesktop.org.xml "$definition" "$folder/share/mime/packages/"
-update-mime-database "$folder/share/mime" >/dev/null 2>&1
+update-mime-database "$folder/share/mime" >"$folder/update-mime-database.txt" 2>&1
 
 signature='\00012\0323'  # 00h "12" 1Ah "3", as printf's octal escapes
 printf "$signature" >"$folder/files/semnome"                 # the signature alone tells
@@ -20,7 +20,7 @@ failed=0
 expect() {  # expect FILE TYPE
   local got
   got=$(XDG_DATA_HOME="$folder/share" XDG_DATA_DIRS="$folder/share" \
-        gio info -a standard::content-type "$folder/files/$1" 2>/dev/null |
+        gio info -a standard::content-type "$folder/files/$1" 2>>"$folder/gio.txt" |
         sed -n 's/^ *standard::content-type: //p')
   if [ "$got" != "$2" ]; then
     echo "panel-mime-type: $1 is '$got', not '$2'" >&2

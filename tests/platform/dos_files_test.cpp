@@ -22,6 +22,7 @@
 
 #include "platform/dos_records.h"
 #include "platform/host_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -37,9 +38,6 @@ constexpr std::uint8_t Normal = attribute::Archive;
 class DosFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dos_files_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = fs::canonical(pattern);
     previous_directory = fs::current_path();
     fs::current_path(root);
     drives.roots[CurrentDriveIndex] = root.string();
@@ -50,7 +48,6 @@ class DosFilesTest : public ::testing::Test {
   void TearDown() override {
     files.reset();
     fs::current_path(previous_directory);
-    fs::remove_all(root);
   }
 
   void MakeFile(const std::string& relative, const std::string& content = "x") {
@@ -92,7 +89,8 @@ class DosFilesTest : public ::testing::Test {
 
   RealMemory memory = RealMemory::Create();
   DriveMap drives;
-  fs::path root;
+  test_fixtures::TempFolder folder{"dos_files"};
+  const fs::path root = folder.root();
   fs::path previous_directory;
   std::unique_ptr<DosFiles> files;
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/temp_folder.h"
+
 namespace platform {
 namespace {
 
@@ -17,18 +19,15 @@ namespace fs = std::filesystem;
 class EditorHomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mik_editor_home_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     for (const char* folder : {"a", "b", "home", "bin", "prefix/bin", "prefix/lib/mik2d"}) {
       fs::create_directories(root_ / folder);
     }
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void Program(const fs::path& path) const { std::ofstream(path) << "#!/bin/sh\n"; }
 
-  fs::path root_;
+  test_fixtures::TempFolder temp_folder_{"mik_editor_home_test"};
+  const fs::path root_ = temp_folder_.root();
 };
 
 TEST_F(EditorHomeTest, TheHomeIsTheFirstFolderWithTheEditorOrWhereItsLinkLeads) {

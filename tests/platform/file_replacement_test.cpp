@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/host_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -25,13 +26,6 @@ namespace fs = std::filesystem;
 
 class FileReplacementTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "file_replacement_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
   fs::path At(const std::string& name) const { return directory_ / name; }
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(At(name), std::ios::binary) << text;
@@ -53,7 +47,8 @@ class FileReplacementTest : public ::testing::Test {
     return WriteHostFileAtomically(path, bytes, IfExists::Replace);
   }
 
-  fs::path directory_;
+  test_fixtures::TempFolder temp_folder_{"file_replacement_test"};
+  const fs::path directory_ = temp_folder_.root();
 };
 
 TEST_F(FileReplacementTest, OnlyARegularFileOrNothingIsReplacedLinksFollowed) {

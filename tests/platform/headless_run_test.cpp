@@ -13,6 +13,7 @@
 #include "platform/cp437_font.h"
 #include "platform/image_file.h"
 #include "platform/key_script.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -33,13 +34,24 @@ ProgramRun RunProgram(const std::string& arguments) {
   return run;
 }
 
-std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
-  std::ofstream(path) << text;
-  return path;
-}
+// The scripts and dumps of a test go into a folder of its own, under names that start with
+// "test_".
+class HeadlessRun : public ::testing::Test {
+ protected:
+  std::string PathOf(const std::string& name) const {
+    return folder_.Path("test_" + name).string();
+  }
+  std::string WriteScript(const std::string& name, const std::string& text) const {
+    std::string path = PathOf(name);
+    std::ofstream(path) << text;
+    return path;
+  }
 
-TEST(HeadlessRun, BadKeyScriptIsRefusedWithItsLineBeforeTheProgramStarts) {
+ private:
+  test_fixtures::TempFolder folder_{"headless_run_test"};
+};
+
+TEST_F(HeadlessRun, BadKeyScriptIsRefusedWithItsLineBeforeTheProgramStarts) {
   std::string path = WriteScript("bad.keys", "Enter\n# fine\nF2 Bogus\n");
   ProgramRun run = RunProgram("--headless --keys " + path + " print started");
   EXPECT_EQ(run.status, 2);
@@ -54,9 +66,8 @@ TEST(HeadlessRun, BadKeyScriptIsRefusedWithItsLineBeforeTheProgramStarts) {
 }
 
 // A script that never ends (a FIFO, a device) or is too large is refused before it is read.
-TEST(HeadlessRun, OnlyARegularFileOfBoundedSizeIsAScript) {
-  const std::string fifo = testing::TempDir() + std::to_string(getpid()) + "_fifo.keys";
-  std::remove(fifo.c_str());
+TEST_F(HeadlessRun, OnlyARegularFileOfBoundedSizeIsAScript) {
+  const std::string fifo = PathOf("fifo.keys");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string large = WriteScript("large.keys", "");
   std::filesystem::resize_file(large, MaxKeyScriptBytes + 1);
@@ -75,15 +86,11 @@ TEST(HeadlessRun, OnlyARegularFileOfBoundedSizeIsAScript) {
     EXPECT_EQ(run.status, c.status) << c.path << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
   }
-  std::remove(fifo.c_str());
-  std::remove(large.c_str());
-  std::remove(largest.c_str());
 }
 
-TEST(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {
+TEST_F(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {
   std::string keys = WriteScript("one.keys", "a");
-  std::string dump = testing::TempDir() + std::to_string(getpid()) + "_screen.pbm";
-  std::remove(dump.c_str());
+  std::string dump = PathOf("screen.pbm");
   ProgramRun run = RunProgram("--headless --keys " + keys + " --dump-screen " + dump +
                               " mode 6 print HI key key exit 5");
   EXPECT_EQ(run.status, 0) << run.output;
@@ -103,8 +110,8 @@ TEST(HeadlessRun, RunningOutOfKeysEndsWithStatusZeroAfterTheDump) {
   }
 }
 
-TEST(HeadlessRun, DumpShowsTheLastScreenWhenTheProgramLeftThroughAModeChange) {
-  std::string dump = testing::TempDir() + std::to_string(getpid()) + "_left.pbm";
+TEST_F(HeadlessRun, DumpShowsTheLastScreenWhenTheProgramLeftThroughAModeChange) {
+  std::string dump = PathOf("left.pbm");
   ProgramRun run = RunProgram("--headless --dump-screen " + dump + " mode 6 print X mode 2 exit 0");
   EXPECT_EQ(run.status, 0);
   ImageReadResult read = ReadImageFile(dump);
@@ -117,9 +124,8 @@ TEST(HeadlessRun, DumpShowsTheLastScreenWhenTheProgramLeftThroughAModeChange) {
   EXPECT_GT(ink, 0);
 }
 
-TEST(HeadlessRun, AProgramThatOnlyWroteToTheTerminalDumpsTheBlankScreen) {
-  std::string dump = testing::TempDir() + std::to_string(getpid()) + "_console.pbm";
-  std::remove(dump.c_str());
+TEST_F(HeadlessRun, AProgramThatOnlyWroteToTheTerminalDumpsTheBlankScreen) {
+  std::string dump = PathOf("console.pbm");
   ProgramRun run = RunProgram("--headless --dump-screen " + dump + " print words exit 3");
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.output, "words");

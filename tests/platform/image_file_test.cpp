@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/fixtures/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 // A fresh directory per test, removed afterwards.
 class ImageFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "image_file_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(directory_)) {
@@ -33,7 +27,8 @@ class ImageFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path directory_;
+  test_fixtures::TempFolder temp_folder_{"image_file_test"};
+  const fs::path directory_ = temp_folder_.root();
 };
 
 // Pictures as text: '#' is ink.

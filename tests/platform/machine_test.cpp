@@ -22,6 +22,9 @@
 #include "platform/program_segment.h"
 #include "platform/program_start.h"
 #include "platform/video_bios.h"
+#include "tests/fixtures/full_file.h"
+#include "tests/fixtures/standard_output.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -48,22 +51,11 @@ void GiveBackMemory(Machine& machine) { machine.arena().Resize(machine.psp_segme
 
 ChildRun RunChild(Machine& machine, const std::string& commands) {
   GiveBackMemory(machine);
-  // Tests run in parallel processes: each keeps its own output file.
-  std::string output_path =
-      testing::TempDir() + "child_output_" + std::to_string(getpid()) + ".txt";
-  std::fflush(stdout);
-  int saved = dup(STDOUT_FILENO);
-  std::FILE* output = std::fopen(output_path.c_str(), "w");
-  dup2(fileno(output), STDOUT_FILENO);
-  ExecResult result = LoadAndExecute(machine, MIK_TEST_CHILD, Tail(commands));
-  std::fflush(stdout);
-  dup2(saved, STDOUT_FILENO);
-  close(saved);
-  std::fclose(output);
-  std::ifstream in(output_path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return {result, text.str()};
+  const test_fixtures::TempFolder folder("machine_test_child");
+  ExecResult result;
+  const std::string output = test_fixtures::StandardOutputOf(
+      folder, [&] { result = LoadAndExecute(machine, MIK_TEST_CHILD, Tail(commands)); });
+  return {result, output};
 }
 
 TEST(Machine, StartedProgramSharesTheMemoryBothWays) {
@@ -97,7 +89,8 @@ TEST(Machine, StartedProgramTakesTheNextKeysOfTheScript) {
 TEST(Machine, ProgramStartedThroughAHostShellFindsMemoryAndTheSameMachine) {
   auto machine = Machine::ForTest();
   GiveBackMemory(*machine);
-  std::string script = testing::TempDir() + "shell_" + std::to_string(getpid()) + ".sh";
+  const test_fixtures::TempFolder folder("machine_test_shell");
+  const std::string script = folder.Path("shell.sh").string();
   {
     std::ofstream out(script);
     out << "#!/bin/sh\nexec " << MIK_TEST_CHILD << " poke 74567 42 exit 7\n";
@@ -105,7 +98,6 @@ TEST(Machine, ProgramStartedThroughAHostShellFindsMemoryAndTheSameMachine) {
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   std::uint16_t free_before = machine->arena().LargestFree();
   ExecResult result = LoadAndExecute(*machine, script, Tail(""));
-  std::filesystem::remove(script);
   EXPECT_EQ(result.error, DosError::None);
   EXPECT_EQ(result.exit_code, 7);
   EXPECT_EQ(machine->memory().Read8(0x12347), 42);
@@ -346,10 +338,9 @@ TEST(MouseDriver, MachineWithoutAMouseSaysSoAtReset) {
 }
 
 TEST(Printer, DeviceReceivesEveryByteInOrder) {
-  std::string file_path = testing::TempDir() + "printer_file.prn";
-  std::string piped_path = testing::TempDir() + "printer_pipe.prn";
-  std::filesystem::remove(file_path);
-  std::filesystem::remove(piped_path);
+  const test_fixtures::TempFolder folder("machine_test_printer");
+  const std::string file_path = folder.Path("printer_file.prn").string();
+  const std::string piped_path = folder.Path("printer_pipe.prn").string();
   std::string expected;
   for (int i = 0; i < 10000; ++i) expected += static_cast<char>((i * 7) & 0xFF);
   for (const std::string& device : {file_path, "|cat > " + piped_path}) {
@@ -366,8 +357,10 @@ TEST(Printer, DeviceReceivesEveryByteInOrder) {
 }
 
 TEST(Printer, AHandlerThatFlushesWhileAskedIsAskedOnceForEachFailure) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
-  Printer printer("/dev/full");
+  const test_fixtures::TempFolder folder("machine_test_printer");
+  test_fixtures::MakeFullFile(folder.Path("full.prn"));
+  const test_fixtures::FullFileLimit limit;
+  Printer printer(folder.Path("full.prn").string());
   int calls = 0;
   printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
     ++calls;
@@ -382,8 +375,8 @@ TEST(Printer, AHandlerThatFlushesWhileAskedIsAskedOnceForEachFailure) {
 }
 
 TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
-  std::string directory = testing::TempDir() + "no_such_dir_for_printer";
-  std::filesystem::remove_all(directory);
+  const test_fixtures::TempFolder folder("machine_test_printer");
+  const std::string directory = folder.Path("no_such_dir_for_printer").string();
   Printer printer(directory + "/out.prn");
   int calls = 0;
   printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice device) {
@@ -396,6 +389,29 @@ TEST(Printer, FailingDeviceAsksTheHandlerAndRetries) {
   EXPECT_EQ(calls, 2);
   printer.Close();
   EXPECT_EQ(std::filesystem::file_size(directory + "/out.prn"), 1u);
+}
+
+// A print command that stops reading ends the job, however fast it went: the rest of the
+// stream is dropped, the critical-error handler (which would start the command again) is never
+// asked, and Close tells why the command ended. More than a pipe holds is sent, so the write
+// meets the closed end whatever the timing.
+TEST(Printer, ACommandThatStopsReadingEndsTheJobAndCloseTellsWhy) {
+  Printer printer("|exec <&-; sleep 0.2; echo 'parou de ler' >&2; exit 2");
+  int calls = 0;
+  printer.SetCriticalErrorHandler([&](CriticalKind, CriticalDevice) {
+    ++calls;
+    return CriticalAnswer::Retry;
+  });
+  bool refused = false;
+  for (int i = 0; i < 1 << 20 && !refused; ++i) refused = !printer.OutputByte('P');
+  EXPECT_TRUE(refused) << "the job went on without a reader";
+  EXPECT_FALSE(printer.Flush());
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(printer.Close(), "parou de ler");
+  // The next job starts the command again, which ends the same way.
+  printer.OutputByte('P');
+  printer.Flush();
+  EXPECT_EQ(printer.Close(), "parou de ler");
 }
 
 TEST(ProgramSegment, EnvironmentPutsPathAndComspecFirstInDosForm) {

@@ -4,13 +4,14 @@
 #include "tools/pages/ccitt_g4.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <tiffio.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/fixtures/temp_folder.h"
 
 namespace tools::pages {
 namespace {
@@ -21,13 +22,6 @@ using platform::MonoBitmap;
 // A folder of its own for the TIFF files, removed at the end.
 class G4Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ccitt_g4_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // `coded` as the one strip of a G4 TIFF of `width` x `height`, decoded by libtiff.
   MonoBitmap Decoded(const std::vector<std::uint8_t>& coded, int width, int height) {
     const std::string path = (folder_ / "g4.tif").string();
@@ -61,7 +55,8 @@ class G4Test : public ::testing::Test {
     return picture;
   }
 
-  fs::path folder_;
+  test_fixtures::TempFolder temp_folder_{"ccitt_g4_test"};
+  const fs::path folder_ = temp_folder_.root();
 };
 
 // Pixels of `part` of `picture` that differ from `decoded`.

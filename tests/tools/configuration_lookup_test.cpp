@@ -3,13 +3,13 @@
 #include "tools/pages/configuration_lookup.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "formats/configuration_records.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace tools::pages {
 namespace {
@@ -19,12 +19,8 @@ namespace fs = std::filesystem;
 class ConfigurationLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mik_lookup_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     for (const char* folder : {"a", "b"}) fs::create_directories(root_ / folder);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // An area with one more configuration, FINA with HP 240, written as `name` in `folder`.
   void WriteArea(const char* folder, const char* name) const {
@@ -38,7 +34,8 @@ class ConfigurationLookupTest : public ::testing::Test {
                static_cast<std::streamsize>(area.size()));
   }
 
-  fs::path root_;
+  test_fixtures::TempFolder temp_folder_{"mik_lookup_test"};
+  const fs::path root_ = temp_folder_.root();
 };
 
 TEST_F(ConfigurationLookupTest, TheFirstFolderWithAUsableFileGivesTheConfigurations) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/image_file.h"
+#include "tests/fixtures/temp_folder.h"
 #include "tools/mikprint/page_raster.h"
 #include "tools/mikprint/stream_interpreter.h"
 
@@ -37,36 +39,26 @@ constexpr const char* Drawing = R"(%!PS
 /Helvetica-Bold findfont 18 scalefont setfont 150 60 moveto (MIK) show
 showpage
 )";
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "mik_driver_test.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) root_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!root_.empty()) fs::remove_all(root_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const fs::path& Root() const { return root_; }
 
- private:
-  fs::path root_;
-};
-
-bool RunQuietly(const std::string& command) {
-  const int status = std::system((command + " >/dev/null 2>&1").c_str());
+// Whether Ghostscript answers, asked for its version (read here, not written anywhere).
+bool GhostscriptInstalled() {
+  std::FILE* answer = popen("gs --version 2>&1", "r");
+  if (answer == nullptr) return false;
+  char ignored[256];
+  while (std::fgets(ignored, sizeof ignored, answer) != nullptr) {
+  }
+  const int status = pclose(answer);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-bool GhostscriptInstalled() { return RunQuietly("gs --version"); }
 
 // Ghostscript renders the drawing in `folder` with `device` and its options into `output`.
 bool Ghostscript(const fs::path& folder, const std::string& device, const std::string& options,
                  const std::string& output) {
-  return RunQuietly("cd '" + folder.string() + "' && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=" +
-                    device + " " + options + " -sOutputFile=" + output + " drawing.ps");
+  const std::string command = "cd '" + folder.string() +
+                              "' && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=" + device + " " +
+                              options + " -sOutputFile=" + output + " drawing.ps >gs.txt 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
@@ -203,21 +195,20 @@ class DriverStreamsTest : public ::testing::TestWithParam<Driver> {};
 TEST_P(DriverStreamsTest, TheDrawingPrintsWhereGhostscriptsRasterHasIt) {
   if (!GhostscriptInstalled()) GTEST_SKIP() << "gs is not installed: no driver streams to read";
   const Driver& driver = GetParam();
-  TemporaryFolder folder;
-  ASSERT_FALSE(folder.Root().empty());
-  std::ofstream(folder.Root() / "drawing.ps") << Drawing;
+  const test_fixtures::TempFolder folder("mik_driver_test");
+  std::ofstream(folder.root() / "drawing.ps") << Drawing;
   const std::string r = "-r" + ResolutionOf(driver);
-  ASSERT_TRUE(Ghostscript(folder.Root(), driver.device, r + " " + driver.options, "page.prn"));
-  ASSERT_TRUE(Ghostscript(folder.Root(), "pbmraw", r, "page.pbm"));
+  ASSERT_TRUE(Ghostscript(folder.root(), driver.device, r + " " + driver.options, "page.prn"));
+  ASSERT_TRUE(Ghostscript(folder.root(), "pbmraw", r, "page.pbm"));
 
   const InterpretedStream interpreted =
-      InterpretPrinterStream(ReadBytes(folder.Root() / "page.prn"), {});
+      InterpretPrinterStream(ReadBytes(folder.root() / "page.prn"), {});
   ASSERT_EQ(interpreted.paper.pages.size(), 1u);
   const PageGrid grid = GridOf(interpreted.paper);
   ASSERT_EQ(grid.x, driver.grid_x);
   ASSERT_EQ(grid.y, driver.grid_y);
   const platform::MonoBitmap printed = RasterizePage(interpreted.paper, 0, grid);
-  platform::ImageReadResult reference = platform::ReadImageFile(folder.Root() / "page.pbm");
+  platform::ImageReadResult reference = platform::ReadImageFile(folder.root() / "page.pbm");
   ASSERT_EQ(reference.error, "");
   if (driver.turned) reference.picture = Turned(reference.picture);
   const Match match = Compare(printed, Magnified(reference.picture, grid.x / driver.dots_per_inch_x,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/image_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 
 class MikpanelCutProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mikpanel_cut.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs a command line in the folder with only the system on PATH and a state folder of its
   // own; its exit status.
   int Run(const std::string& command) const {
@@ -35,7 +29,8 @@ class MikpanelCutProgramTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path dir_;
+  test_fixtures::TempFolder temp_folder_{"mikpanel_cut"};
+  const fs::path dir_ = temp_folder_.root();
 };
 
 TEST_F(MikpanelCutProgramTest, AnImportedCutPastesInTheEditor) {

@@ -17,6 +17,7 @@
 #include "formats/panel_file.h"
 #include "formats/panel_picture.h"
 #include "platform/image_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 // What the tests of mikpanel's pictures share: a folder to run it in, PNGs made with libpng,
 // and the measures of ink they check. A target that includes this defines MIKPANEL.
@@ -29,19 +30,13 @@ using formats::PanelFormat;
 // system on PATH, so that only the built-in printer configuration is found.
 class MikpanelPicturesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mikpanel_pictures.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Path(const std::string& name) const { return dir_ / name; }
 
-  // Runs a command line in the folder, standard error into `err_`; its exit status.
+  // Runs a command line in the folder, standard error into `err_` and standard output into
+  // .out; its exit status.
   int Run(const std::string& command) {
     const std::string line = "cd '" + dir_.string() + "' && (PATH=/usr/bin:/bin " + command +
-                             ") 2>'" + Path(".err").string() + "' >/dev/null";
+                             ") 2>'" + Path(".err").string() + "' >'" + Path(".out").string() + "'";
     const int status = std::system(line.c_str());
     std::ifstream in(Path(".err"));
     err_ = std::string(std::istreambuf_iterator<char>(in), {});
@@ -86,7 +81,8 @@ class MikpanelPicturesTest : public ::testing::Test {
     Write(name, formats::EncodePanelFile(panel.Blocks(), format, header));
   }
 
-  fs::path dir_;
+  test_fixtures::TempFolder temp_folder_{"mikpanel_pictures"};
+  const fs::path dir_ = temp_folder_.root();
   std::string err_;
 };
 

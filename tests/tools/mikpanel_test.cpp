@@ -16,6 +16,7 @@
 #include "formats/panel_file.h"
 #include "formats/panel_picture.h"
 #include "platform/image_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 extern char** environ;
 
@@ -48,13 +49,6 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 class MikpanelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mikpanel_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Path(const char* name) const { return dir_ / name; }
 
   // Runs mikpanel with `arguments`, standard output and error into files.
@@ -94,7 +88,8 @@ class MikpanelTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  test_fixtures::TempFolder temp_folder_{"mikpanel_test"};
+  const fs::path dir_ = temp_folder_.root();
 };
 
 // A panel with ink at the corners of the 1600 x 768 area and at (1000, 300).

@@ -83,7 +83,7 @@ TEST_F(MikprintProgramTest, LpTakesThePdfOnItsStandardInputWithTheQueueAsOneArgu
   EXPECT_EQ(folder_.Text("lp_args.txt"), "-s -d sala 2\n");
   EXPECT_EQ(folder_.Text("lp_input.pdf").substr(0, 5), "%PDF-");
 
-  std::ofstream(folder_.Path("home/lp")) << "#!/bin/sh\ncat >/dev/null\nexit 3\n";
+  std::ofstream(folder_.Path("home/lp")) << "#!/bin/sh\ncat >lp_input.pdf\nexit 3\n";
   EXPECT_EQ(folder_.Run("mikprint --lp s.prn 2>err.txt"), 1);
   EXPECT_NE(folder_.Text("err.txt").find("lp failed (exit status 3)"), std::string::npos);
 }
@@ -181,7 +181,7 @@ TEST_F(MikprintProgramTest, PdfPagesReadBackAsThePngPagesWhicheverCodingTheyTake
   // Two pages of 400 x 240 pixels take 24,000 bytes as they are.
   EXPECT_LT(pdf.size(), 6000u);
   // Read back at three times the dots' resolution, each dot's centre pixel is the PNG's pixel.
-  ASSERT_EQ(folder_.Run("pdftoppm -mono -rx 360 -ry 216 p.pdf back >/dev/null 2>&1"), 0);
+  ASSERT_EQ(folder_.Run("pdftoppm -mono -rx 360 -ry 216 p.pdf back >pdftoppm.txt 2>&1"), 0);
   for (int page = 1; page <= 2; ++page) {
     SCOPED_TRACE(page);
     const platform::MonoBitmap png = folder_.Picture("p-" + std::to_string(page) + ".png");

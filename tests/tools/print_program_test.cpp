@@ -205,7 +205,7 @@ TEST_P(PrintProgramTest, EveryPageIsThePanelMagnifiedDotForDot) {
   const int scale = pipe ? ReadBackScale : 1;
   if (pipe) {
     ASSERT_EQ(folder_.Run("pdftoppm -mono -rx " + std::to_string(hp * scale) + " -ry " +
-                          std::to_string(vp * scale) + " piped.pdf page >/dev/null 2>&1"),
+                          std::to_string(vp * scale) + " piped.pdf page >pdftoppm.txt 2>&1"),
               0);
   } else {
     const std::string config = c.with_config ? std::string(" --config ") + c.configuration : "";
@@ -281,14 +281,14 @@ TEST_P(PrintProgramTest, ExportedPdfHoldsTheSameDots) {
   // Only the picture's part of the sheet is read back: from its corner, what shows of it.
   PagePlan plan;
   plan.columns_px = shown_x_px;
-  ASSERT_EQ(
-      folder_.Run("pdftoppm -f 1 -l 1 -mono -rx " + std::to_string(ReadBackScale * facts.hp) +
-                  " -ry " + std::to_string(ReadBackScale * facts.vp) + " -x " +
-                  std::to_string(ReadBackScale * left_dots) + " -y " +
-                  std::to_string(ReadBackScale * top_dots) + " -W " +
-                  std::to_string(ReadBackScale * shown_x_px * mx) + " -H " +
-                  std::to_string(ReadBackScale * shown_y_px * my) + " p.pdf page >/dev/null 2>&1"),
-      0);
+  ASSERT_EQ(folder_.Run("pdftoppm -f 1 -l 1 -mono -rx " + std::to_string(ReadBackScale * facts.hp) +
+                        " -ry " + std::to_string(ReadBackScale * facts.vp) + " -x " +
+                        std::to_string(ReadBackScale * left_dots) + " -y " +
+                        std::to_string(ReadBackScale * top_dots) + " -W " +
+                        std::to_string(ReadBackScale * shown_x_px * mx) + " -H " +
+                        std::to_string(ReadBackScale * shown_y_px * my) +
+                        " p.pdf page >pdftoppm.txt 2>&1"),
+            0);
   ASSERT_TRUE(fs::exists(folder_.Path("page-1.pbm")));
   const MonoBitmap page = folder_.Picture("page-1.pbm");
   EXPECT_EQ(page.width, ReadBackScale * shown_x_px * mx);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/image_file.h"
+#include "tests/fixtures/temp_folder.h"
 
 // A temporary folder for the whole-program tests of the printing tools: "home" inside it is the
 // editor's home folder (mik2d, links to its font, mikprint and mikpanel), and shell commands run in
@@ -22,10 +22,6 @@ namespace tools::testing {
 class ToolFolder {
  public:
   ToolFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "mik_print_test.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    root_ = pattern;
     const std::filesystem::path home = root_ / "home";
     std::filesystem::create_directories(home);
     // A copy: the editor takes the folder a link leads to as its home.
@@ -35,10 +31,6 @@ class ToolFolder {
     std::filesystem::create_symlink(MIKPRINT_PROGRAM, home / "mikprint");
     std::filesystem::create_symlink(MIKPANEL_PROGRAM, home / "mikpanel");
   }
-  ~ToolFolder() { std::filesystem::remove_all(root_); }
-  ToolFolder(const ToolFolder&) = delete;
-  ToolFolder& operator=(const ToolFolder&) = delete;
-
   std::filesystem::path Path(const std::string& name) const { return root_ / name; }
 
   // Runs a shell command in the folder; its exit status, or -1 when it did not exit.
@@ -68,7 +60,8 @@ class ToolFolder {
   }
 
  private:
-  std::filesystem::path root_;
+  test_fixtures::TempFolder folder_{"mik_print_test"};
+  const std::filesystem::path root_ = folder_.root();
 };
 
 }  // namespace tools::testing

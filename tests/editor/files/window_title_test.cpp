@@ -79,9 +79,14 @@ TEST(WindowTitleWindowTest, TheWindowShowsThePanelAndItsUnsavedChanges) {
 
   testing::PressKeys(server.display(), window, "space");
   EXPECT_TRUE(testing::WindowTitleComesToBe(server.display(), window, "planta.PNL - MIK2D"));
-  testing::PressKeys(server.display(), window, "F2 l Return Down Return Escape Escape");
+  // Each key once the editor has done the one before: Linha reads its keys with the type-ahead
+  // flushed.
+  ASSERT_EQ(testing::PressKeysInTurn(server.display(), window,
+                                     "F2 l Return Down Return Escape Escape"),
+            "");
   EXPECT_TRUE(testing::WindowTitleComesToBe(server.display(), window, "*planta.PNL - MIK2D"));
-  testing::PressKeys(server.display(), window, "F5 p g Return s");
+  ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, "F5 p g Return"), "");
+  testing::PressKeys(server.display(), window, "s");
   EXPECT_TRUE(testing::WindowTitleComesToBe(server.display(), window, "planta.PNL - MIK2D"));
 }
 

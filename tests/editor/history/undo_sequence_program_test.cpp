@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fixtures/temp_folder.h"
 #include "undo_sequences.h"
 
 namespace editor {
@@ -45,27 +46,6 @@ std::string FileText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A folder of its own for one run, made and removed without changing the current directory,
-// so that runs can go side by side in threads.
-class RunFolder {
- public:
-  RunFolder() {
-    std::string pattern = (fs::temp_directory_path() / "mik_sequence_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    root_ = pattern;
-  }
-  ~RunFolder() {
-    std::error_code error;
-    fs::remove_all(root_, error);
-  }
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
-};
-
 // Types `script` into mik2d in `folder`; false when it did not end with status 0.
 bool Type(const fs::path& folder, const std::string& script, const std::string& dumps) {
   std::ofstream(folder / "keys.txt") << script;
@@ -83,7 +63,7 @@ bool Type(const fs::path& folder, const std::string& script, const std::string& 
 // model keeps their boxes clear of new lines).
 const std::string& PanelToRead() {
   static const std::string bytes = [] {
-    RunFolder folder;
+    const test_fixtures::TempFolder folder("mik_sequence");
     Type(folder.root(),
          "Enter Up Up F2 r Enter Left Left Left Down Down Down Down Enter Esc Esc "
          "F2 l Enter Right Right Right Right Right Enter Esc Esc F5 p g \"A\" Enter",
@@ -97,7 +77,7 @@ const std::string& PanelToRead() {
 // twice (once may be the machine, short of processes).
 std::string EndPicture(const std::string& script) {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    RunFolder folder;
+    const test_fixtures::TempFolder folder("mik_sequence");
     std::ofstream(folder.root() / "A.PNL", std::ios::binary) << PanelToRead();
     if (Type(folder.root(), script, "--dump-screen screen.pbm --dump-panel panel.pbm")) {
       return FileText(folder.root() / "screen.pbm") + FileText(folder.root() / "panel.pbm");

@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using editor::testing::FileBytes;
 using editor::testing::TempDirectory;
-using namespace std::chrono_literals;
 
 TEST(UndoWindowTest, CtrlZAndCtrlYTypedInTheWindowTakeBackAndPutBack) {
   if (!testing::XToolsInstalled()) GTEST_SKIP() << "Xvfb, xdotool and xwd are needed";
@@ -37,15 +36,21 @@ TEST(UndoWindowTest, CtrlZAndCtrlYTypedInTheWindowTakeBackAndPutBack) {
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
   // Two lines in Linha, the second taken back inside the tool; at the main loop the first taken
-  // back and put back; then the panel saved as JANELA and the editor left.
-  testing::PressKeys(server.display(), window,
-                     "Return F2 l Return Right Right Right Return Return Down Down Return "
-                     "ctrl+z Escape Escape ctrl+z ctrl+y F5 p g");
-  testing::TypeText(server.display(), window, "JANELA");
-  testing::PressKeys(server.display(), window, "Return Escape s n");
-  const std::optional<int> status = editor.WaitForEnd(10000ms);
+  // back and put back; then the panel saved as JANELA and the editor left. Each key once the
+  // editor has done the one before: Linha reads its keys with the type-ahead flushed.
+  ASSERT_EQ(testing::PressKeysInTurn(server.display(), window,
+                                     "Return F2 l Return Right Right Right Return Return Down "
+                                     "Down Return ctrl+z Escape Escape ctrl+z ctrl+y F5 p g"),
+            "")
+      << "the key the window did not show";
+  ASSERT_EQ(testing::TypeTextInTurn(server.display(), window, "JANELA"), "");
+  ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, "Return Escape"), "");
+  testing::PressKeys(server.display(), window, "s n");
+  const std::optional<int> status = editor.WaitForEnd(testing::Patience);
   ASSERT_TRUE(status.has_value()) << "the editor did not leave";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  const std::vector<std::uint8_t> output = FileBytes(dir.root() / "output.txt");
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+      << "wait status " << *status << ": " << std::string(output.begin(), output.end());
 
   // The same panel saved by a headless run that drew the first line alone.
   TempDirectory reference;

@@ -54,6 +54,9 @@ TEST(PrintCommandFailureProgramTest, AFailedCommandIsToldOnTheStatusLineUntilAKe
        "cat >job.prn; echo; echo \"" + std::string(70, 'x') + "\" >&2; echo two >&2; exit 1",
        std::string(70, 'x'), true},
       {"a command that cannot start", missing, FirstErrorLine(missing), false},
+      // Its standard input closed at once, so the editor's first write finds no reader.
+      {"a command that stops reading", "exec <&-; echo \"parou de ler\" >&2; exit 2",
+       "parou de ler", false},
       {"a command that does its job", "cat >job.prn", "", true},
   };
   for (const Case& c : cases) {

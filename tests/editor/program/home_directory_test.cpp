@@ -9,45 +9,37 @@
 #include "fixtures/editor_fixture.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
+#include "tests/fixtures/dos_blocks.h"
 
 namespace editor::ui {
 namespace {
 
 using editor::testing::TempDirectory;
 
-// An environment block: "NAME=value" strings, each ended by a NUL, and a NUL after the last.
-std::vector<std::uint8_t> Environment(const std::vector<std::string>& strings) {
-  std::vector<std::uint8_t> block;
-  for (const std::string& entry : strings) {
-    block.insert(block.end(), entry.begin(), entry.end());
-    block.push_back(0);
-  }
-  block.push_back(0);
-  return block;
-}
+using test_fixtures::EnvironmentBlock;
 
 TEST(EnvironmentTest, PathAndComspecAreFoundByTheirOwnMatchingRules) {
-  EXPECT_EQ(program::PathValue(Environment({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
+  EXPECT_EQ(program::PathValue(EnvironmentBlock({"PATH=C:\\DOS;C:\\MIK", "COMSPEC=C:\\COMMAND.COM"})),
             "C:\\DOS;C:\\MIK");
-  EXPECT_EQ(program::PathValue(Environment({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
-  EXPECT_EQ(program::PathValue(Environment({"PATH="})), "");
+  EXPECT_EQ(program::PathValue(EnvironmentBlock({"COMSPEC=C:\\COMMAND.COM"})), std::nullopt);
+  EXPECT_EQ(program::PathValue(EnvironmentBlock({"PATH="})), "");
   // After "P" fails on the second "P", matching goes on at the byte after it, so the "PATH="
   // that starts there is missed; COMSPEC tries the failing byte again.
-  EXPECT_EQ(program::PathValue(Environment({"PPATH=A"})), std::nullopt);
-  EXPECT_EQ(program::ComspecValue(Environment({"CCOMSPEC=B"})), "B");
-  EXPECT_EQ(program::ComspecValue(Environment({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
+  EXPECT_EQ(program::PathValue(EnvironmentBlock({"PPATH=A"})), std::nullopt);
+  EXPECT_EQ(program::ComspecValue(EnvironmentBlock({"CCOMSPEC=B"})), "B");
+  EXPECT_EQ(program::ComspecValue(EnvironmentBlock({"PATH=X", "COMSPEC=C:\\DOS\\COMMAND.COM"})),
             "C:\\DOS\\COMMAND.COM");
-  EXPECT_EQ(program::ComspecValue(Environment({"PATH=X"})), std::nullopt);
+  EXPECT_EQ(program::ComspecValue(EnvironmentBlock({"PATH=X"})), std::nullopt);
 }
 
 TEST(EnvironmentTest, ComspecKeepsHostPathsWholeAndIsCutAtItsField) {
   const std::string thirty_two = "/usr/local/lib/shells/bin/bash32";
   ASSERT_EQ(thirty_two.size(), 32u);
-  EXPECT_EQ(program::ComspecValue(Environment({"COMSPEC=" + thirty_two})), thirty_two);
+  EXPECT_EQ(program::ComspecValue(EnvironmentBlock({"COMSPEC=" + thirty_two})), thirty_two);
   const std::string too_long(program::HostPathMaxChars + 40, 'x');
-  const std::vector<std::uint8_t> environment = Environment({"COMSPEC=" + too_long});
+  const std::vector<std::uint8_t> environment = EnvironmentBlock({"COMSPEC=" + too_long});
   EXPECT_EQ(program::ComspecValue(environment), too_long.substr(0, program::HostPathMaxChars));
-  EXPECT_EQ(environment, Environment({"COMSPEC=" + too_long})) << "the environment is unchanged";
+  EXPECT_EQ(environment, EnvironmentBlock({"COMSPEC=" + too_long})) << "the environment is unchanged";
 }
 
 class HomeDirectoryTest : public ::testing::Test {

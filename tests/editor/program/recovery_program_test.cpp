@@ -100,7 +100,8 @@ TEST_F(RecoveryProgramTest, NoSetsTheCopyAsideAsAPanelFileAndTheNextStartAsksNot
 // Process numbers repeat: in a PID namespace of its own (a container, a sandbox) the editor is
 // always process 1. The second run must still take the first run's copy for someone else's.
 TEST_F(RecoveryProgramTest, ACopyLeftUnderTheSameProcessNumberIsStillOffered) {
-  const std::string probe = "unshare -rpf --mount-proc true 2>/dev/null";
+  const std::string probe =
+      "unshare -rpf --mount-proc true 2>'" + (dir_.root() / "unshare.txt").string() + "'";
   if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "no PID namespaces here";
   const std::string as_process_one =
       testing::StateHomeSetting(State()) + "unshare -rpf --mount-proc env ";

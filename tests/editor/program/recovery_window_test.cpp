@@ -37,6 +37,14 @@ constexpr std::string_view DrawingScript = "Enter F2 l Enter Right Right Right E
 constexpr std::string_view SecondLineKeys = "F2 l Return Down Down Return";
 constexpr std::string_view SecondLineScript = "F2 l Enter Down Down Enter Esc Esc\n";
 
+// Whether the window shows the grey of text mode's characters, as the shell's screen does.
+bool ShowsTextMode(const testing::WindowPicture& picture) {
+  for (const std::uint32_t pixel : picture.pixels) {
+    if (pixel == 0xAAAAAA) return true;
+  }
+  return false;
+}
+
 struct Ending {
   const char* name;
   int signal_number;  // 0: another client closes the window
@@ -81,19 +89,24 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
        {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
-  testing::PressKeys(server.display(), window, std::string(DrawingKeys));
+  // Each key once the editor has done the one before: Linha reads its keys with the type-ahead
+  // flushed. The ending comes once the editor has drawn the last line.
+  ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, std::string(DrawingKeys)), "");
   // While the editor waits, its copy is written within about a second.
-  ASSERT_TRUE(CopyComes(5000ms)) << "no copy while the editor waits";
+  ASSERT_TRUE(CopyComes(testing::Patience)) << "no copy while the editor waits";
   // A kill leaves only what was written while waiting.
   const bool killed = ending.signal_number == SIGKILL;
-  if (!killed) testing::PressKeys(server.display(), window, std::string(SecondLineKeys));
+  if (!killed) {
+    ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, std::string(SecondLineKeys)),
+              "");
+  }
 
   if (ending.signal_number != 0) {
     editor.Signal(ending.signal_number);
   } else {
     testing::CommandOutput(server.display(), "xdotool windowclose " + window);
   }
-  const std::optional<int> status = editor.WaitForEnd(5000ms);
+  const std::optional<int> status = editor.WaitForEnd(testing::Patience);
   ASSERT_TRUE(status.has_value()) << ending.name << " did not end the editor";
   if (ending.signal_number == SIGTERM || ending.signal_number == SIGHUP) {
     ASSERT_TRUE(WIFEXITED(*status)) << "the editor ends by itself, after keeping its copy";
@@ -136,17 +149,23 @@ TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
                                      {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
-  testing::PressKeys(server.display(), window, std::string(DrawingKeys) + " F7 d");
+  ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, std::string(DrawingKeys) + " F7"),
+            "");
+  testing::PressKeys(server.display(), window, "d");
+  // Keys typed before the shell's text screen shows would go to the editor, not the shell.
+  testing::WindowPicture picture;
+  ASSERT_TRUE(testing::WindowComesToShow(server.display(), window, ShowsTextMode, &picture))
+      << "the shell's text screen";
   testing::TypeText(server.display(), window, "touch COMECOU; sleep 60");
   testing::PressKeys(server.display(), window, "Return");
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + testing::Patience;
   while (!fs::exists(dir.root() / "COMECOU") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(50ms);
   }
   ASSERT_TRUE(fs::exists(dir.root() / "COMECOU")) << "the shell did not start its command";
 
   editor.Signal(SIGTERM);
-  const std::optional<int> status = editor.WaitForEnd(5000ms);
+  const std::optional<int> status = editor.WaitForEnd(testing::Patience);
   ASSERT_TRUE(status.has_value()) << "the editor waited for the shell's command";
   ASSERT_TRUE(WIFEXITED(*status));
   EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);

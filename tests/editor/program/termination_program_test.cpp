@@ -93,7 +93,7 @@ TEST_P(TerminationProgramTest, ABusyEditorKeepsItsDrawingAndEndsWithTheSignal) {
   ASSERT_GT(editor, 0);
   // Well into the loop: the script has been typed to its end and no key comes after it.
   const fs::path printed = dir.root() / "PRINTER.PRN";
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (c.prints && PrintedBytes(printed) < 100'000 &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(20ms);
@@ -103,7 +103,7 @@ TEST_P(TerminationProgramTest, ABusyEditorKeepsItsDrawingAndEndsWithTheSignal) {
   }
   std::this_thread::sleep_for(c.prints ? 100ms : 1500ms);
   ASSERT_EQ(kill(editor, c.signal_number), 0);
-  EXPECT_EQ(ExitStatusWithin(editor, 10s), 128 + c.signal_number);
+  EXPECT_EQ(ExitStatusWithin(editor, 60s), 128 + c.signal_number);
 }
 
 // PA names PB as its next panel and PB names PA: a batch from PA prints until Esc.

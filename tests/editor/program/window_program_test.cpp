@@ -171,7 +171,7 @@ TEST_F(WindowProgramTest, TheScreenShowsFourByThreeWithSharpRowsAndGreyBars) {
   // nothing reaches the terminal.
   // Only the rows that change are drawn again: the picture is still the screen's, pixel for pixel.
   const platform::MonoBitmap question = ScreenAfter("Space Esc");
-  testing::PressKeys(display(), window, "space Escape");
+  ASSERT_EQ(testing::PressKeysInTurn(display(), window, "space Escape"), "");
   EXPECT_TRUE(testing::WindowComesToShow(
       display(), window,
       [&](const WindowPicture& p) {
@@ -236,7 +236,7 @@ TEST_F(SmallScreenWindowTest, TheLargestFourByThreePictureIsScaledSharp) {
       << "the whole height, grey bars left and right";
 
   const platform::MonoBitmap moved = ScreenAfter("Space Right Right Down");
-  testing::PressKeys(display(), window, "space Right Right Down");
+  ASSERT_EQ(testing::PressKeysInTurn(display(), window, "space Right Right Down"), "");
   EXPECT_TRUE(testing::WindowComesToShow(
       display(), window,
       [&](const WindowPicture& p) {
@@ -295,7 +295,8 @@ TEST_F(ManagedWindowTest, AltEnterAndF11SwitchFullScreenAndTheWindowKeepsItsSmal
 TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) {
   const std::string window = StartEditor();
   ASSERT_FALSE(window.empty());
-  testing::PressKeys(display(), window, "space F7 d");
+  ASSERT_EQ(testing::PressKeysInTurn(display(), window, "space F7"), "");
+  testing::PressKeys(display(), window, "d");
   WindowPicture picture;
   // The message on the first text row, in the grey of text mode.
   ASSERT_TRUE(testing::WindowComesToShow(
@@ -310,7 +311,7 @@ TEST_F(WindowProgramTest, TheDosShellRunsInTheWindowInTextModeAndExitComesBack) 
                          "xdotool windowfocus --sync " + window + " type --delay 150 'echo ação'");
   testing::TypeText(display(), window, " >SAIDA.TXT");
   testing::PressKeys(display(), window, "Return");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + testing::Patience;
   while (testing::FileBytes(dir_.root() / "SAIDA.TXT").empty() &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -348,7 +349,8 @@ TEST(NoDisplayTest, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne) {
     const std::string command = "cd '" + dir.root().string() +
                                 "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.environment +
                                 " " + testing::OwnStateHome(dir) + "PATH='" +
-                                program.parent_path().string() + ":/usr/bin:/bin' timeout 20 '" +
+                                program.parent_path().string() + ":/usr/bin:/bin' timeout " +
+                                std::to_string(testing::Patience.count()) + " '" +
                                 program.string() + "' >output.txt 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

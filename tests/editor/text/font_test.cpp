@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,19 +11,17 @@
 #include "platform/dos_files.h"
 #include "test_font.h"
 #include "fixtures/tool_fixture.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace editor::text {
 namespace {
 
 namespace fs = std::filesystem;
 
-// "Ler fontes" reads from the home directory, here a directory of the test's own: named after
-// the process, since the tests of this file run side by side.
+// "Ler fontes" reads from the home directory, here a directory of the test's own.
 class FontLoadTest : public tools::testing::ToolTest {
  protected:
   void SetUp() override {
-    home_ = fs::path(::testing::TempDir()) / ("font_load_test_" + std::to_string(getpid()));
-    fs::create_directories(home_);
     testing::TestAlphabet alphabet{6, 9, {}};
     alphabet.glyphs['A'] = {0x1FF};
     file_ = testing::MakeFontFile('2', {alphabet, alphabet});
@@ -32,7 +29,6 @@ class FontLoadTest : public tools::testing::ToolTest {
     out.write(reinterpret_cast<const char*>(file_.data()),
               static_cast<std::streamsize>(file_.size()));
   }
-  void TearDown() override { fs::remove_all(home_); }
 
   FontResult Load(std::string_view script) {
     Start(script);
@@ -44,7 +40,8 @@ class FontLoadTest : public tools::testing::ToolTest {
     return {editor().text.font_name.begin(), editor().text.font_name.end()};
   }
 
-  fs::path home_;
+  test_fixtures::TempFolder home_folder_{"font_load_test"};
+  const fs::path home_ = home_folder_.root();
   std::vector<std::uint8_t> file_;
 };
 
