@@ -87,15 +87,23 @@ void VideoBios::DrawGraphicsCell(std::uint8_t row, std::uint8_t column, std::uin
   RealMemory& memory = machine_.memory();
   auto glyph = Cp437Glyph(character);
   bool xor_in = (colour & 0x80) != 0;
+  // Every message and prompt is drawn cell by cell: the mode is read once a cell, and mode 6
+  // writes its eight bytes straight into video memory.
+  if (Mode() == 6) {
+    std::uint8_t* video = memory.Bytes() + mm::VideoMemory;
+    // Colour bit 0 inks the glyph's bits; with bit 7 they are XORed into the cell's byte, which
+    // is otherwise replaced: new = (old & kept) ^ (glyph & ink).
+    const std::uint8_t ink = (colour & 0x01) ? 0xFF : 0x00;
+    const std::uint8_t kept = xor_in ? 0xFF : 0x00;
+    for (int line = 0; line < 8; ++line) {
+      std::uint8_t* at = video + GraphicsRowOffset(row * 8 + line) + column;
+      *at = static_cast<std::uint8_t>((*at & kept) ^ (glyph[static_cast<std::size_t>(line)] & ink));
+    }
+    return;
+  }
   for (int line = 0; line < 8; ++line) {
     int y = row * 8 + line;
     std::uint8_t bits = glyph[static_cast<std::size_t>(line)];
-    if (Mode() == 6) {
-      std::uint32_t at = mm::VideoMemory + GraphicsRowOffset(y) + column;
-      std::uint8_t ink = (colour & 0x01) ? bits : 0;
-      memory.Write8(at, xor_in ? static_cast<std::uint8_t>(memory.Read8(at) ^ ink) : ink);
-      continue;
-    }
     // Mode 4: two bits per pixel, so a cell is two bytes wide; each glyph bit becomes the colour.
     std::uint8_t pixel_colour = colour & 0x03;
     for (int half = 0; half < 2; ++half) {

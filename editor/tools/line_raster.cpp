@@ -1,5 +1,6 @@
 #include "editor/tools/line_raster.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
@@ -125,48 +126,68 @@ void ApplyStyleY(const LineEnds& line, LineStyle style, int x, int y, int k, Plo
   }
 }
 
+// The steps i (0..steps, counted from the start point) whose major coordinate start +/- i lies
+// in [low, high]; empty when first > last.
+struct StepRange {
+  int first = 0;
+  int last = 0;
+};
+
+StepRange StepsWithin(int start, int end, int steps, std::int64_t low, std::int64_t high) {
+  std::int64_t first = end > start ? low - start : start - high;
+  std::int64_t last = end > start ? high - start : start - low;
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, steps);
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
 }  // namespace
 
-void RasteriseXMajor(const LineEnds& line, LineStyle style, PlotRef plot) {
+void RasteriseXMajor(const LineEnds& line, LineStyle style, PlotRef plot,
+                     const RasterWindow& window) {
   assert(line.xs != line.xe);
   const std::int64_t rise = line.ye - line.ys;
   const std::int64_t run = line.xe - line.xs;
   const std::int64_t intercept =
       10 * std::int64_t{line.ys} - 10 * std::int64_t{line.xs} * rise / run;
   const int dx = std::abs(line.xe - line.xs);
-  int k = 0;
-  // From the end point back to the start point, so every pattern is phased from the end.
-  for (int i = dx; i >= 0; --i) {
+  // Every pixel of an x-major step is in its own column.
+  const StepRange steps = StepsWithin(line.xs, line.xe, dx, window.x_min, window.x_max);
+  // From the end point back to the start point, so every pattern is phased from the end: the
+  // step i is the (dx - i + 1)-th.
+  for (int i = steps.last; i >= steps.first; --i) {
     const int x = line.xs < line.xe ? line.xs + i : line.xs - i;
     const std::int64_t v = 10 * std::int64_t{x} * rise / run + intercept;
-    ++k;
-    ApplyStyleX(line, style, x, static_cast<int>(RoundTenths(v)), k, plot);
+    ApplyStyleX(line, style, x, static_cast<int>(RoundTenths(v)), dx - i + 1, plot);
   }
 }
 
-void RasteriseYMajor(const LineEnds& line, LineStyle style, PlotRef plot) {
+void RasteriseYMajor(const LineEnds& line, LineStyle style, PlotRef plot,
+                     const RasterWindow& window) {
   assert(line.ys != line.ye);
   const std::int64_t rise = line.xe - line.xs;
   const std::int64_t run = line.ye - line.ys;
   const std::int64_t intercept =
       10 * std::int64_t{line.xs} - 10 * std::int64_t{line.ys} * rise / run;
   const int dy = std::abs(line.ye - line.ys);
-  int k = 0;
-  for (int i = dy; i >= 0; --i) {
+  // A y-major step plots on its own row, and the wide spans one row beyond the line's ends.
+  const StepRange steps = StepsWithin(line.ys, line.ye, dy, std::int64_t{window.y_min} - 1,
+                                      std::int64_t{window.y_max} + 1);
+  for (int i = steps.last; i >= steps.first; --i) {
     const int y = line.ys < line.ye ? line.ys + i : line.ys - i;
     const std::int64_t v = 10 * std::int64_t{y} * rise / run + intercept;
-    ++k;
-    ApplyStyleY(line, style, static_cast<int>(RoundTenths(v)), y, k, plot);
+    ApplyStyleY(line, style, static_cast<int>(RoundTenths(v)), y, dy - i + 1, plot);
   }
 }
 
-void RasteriseStyledLine(const LineEnds& line, LineStyle style, PlotRef plot) {
+void RasteriseStyledLine(const LineEnds& line, LineStyle style, PlotRef plot,
+                         const RasterWindow& window) {
   const int dx = std::abs(line.xe - line.xs);
   const int dy = std::abs(line.ye - line.ys);
   if (dx > dy) {
-    RasteriseXMajor(line, style, plot);
+    RasteriseXMajor(line, style, plot, window);
   } else if (dx + dy != 0) {
-    RasteriseYMajor(line, style, plot);
+    RasteriseYMajor(line, style, plot, window);
   }
 }
 

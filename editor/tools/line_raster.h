@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -49,16 +50,29 @@ class PlotRef {
   void (*call_)(void*, int, int);
 };
 
+// The pixels a caller keeps, inclusive; the rasteriser may skip the steps of a line that can
+// plot nothing inside them. A line is walked the same way whatever the window, so a style's
+// pattern keeps its phase from the end point.
+struct RasterWindow {
+  int x_min = INT_MIN;
+  int x_max = INT_MAX;
+  int y_min = INT_MIN;
+  int y_max = INT_MAX;
+};
+
 // The x-major half: one step per column from the end point back to the start point, each
 // column's row by the fixed-point intercept rule. Needs xs != xe. The trail tool calls it
 // directly.
-void RasteriseXMajor(const LineEnds& line, LineStyle style, PlotRef plot);
+void RasteriseXMajor(const LineEnds& line, LineStyle style, PlotRef plot,
+                     const RasterWindow& window = {});
 
 // The y-major half: the same with the axes exchanged, one step per row. Needs ys != ye.
-void RasteriseYMajor(const LineEnds& line, LineStyle style, PlotRef plot);
+void RasteriseYMajor(const LineEnds& line, LineStyle style, PlotRef plot,
+                     const RasterWindow& window = {});
 
 // The whole line: x-major when |dx| > |dy|, y-major otherwise; nothing when both points
 // coincide.
-void RasteriseStyledLine(const LineEnds& line, LineStyle style, PlotRef plot);
+void RasteriseStyledLine(const LineEnds& line, LineStyle style, PlotRef plot,
+                         const RasterWindow& window = {});
 
 }  // namespace editor::tools

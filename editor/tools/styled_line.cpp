@@ -32,8 +32,11 @@ void DrawStyledLine(Editor& editor) {
   const auto style = static_cast<LineStyle>(editor.tools.current_style);
   if (editor.surface.drawing.target == surface::PlotTarget::Panel) {
     RasteriseStyledLine(line, style, [&](int x, int y) { PanelPlot(editor, x, y); });
-  } else if (!BeyondOneEdge(line, editor.surface.drawing.clip)) {
-    RasteriseStyledLine(line, style, [&](int x, int y) { surface::PlotPixel(editor, x, y); });
+  } else if (const surface::ClipWindow& clip = editor.surface.drawing.clip;
+             !BeyondOneEdge(line, clip)) {
+    // The steps outside the clip window are not walked; PlotPixel still clips what is.
+    RasteriseStyledLine(line, style, [&](int x, int y) { surface::PlotPixel(editor, x, y); },
+                        {clip.x_min, clip.x_max, clip.y_min, clip.y_max});
   }
 }
 

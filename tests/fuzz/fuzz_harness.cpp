@@ -51,13 +51,19 @@ void ScratchDirectory::Write(std::string_view name, Bytes bytes) const {
 
 namespace {
 
-constexpr std::size_t EnterKeys = 1'000'000;
+// Enough for any one run: a macro of 20,000 bytes pauses at most 10,000 times, an Enter each.
+constexpr std::size_t EnterKeysPerRun = 20'000;
 
 }  // namespace
 
 FuzzEditor& FuzzEditor::Get() {
   static FuzzEditor instance;
-  if (instance.machine_->ControlFlag(platform::memory_map::FlagScriptExhausted)) instance.Renew();
+  if (instance.machine_->ControlFlag(platform::memory_map::FlagScriptExhausted)) {
+    instance.Renew();
+  } else {
+    // Each run starts at the script's first Enter again.
+    instance.machine_->memory().Write32(platform::memory_map::ControlScriptCursor, 0);
+  }
   return instance;
 }
 
@@ -68,7 +74,7 @@ void FuzzEditor::Renew() {
   editor_.reset();
   const platform::ScriptStep enter{.kind = platform::ScriptStep::Kind::Key,
                                    .key = platform::keys::Enter};
-  machine_ = platform::Machine::ForTest(std::vector<platform::ScriptStep>(EnterKeys, enter));
+  machine_ = platform::Machine::ForTest(std::vector<platform::ScriptStep>(EnterKeysPerRun, enter));
   editor_ = std::make_unique<editor::Editor>(*machine_);
   editor::program::InstallHooks(*editor_);
   if (!editor::program::ClaimMemory(*editor_).empty())

@@ -42,13 +42,14 @@ class ScratchDirectory {
 // An editor on a test machine, its memory claimed, the screen in mode 6 and its handlers
 // installed, as the program has it once started; made once and reused, since a machine takes
 // far longer to make than a reader to run. A target types what a reader will ask for with
-// TypeKeys; a reader waiting for a key with none typed gets Enter (the machine's key script is
-// a long run of Enter keys, and a reader asking for more than that ends in
-// platform::ProgramExit).
+// TypeKeys; a reader waiting for a key with none typed gets Enter. The machine's key script is
+// a run of Enter keys that each run starts again from its first; a reader asking for more than
+// a run has ends in platform::ProgramExit, which the target catches: that run ends there.
 class FuzzEditor {
  public:
   // The process's editor, made on first use (in the scratch directory), and made again when
-  // the last run used up its Enter keys.
+  // the last run used up its Enter keys (it ended half-way through a command); its key script
+  // rewound.
   static FuzzEditor& Get();
 
   editor::Editor& editor() { return *editor_; }

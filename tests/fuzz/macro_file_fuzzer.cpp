@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::Check(played == ExpectedKeys(data, size));
   } catch (const platform::ProgramExit&) {
-    // The pauses took every Enter the machine had: the next run gets a new machine.
+    // The pauses took every Enter the run had: the next run gets a new machine.
     ui::EndPlayback(editor);
   }
   return 0;

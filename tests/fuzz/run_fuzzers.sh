@@ -9,10 +9,13 @@
 #                                                 (default: a 40-second budget shared over
 #                                                 the cores, 2 to 10 seconds a target)
 #        tests/fuzz/run_fuzzers.sh --long [RUNS]  a campaign: RUNS executions a target
-#                                                 (default 1000000)
-#   MIK_FUZZ_BUILD_DIR  the build directory (default build-fuzz at the top of the repository)
-#   MIK_FUZZ_JOBS       targets run at once (default: the number of cores)
-#   MIK_FUZZ_TARGETS    the targets to run, blank-separated (default: all of them)
+#                                                 (default 1000000), the slowest targets'
+#                                                 shared by MIK_FUZZ_SLOW_PARTS processes
+#   MIK_FUZZ_BUILD_DIR   the build directory (default build-fuzz at the top of the repository)
+#   MIK_FUZZ_JOBS        fuzzer processes run at once (default: the number of cores)
+#   MIK_FUZZ_TARGETS     the targets to run, blank-separated (default: all of them)
+#   MIK_FUZZ_SLOW_PARTS  in a campaign, the processes that share each slowest target's
+#                        executions and corpus (default 2)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -37,8 +40,19 @@ for target in "${slowest[@]}" "${listed[@]}"; do
   targets+=("$target")
 done
 
+# How many processes share a target: in a campaign each slowest target is split into parts
+# that run side by side on one corpus (libFuzzer takes in what the others found), each doing
+# its share of the executions with a seed of its own.
+parts_of() {
+  case " ${slowest[*]} " in *" $1 "*) [ -n "$long_runs" ] && echo "$slow_parts" && return ;; esac
+  echo 1
+}
+
+long_runs=
+limit=()
+slow_parts=${MIK_FUZZ_SLOW_PARTS:-2}
 if [ "${1:-}" = "--long" ]; then
-  limit=(-runs="${2:-1000000}")
+  long_runs=${2:-1000000}
 else
   if [ $# -ge 1 ]; then
     seconds=$1
@@ -53,45 +67,82 @@ artifacts=$build/fuzz-artifacts
 logs=$build/fuzz-logs
 mkdir -p "$artifacts" "$logs"
 
-# One target: a fresh corpus from its seed writer and its kept reproducers, then the fuzzer;
-# its exit status goes into the log directory.
-run_target() {
+# A target's fresh corpus: what its seed writer makes and its kept reproducers.
+make_corpus() {
   local target=$1
   local corpus=$build/fuzz-corpus/$target
   rm -rf "$corpus"
   mkdir -p "$corpus"
-  # Run from run_and_record's "||", where errexit does not apply: each step says how it went.
   "$build/fuzz/${target}_seeds" "$corpus" || return
   if [ -d "$root/tests/fuzz/regressions/$target" ]; then
     cp "$root/tests/fuzz/regressions/$target"/* "$corpus"/ || return
   fi
-  "$build/fuzz/${target}_fuzzer" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus"
+}
+
+# Part PART of PARTS of a target on its corpus (part 1 makes the corpus first); its exit
+# status goes into the log directory. Run from run_and_record's "||", where errexit does not
+# apply: each step says how it went.
+run_part() {
+  local target=$1 part=$2 parts=$3
+  local corpus=$build/fuzz-corpus/$target
+  local limit_part=("${limit[@]}") seed=()
+  if [ -n "$long_runs" ]; then
+    limit_part=(-runs=$(((long_runs + parts - part) / parts)))
+  fi
+  [ "$parts" -gt 1 ] && seed=(-seed="$part")
+  "$build/fuzz/${target}_fuzzer" "${limit_part[@]}" "${seed[@]}" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus"
 }
 
 run_and_record() {
-  local status=0
-  run_target "$1" >"$logs/$1.log" 2>&1 || status=$?
-  echo "$status" >"$logs/$1.status"
+  local name=$1 status=0
+  shift
+  "$@" >"$logs/$name.log" 2>&1 || status=$?
+  echo "$status" >"$logs/$name.status"
+}
+
+# The name of a part's log: the target's own when it is not split.
+part_name() {
+  if [ "$3" -gt 1 ]; then echo "$1.$2"; else echo "$1"; fi
 }
 
 for target in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  rm -f "$logs/$target.status"
-  run_and_record "$target" &
+  rm -f "$logs/$target".*status "$logs/$target".*log
+  if ! make_corpus "$target" >"$logs/$target.corpus.log" 2>&1; then
+    echo 1 >"$logs/$target.status"
+    continue
+  fi
+  parts=$(parts_of "$target")
+  for ((part = 1; part <= parts; ++part)); do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    name=$(part_name "$target" "$part" "$parts")
+    run_and_record "$name" run_part "$target" "$part" "$parts" &
+  done
 done
 wait
 
 failed=0
 for target in "${targets[@]}"; do
-  status=$(cat "$logs/$target.status" 2>/dev/null || echo "unknown")
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log" | tail -n 1)
-  if [ "$status" = 0 ]; then
-    echo "fuzz $target: ${runs:-?} executions, no fault"
+  parts=$(parts_of "$target")
+  total=0 target_failed=0
+  for ((part = 1; part <= parts; ++part)); do
+    name=$(part_name "$target" "$part" "$parts")
+    status=$(cat "$logs/$name.status" 2>/dev/null || echo "unknown")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$name.log" 2>/dev/null |
+      tail -n 1)
+    total=$((total + ${runs:-0}))
+    if [ "$status" != 0 ]; then
+      target_failed=1
+      echo "fuzz $name: FAILED (exit status $status) after ${runs:-?} executions; output:" >&2
+      tail -n 60 "$logs/$name.log" "$logs/$target.corpus.log" 2>/dev/null >&2
+    fi
+  done
+  if [ "$target_failed" = 0 ]; then
+    shared=
+    [ "$parts" -gt 1 ] && shared=" in $parts processes"
+    echo "fuzz $target: $total executions$shared, no fault"
   else
     failed=1
-    echo "fuzz $target: FAILED (exit status $status) after ${runs:-?} executions; output:" >&2
-    tail -n 60 "$logs/$target.log" >&2
   fi
 done
 exit "$failed"

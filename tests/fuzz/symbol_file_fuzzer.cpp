@@ -22,13 +22,23 @@ namespace symbols = editor::symbols;
 constexpr symbols::FitMode Modes[] = {symbols::FitMode::Natural, symbols::FitMode::Proportional,
                                       symbols::FitMode::Elastic};
 
+// Reads the file as "Ler" does; false when its messages waited for more Enter keys than the
+// run has (the machine is made again for the next run).
+bool ReadSymbolFile(editor::Editor& editor, fuzz::Bytes file) {
+  try {
+    const auto loaded = fuzz::LoadWholeScratchFile("FUZZ.PTO", file, symbols::PointsArea(editor));
+    symbols::TakeLoadedSymbolFile(editor, loaded);
+    return true;
+  } catch (const platform::ProgramExit&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   editor::Editor& editor = fuzz::FuzzEditor::Get().editor();
-  const auto loaded =
-      fuzz::LoadWholeScratchFile("FUZZ.PTO", {data, size}, symbols::PointsArea(editor));
-  symbols::TakeLoadedSymbolFile(editor, loaded);
+  if (!ReadSymbolFile(editor, {data, size})) return 0;
 
   const std::span<const std::uint8_t> library = symbols::Library(editor);
   editor::ui::NameTable names;

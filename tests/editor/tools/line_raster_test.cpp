@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,6 +189,46 @@ TEST(LineRaster, EdgeCases) {
   // Coinciding points draw nothing in any style.
   for (int style = 1; style <= 8; ++style)
     EXPECT_TRUE(Draw({5, 5, 5, 5}, static_cast<LineStyle>(style)).order.empty()) << style;
+}
+
+// A window only spares the steps that would plot outside it: inside it, every style plots the
+// same pixels in the same order as without one, its pattern phased from the end point. Lines
+// from a seeded generator, many reaching far beyond the window, some ending inside it.
+TEST(LineRaster, AWindowKeepsEveryPixelInsideIt) {
+  std::mt19937 random(20);
+  std::uniform_int_distribution<int> far(-700, 700);
+  std::uniform_int_distribution<int> near(-20, 60);
+  std::uniform_int_distribution<int> style_number(1, 8);
+  const RasterWindow window{0, 39, 0, 19};
+  const auto inside = [&](std::pair<int, int> pixel) {
+    return pixel.first >= window.x_min && pixel.first <= window.x_max &&
+           pixel.second >= window.y_min && pixel.second <= window.y_max;
+  };
+  for (int run = 0; run < 1500; ++run) {
+    auto coordinate = [&] { return run % 3 == 0 ? near(random) : far(random); };
+    const LineEnds line{coordinate(), coordinate(), coordinate(), coordinate()};
+    const auto style = static_cast<LineStyle>(style_number(random));
+    SCOPED_TRACE(::testing::Message() << line.xs << "," << line.ys << " " << line.xe << ","
+                                      << line.ye << " style " << static_cast<int>(style));
+    PlotCounter whole = Draw(line, style);
+    PlotCounter windowed;
+    RasteriseStyledLine(line, style, windowed, window);
+    std::vector<std::pair<int, int>> expected;
+    std::copy_if(whole.order.begin(), whole.order.end(), std::back_inserter(expected), inside);
+    std::vector<std::pair<int, int>> kept;
+    std::copy_if(windowed.order.begin(), windowed.order.end(), std::back_inserter(kept), inside);
+    ASSERT_EQ(kept, expected);
+    // What is walked stays close to the window: a step's own column (x-major), or its row, one
+    // beyond the window, and the span a row beyond that at the line's ends (y-major).
+    for (const auto& [x, y] : windowed.order) {
+      const bool x_major = std::abs(line.xe - line.xs) > std::abs(line.ye - line.ys);
+      if (x_major) {
+        ASSERT_TRUE(x >= window.x_min && x <= window.x_max) << x;
+      } else {
+        ASSERT_TRUE(y >= window.y_min - 2 && y <= window.y_max + 2) << y;
+      }
+    }
+  }
 }
 
 }  // namespace
