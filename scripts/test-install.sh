@@ -13,7 +13,7 @@ stage=$(mktemp -d)
 trap 'chmod -R u+w "$stage"; rm -rf "$stage"' EXIT
 DESTDIR="$stage/root" cmake --install "$build" --prefix /usr/local >/dev/null
 prefix=$stage/root/usr/local
-mkdir "$stage/installed" "$stage/built" "$stage/work"
+mkdir "$stage/installed" "$stage/built" "$stage/drawings"
 # An installed home cannot be written by its users.
 chmod -R a-w "$prefix/lib/mik2d"
 
@@ -46,34 +46,34 @@ cmp -s "$stage/installed/screen.pbm" "$stage/built/screen.pbm" ||
 
 # A drawing saved, then opened by its name on the command line: the same panel.
 keys 'Space F2 l Enter Right Right Right Enter Esc Esc F5 p g "planta" Enter Esc s'
-run "$stage/work" "$editor" --headless --keys "$stage/keys.txt" --dump-panel drawn.pbm
-[ -f "$stage/work/PLANTA.PNL" ] || fail "the drawing was not saved as PLANTA.PNL"
+run "$stage/drawings" "$editor" --headless --keys "$stage/keys.txt" --dump-panel drawn.pbm
+[ -f "$stage/drawings/PLANTA.PNL" ] || fail "the drawing was not saved as PLANTA.PNL"
 keys 'Space Esc s'
 run "$stage/installed" "$editor" --headless --keys "$stage/keys.txt" --dump-panel opened.pbm \
-  ../work/planta
-cmp -s "$stage/work/drawn.pbm" "$stage/installed/opened.pbm" ||
-  fail "mik2d ../work/planta did not open the drawing"
+  ../drawings/planta
+cmp -s "$stage/drawings/drawn.pbm" "$stage/installed/opened.pbm" ||
+  fail "mik2d ../drawings/planta did not open the drawing"
 
 # CONFIGURAR creates a configuration; the exit writes the user's MIK.CNF, not the home's.
 keys 'Space F6 c c "nova" Enter Enter Enter Enter Enter Enter Enter Esc Esc Esc Esc s'
-run "$stage/work" "$editor" --headless --keys "$stage/keys.txt"
+run "$stage/drawings" "$editor" --headless --keys "$stage/keys.txt"
 [ "$(stat -c %s "$stage/config/mik2d/MIK.CNF" 2>/dev/null)" = 1536 ] ||
-  fail "CONFIGURAR's change did not reach the user's MIK.CNF: $(cat "$stage/work/output.txt")"
+  fail "CONFIGURAR's change did not reach the user's MIK.CNF: $(cat "$stage/drawings/output.txt")"
 cmp -s "$prefix/lib/mik2d/MIK.CNF" "$build/packaging/MIK.CNF" || fail "the home's MIK.CNF changed"
 
 # crvfix converts an old symbol file (a line from (10, 20) to (30, 40) in pixels) with the
 # home's MIK21.OVL, and a file it cannot convert ends with status 1.
-printf '__LINHA       \0\0\2\0\0\0\12\0\24\0\36\0\50\0\12\0\24\0\36\0\50\0' >"$stage/work/CURVAS.PTO"
-run "$stage/work" "$prefix/bin/crvfix" CURVAS.PTO ||
-  fail "crvfix failed: $(cat "$stage/work/output.txt")"
-grep -q 'Arquivo Convertido' "$stage/work/output.txt" ||
-  fail "crvfix did not convert: $(cat "$stage/work/output.txt")"
+printf '__LINHA       \0\0\2\0\0\0\12\0\24\0\36\0\50\0\12\0\24\0\36\0\50\0' >"$stage/drawings/CURVAS.PTO"
+run "$stage/drawings" "$prefix/bin/crvfix" CURVAS.PTO ||
+  fail "crvfix failed: $(cat "$stage/drawings/output.txt")"
+grep -q 'Arquivo Convertido' "$stage/drawings/output.txt" ||
+  fail "crvfix did not convert: $(cat "$stage/drawings/output.txt")"
 for program in crvfix miklote; do
-  if run "$stage/work" "$prefix/bin/$program" NADA.PTO; then
+  if run "$stage/drawings" "$prefix/bin/$program" NADA.PTO; then
     fail "$program on a missing file ended with status 0"
   fi
 done
-if run "$stage/work" "$editor" --bogus; then fail "mik2d --bogus ended with status 0"; fi
+if run "$stage/drawings" "$editor" --bogus; then fail "mik2d --bogus ended with status 0"; fi
 
 # The desktop entry opens panel files, whose type is installed.
 grep -qx 'Exec=mik2d %f' "$stage/root/usr/local/share/applications/mik2d.desktop" ||

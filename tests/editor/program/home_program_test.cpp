@@ -78,12 +78,12 @@ TEST(HomeProgramTest, TheDriveOfAPathFolderOtherThanTheHomeIsWriteProtected) {
   TempDirectory dir;
   // The folder lies outside the start directory, so it gets a letter of its own.
   fs::create_directory(dir.root() / "tools");
-  fs::create_directory(dir.root() / "work");
-  dir.Write("work/keys.txt",
+  fs::create_directory(dir.root() / "drawings");
+  dir.Write("drawings/keys.txt",
             "Enter F2 l Enter Right Enter Esc Esc\n"
             "F5 p g \"Z:TW\" Enter\n");
   const fs::path program = MIK2D_PROGRAM;
-  const std::string command = "cd '" + (dir.root() / "work").string() + "' && " +
+  const std::string command = "cd '" + (dir.root() / "drawings").string() + "' && " +
                               testing::StateHomeSetting(dir.root() / "state") + "PATH='" +
                               (dir.root() / "tools").string() + ":" +
                               program.parent_path().string() + ":/usr/bin:/bin' '" +
@@ -92,7 +92,7 @@ TEST(HomeProgramTest, TheDriveOfAPathFolderOtherThanTheHomeIsWriteProtected) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const platform::ImageReadResult screen =
-      platform::ReadImageFile(dir.root() / "work" / "screen.pbm");
+      platform::ReadImageFile(dir.root() / "drawings" / "screen.pbm");
   ASSERT_TRUE(screen.error.empty()) << screen.error;
   EXPECT_TRUE(testing::StatusLineShows(screen.picture,
                                        "Erro de entrada/saida. Corrija e tecle [ENTER]."));
