@@ -38,6 +38,11 @@ bool IsReplaceable(const std::filesystem::path& path) {
   return S_ISREG(info.st_mode);
 }
 
+// The folder that holds `path`: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 // True for ".NAME.xxxxxxxx.tmp", the name of a temporary that replaces NAME.
 bool IsTemporaryOf(std::string_view entry, std::string_view name) {
   if (entry.size() != 1 + name.size() + 1 + SuffixDigits + TemporaryEnd.size()) return false;
@@ -50,8 +55,7 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
 // Removes the temporaries a replacement of `path` left when it was killed half way: those
 // whose lock no writer holds (every replacement locks its temporary while it is open).
 void RemoveStaleTemporaries(const std::filesystem::path& path) {
-  const std::filesystem::path folder =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = FolderOf(path);
   const std::string name = path.filename().string();
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return;
@@ -97,8 +101,7 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::pa
 // Flushes the folder's entry for the renamed file, so that a finished replacement survives a
 // power cut; a folder that cannot be opened or synced leaves the file in place all the same.
 void SyncFolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path folder =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = FolderOf(path);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);

@@ -237,16 +237,17 @@ std::optional<std::uint16_t> TakeParentOptions(MachineOptions& options) {
 void ShareStartDirectory(MachineSettings& settings, const std::string& program) {
   if (const char* drive_c = std::getenv("MIK_DRIVE_C"); drive_c != nullptr) {
     if (!StartsInside(drive_c)) {
+      const std::string here = std::filesystem::current_path().string();
       std::fprintf(stderr,
                    "%s: MIK_DRIVE_C is %s, but the program started in %s, outside it: names "
                    "without a drive are taken from %s\n",
-                   program.c_str(), drive_c, std::filesystem::current_path().c_str(),
-                   std::filesystem::current_path().c_str());
+                   program.c_str(), drive_c, here.c_str(), here.c_str());
     }
     return;
   }
-  setenv("MIK_DRIVE_C", std::filesystem::current_path().c_str(), 1);
-  settings.drives.emplace_back('C', std::filesystem::current_path().string());
+  const std::string here = std::filesystem::current_path().string();
+  setenv("MIK_DRIVE_C", here.c_str(), 1);
+  settings.drives.emplace_back('C', here);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/machine_arguments.h"
 
+#include <optional>
+
 #include "platform/image_file.h"
+#include "platform/program_help.h"
 
 namespace platform {
 
@@ -12,12 +15,12 @@ std::variant<MachineArguments, std::string> ParseMachineArguments(
   bool options_done = false;
   for (std::size_t i = 1; i < argv.size(); ++i) {
     const std::string& arg = argv[i];
-    const bool takes_file = arg == "--keys" || arg == "--dump-screen";
-    if (options_done || (!takes_file && arg != "--" && arg != "--headless")) {
-      parsed.program_args.push_back(arg);
-    } else if (arg == "--") {
+    const std::optional<int> values = options_done ? std::nullopt : MachineOptionValues(arg);
+    if (!options_done && arg == "--") {
       options_done = true;
-    } else if (arg == "--headless") {
+    } else if (!values) {
+      parsed.program_args.push_back(arg);
+    } else if (*values == 0) {
       parsed.headless = true;
     } else if (i + 1 >= argv.size()) {
       return arg + " needs a file name";

@@ -27,7 +27,7 @@ void AnswerHelpAndVersion(int argc, char** argv, const ProgramHelp& help);
 [[noreturn]] void RefuseCommandLine(const ProgramHelp& help, std::string_view problem);
 
 // How many values follow the machine option `argument` (--keys FILE: 1, --headless: 0), as
-// Machine::Boot reads them; nullopt when `argument` is no machine option.
+// ParseMachineArguments reads them; nullopt when `argument` is no machine option.
 std::optional<int> MachineOptionValues(std::string_view argument);
 
 }  // namespace platform
