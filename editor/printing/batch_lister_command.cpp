@@ -2,21 +2,15 @@
 
 #include "editor/editor.h"
 #include "editor/files/full_names.h"
-#include "editor/navigation/indicators.h"
-#include "editor/surface/cursor.h"
-#include "editor/surface/screen_window.h"
+#include "editor/navigation/text_mode_program.h"
 #include "editor/ui/field_editor.h"
 #include "editor/ui/status_line.h"
-#include "platform/machine.h"
 #include "platform/program_start.h"
-#include "platform/video_bios.h"
 
 namespace editor::printing {
 namespace {
 
 constexpr std::string_view Prompt = "LOTE: Nome painel [u:\\rota\\nome] : ";
-constexpr std::uint8_t TextMode = 2;
-constexpr std::uint8_t GraphicsMode = 6;
 constexpr std::uint8_t LineFeed = 0x0A;
 
 }  // namespace
@@ -47,16 +41,8 @@ void BatchListerCommand(Editor& editor) {
       BatchListerTail(files::FullReadName(editor));
   if (!tail) return;
 
-  platform::Machine& machine = editor.machine;
-  surface::DrawCursor(editor);
-  surface::StoreScreen(editor);
-  machine.video().SetMode(TextMode);
-  platform::LoadAndExecute(machine, editor.paths.batch_lister, *tail);
-  machine.video().SetMode(GraphicsMode);
-  surface::LoadScreen(editor);
-  navigation::ShowMixingIndicator(editor);
-  navigation::DrawPositionMap(editor);
-  surface::DrawCursor(editor);
+  navigation::RunInTextMode(editor, editor.paths.batch_lister, *tail,
+                            platform::ProgramKind::Program);
 }
 
 }  // namespace editor::printing
