@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -38,6 +39,17 @@ inline int RunProgram(std::vector<std::string> arguments,
   }
   posix_spawn_file_actions_destroy(&actions);
   return status;
+}
+
+// A new folder in the temporary directory, named after `name`, for a benchmark's files; the
+// benchmark cannot run without it, so failing to make one ends the program.
+inline std::filesystem::path MakeTempFolder(const std::string& name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (name + ".XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::exit(1);
+  }
+  return pattern;
 }
 
 inline std::optional<std::filesystem::path> FindOnPath(const std::string& program) {

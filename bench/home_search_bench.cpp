@@ -42,12 +42,8 @@ struct Workspace {
 
 Workspace& TheWorkspace() {
   static Workspace workspace = [] {
-    std::string pattern = (fs::temp_directory_path() / "home_search_bench.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    Workspace w{pattern, fs::path(pattern) / "drawing.pnl", {}, {}};
+    const fs::path dir = bench::MakeTempFolder("home_search_bench");
+    Workspace w{dir, dir / "drawing.pnl", {}, {}};
     std::string folders;
     for (std::size_t i = 0; i < std::size(FolderPrograms); ++i) {
       const fs::path folder = w.directory / ("bin" + std::to_string(i));

@@ -33,13 +33,8 @@ struct Workspace {
 
 Workspace& TheWorkspace() {
   static Workspace workspace = [] {
-    std::string pattern = (fs::temp_directory_path() / "panel_export_bench.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    Workspace w{pattern, fs::path(pattern) / "drawing.pnl", fs::path(pattern) / "drawing.pbm",
-                fs::path(pattern) / "out.png"};
+    const fs::path dir = bench::MakeTempFolder("panel_export_bench");
+    Workspace w{dir, dir / "drawing.pnl", dir / "drawing.pbm", dir / "out.png"};
     const formats::PanelMemory panel = bench::DrawingPanel();
     const auto file = formats::EncodePanelFile(panel.Blocks(), formats::PanelFormat::Columns132,
                                                formats::BlankPanelHeader());

@@ -83,12 +83,7 @@ struct Workspace {
 
 Workspace& TheWorkspace() {
   static Workspace workspace = [] {
-    std::string pattern = (fs::temp_directory_path() / "picture_bench.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    const fs::path dir = pattern;
+    const fs::path dir = bench::MakeTempFolder("picture_bench");
     Workspace w{dir, dir / "photo.png", dir / "drawing.pnl", dir / "drawing.pbm"};
     const formats::PanelMemory panel = bench::DrawingPanel();
     std::string error = platform::WriteHostFileAtomically(w.photo, GreyPng(PhotoPicture()),

@@ -91,12 +91,7 @@ struct Workspace {
 
 Workspace& TheWorkspace() {
   static Workspace workspace = [] {
-    std::string pattern = (fs::temp_directory_path() / "print_output_bench.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    const fs::path root = pattern;
+    const fs::path root = bench::MakeTempFolder("print_output_bench");
     Workspace w{root,
                 root / "drawing.prn",
                 root / "drawing.pnl",

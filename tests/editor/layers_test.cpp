@@ -162,6 +162,33 @@ std::vector<std::string> EditorFolders() {
   return folders;
 }
 
+// Every folder's "May include:" table; a folder without the line may include nothing (the test
+// of the lines themselves reports it).
+LayerTable FoldersTables() {
+  LayerTable table;
+  for (const std::string& folder : EditorFolders())
+    table[folder] =
+        AllowedFolders(ReadText(EditorDir / folder / "README.md")).value_or(FolderSet{});
+  return table;
+}
+
+// The faults `check` finds in each source file of the folders in `table`, called with the
+// file's folder, its path below editor/ and its text.
+template <typename Check>
+std::vector<std::string> FaultsInSources(const LayerTable& table, Check check) {
+  std::vector<std::string> faults;
+  for (const auto& [folder, allowed] : table) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(EditorDir / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      const std::string file = fs::relative(entry.path(), EditorDir).string();
+      const std::vector<std::string> found = check(folder, file, ReadText(entry.path()));
+      faults.insert(faults.end(), found.begin(), found.end());
+    }
+  }
+  return faults;
+}
+
 TEST(LayerRules, TheMayIncludeLineNamesFolders) {
   EXPECT_EQ(AllowedFolders("# x\n\nMay include: `editor/ui`, `editor/surface`\n"),
             (FolderSet{"ui", "surface"}));
@@ -251,21 +278,11 @@ TEST(EditorLayers, EveryFolderHasItsLineAndTheTableIsAStack) {
 }
 
 TEST(EditorLayers, NoIncludeGoesAgainstItsFoldersTable) {
-  LayerTable table;
-  for (const std::string& folder : EditorFolders())
-    table[folder] =
-        AllowedFolders(ReadText(EditorDir / folder / "README.md")).value_or(FolderSet{});
-  std::vector<std::string> faults;
-  for (const auto& [folder, allowed] : table) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(EditorDir / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".h" && extension != ".cpp") continue;
-      const std::string file = fs::relative(entry.path(), EditorDir).string();
-      const std::vector<std::string> found =
-          UpwardIncludes(folder, file, ReadText(entry.path()), table);
-      faults.insert(faults.end(), found.begin(), found.end());
-    }
-  }
+  const LayerTable table = FoldersTables();
+  const std::vector<std::string> faults = FaultsInSources(
+      table, [&](const std::string& folder, const std::string& file, const std::string& text) {
+        return UpwardIncludes(folder, file, text, table);
+      });
   std::string list;
   for (const std::string& fault : faults) list += "\n  editor/" + fault;
   EXPECT_TRUE(faults.empty()) << "includes against the folders' README tables:" << list;
@@ -286,21 +303,11 @@ TEST(EditorOwners, TheTableMatchesTheEditorObject) {
 
 TEST(EditorOwners, NoMemberIsUsedBelowItsOwner) {
   const OwnerTable owners = Owners(ReadText(EditorDir / "README.md"));
-  LayerTable table;
-  for (const std::string& folder : EditorFolders())
-    table[folder] =
-        AllowedFolders(ReadText(EditorDir / folder / "README.md")).value_or(FolderSet{});
-  std::vector<std::string> faults;
-  for (const auto& [folder, allowed] : table) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(EditorDir / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".h" && extension != ".cpp") continue;
-      const std::string file = fs::relative(entry.path(), EditorDir).string();
-      const std::vector<std::string> found =
-          MembersUsedBelowTheirOwner(folder, file, ReadText(entry.path()), table, owners);
-      faults.insert(faults.end(), found.begin(), found.end());
-    }
-  }
+  const LayerTable table = FoldersTables();
+  const std::vector<std::string> faults = FaultsInSources(
+      table, [&](const std::string& folder, const std::string& file, const std::string& text) {
+        return MembersUsedBelowTheirOwner(folder, file, text, table, owners);
+      });
   std::string list;
   for (const std::string& fault : faults) list += "\n  editor/" + fault;
   EXPECT_TRUE(faults.empty()) << "members of Editor used below their owners:" << list;

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using editor::testing::Dumps;
+using editor::testing::HoldsARecoveryCopy;
 using editor::testing::RunDumps;
 using editor::testing::RunProgram;
 using editor::testing::StateHomeSetting;
@@ -119,11 +120,7 @@ bool LeavesARecoveryCopy(const std::string& script) {
   TempDirectory dir;
   const fs::path state = dir.root() / "state";
   EXPECT_EQ(RunProgram(dir, script, "", StateHomeSetting(state)), 0);
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(state / "mik2d", error)) {
-    if (entry.path().extension() == ".pnl") return true;
-  }
-  return false;
+  return HoldsARecoveryCopy(state);
 }
 
 TEST(StepRuleProgramTest, ModifiedMeansDifferentFromTheDrawingLastReadOrSaved) {

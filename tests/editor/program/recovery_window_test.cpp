@@ -21,6 +21,7 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
+using editor::testing::HoldsARecoveryCopy;
 using editor::testing::InkOf;
 using editor::testing::RunProgram;
 using editor::testing::TempDirectory;
@@ -54,13 +55,7 @@ class RecoveryWindowTest : public ::testing::TestWithParam<Ending> {
  protected:
   fs::path State() const { return dir_.root() / "state"; }
 
-  bool CopyExists() const {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(State() / "mik2d", error)) {
-      if (entry.path().extension() == ".pnl") return true;
-    }
-    return false;
-  }
+  bool CopyExists() const { return HoldsARecoveryCopy(State()); }
 
   bool CopyComes(std::chrono::milliseconds limit) const {
     const auto deadline = std::chrono::steady_clock::now() + limit;
