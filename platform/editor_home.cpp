@@ -103,14 +103,21 @@ fs::path RunningProgramFolder() {
   return error ? fs::path() : program.parent_path();
 }
 
-fs::path UserConfigurationFolder() {
-  const char* config_home = std::getenv("XDG_CONFIG_HOME");
-  if (config_home != nullptr && fs::path(config_home).is_absolute()) {
-    return fs::path(config_home) / "mik2d";
-  }
+namespace {
+
+// The mik2d folder under the base folder `variable` names, else under `fallback` in the home.
+fs::path UserFolder(const char* variable, const fs::path& fallback) {
+  const char* base = std::getenv(variable);
+  if (base != nullptr && fs::path(base).is_absolute()) return fs::path(base) / "mik2d";
   const char* home = std::getenv("HOME");
   if (home == nullptr || !fs::path(home).is_absolute()) return {};
-  return fs::path(home) / ".config" / "mik2d";
+  return fs::path(home) / fallback / "mik2d";
 }
+
+}  // namespace
+
+fs::path UserConfigurationFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
+
+fs::path UserStateFolder() { return UserFolder("XDG_STATE_HOME", fs::path(".local") / "state"); }
 
 }  // namespace platform

@@ -28,4 +28,8 @@ std::filesystem::path RunningProgramFolder();
 // XDG_CONFIG_HOME is unset or not absolute; empty when HOME does not say either.
 std::filesystem::path UserConfigurationFolder();
 
+// The user's state folder: $XDG_STATE_HOME/mik2d, or ~/.local/state/mik2d when XDG_STATE_HOME
+// is unset or not absolute; empty when HOME does not say either.
+std::filesystem::path UserStateFolder();
+
 }  // namespace platform

@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "platform/editor_home.h"
 
 namespace editor::program {
 namespace {
@@ -112,15 +113,7 @@ std::optional<RecoveryDetails> ReadRecoveryTrailer(std::span<const std::uint8_t>
   return details;
 }
 
-fs::path RecoveryFolder() {
-  const char* state_home = std::getenv("XDG_STATE_HOME");
-  if (state_home != nullptr && fs::path(state_home).is_absolute()) {
-    return fs::path(state_home) / "mik2d";
-  }
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || !fs::path(home).is_absolute()) return {};
-  return fs::path(home) / ".local" / "state" / "mik2d";
-}
+fs::path RecoveryFolder() { return platform::UserStateFolder(); }
 
 std::optional<RecoveryClaim> TakeRecoveryLock(const fs::path& folder, pid_t pid,
                                               std::string& error) {
