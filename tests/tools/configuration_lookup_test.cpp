@@ -55,6 +55,13 @@ TEST_F(ConfigurationLookupTest, TheFirstFolderWithAUsableFileGivesTheConfigurati
   EXPECT_EQ(LoadConfigurations(none).source, "the built-in configuration");
 }
 
+TEST_F(ConfigurationLookupTest, TheEditorsProgramsTakeAUsableFileInAGivenFolderFirst) {
+  WriteArea("b", "Mik.Cnf");
+  const LoadedConfigurations loaded = LoadEditorConfigurations({root_ / "b"});
+  EXPECT_EQ(loaded.source, (root_ / "b" / "Mik.Cnf").string());
+  EXPECT_EQ(ConfigurationNames(loaded.area), "DUPLA, FINA");
+}
+
 TEST_F(ConfigurationLookupTest, APanelNamingNoConfigurationPrintsWithTheFallbackAsTheEditorDoes) {
   WriteArea("b", "MIK.CNF");
   const std::vector<fs::path> folders = {root_ / "b"};

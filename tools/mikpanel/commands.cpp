@@ -216,8 +216,12 @@ int ExportCut(const Command& command, std::ostream& err) {
   if (!picture) {
     return Fail(err, command.input + ": not a cut file, or an empty or damaged one");
   }
-  const formats::PanelHeader header = formats::BlankPanelHeader();
-  return WritePicture(command, *picture, ResolutionAsPrinted(header, std::nullopt), err);
+  // Only a print aspect needs the printer's resolution, and with it the MIK.CNF lookup.
+  const PrintResolution resolution =
+      command.aspect == Aspect::Print
+          ? ResolutionAsPrinted(formats::BlankPanelHeader(), std::nullopt)
+          : PrintResolution{};
+  return WritePicture(command, *picture, resolution, err);
 }
 
 int Export(const Command& command, std::ostream& err) {

@@ -10,7 +10,6 @@
 #include "formats/panel_header.h"
 #include "formats/panel_picture.h"
 #include "formats/print_parameters.h"
-#include "platform/editor_home.h"
 #include "platform/host_file.h"
 #include "tools/pages/configuration_lookup.h"
 #include "tools/pages/output_file.h"
@@ -47,9 +46,8 @@ platform::MonoBitmap TurnedClockwise(const platform::MonoBitmap& picture) {
 // else the user's own, else the one in the editor's home folder, else the built-in one.
 pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header, int mx, int my) {
   std::error_code error;
-  std::vector<fs::path> folders = {fs::current_path(error), platform::UserConfigurationFolder()};
-  if (auto home = platform::RunningEditorHomeFolder()) folders.push_back(*home);
-  const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
+  const pages::LoadedConfigurations loaded =
+      pages::LoadEditorConfigurations({fs::current_path(error)});
   return pages::ConfigurationForPanel(
       loaded.area, HeaderChars(header, header_field::Configuration, header_field::NameBytes), mx,
       my);

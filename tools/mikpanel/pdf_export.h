@@ -22,8 +22,8 @@ struct PrintResolution {
 };
 
 // The resolution a panel with `header` prints at, by its configuration (MIK.CNF of the current
-// folder, else of the editor's home folder, else the built-in one), MX, MY and print side;
-// `dpi`, when given, sets the panel pixels per inch instead.
+// folder, else the user's, else the editor's home folder's, else the built-in one), MX, MY and
+// print side; `dpi`, when given, sets the panel pixels per inch instead.
 PrintResolution ResolutionAsPrinted(const formats::PanelHeader& header,
                                     const std::optional<std::pair<double, double>>& dpi);
 

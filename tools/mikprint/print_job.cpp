@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/editor_home.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
 #include "tools/mikprint/page_raster.h"
@@ -62,9 +61,7 @@ std::string ReadStandardInput(std::FILE* in, std::vector<std::uint8_t>& bytes) {
 // The configuration --config names, from MIK.CNF as the editor reads it: the user's own, else
 // the one in the editor's home folder.
 std::string ConfigurationSettings(const std::string& name, InterpreterSettings& settings) {
-  std::vector<fs::path> folders = {platform::UserConfigurationFolder()};
-  if (auto home = platform::RunningEditorHomeFolder()) folders.push_back(*home);
-  const pages::LoadedConfigurations loaded = pages::LoadConfigurations(folders);
+  const pages::LoadedConfigurations loaded = pages::LoadEditorConfigurations({});
   const std::optional<pages::NamedConfiguration> found =
       pages::FindNamedConfiguration(loaded.area, name);
   if (!found) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/configuration_records.h"
+#include "platform/editor_home.h"
 #include "platform/host_file.h"
 
 namespace tools::pages {
@@ -37,9 +38,8 @@ std::string Trimmed(const formats::ConfigurationName& name) {
   return text;
 }
 
-}  // namespace
-
-LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
+// The area of the first of `folders` whose MIK.CNF holds a usable one.
+std::optional<LoadedConfigurations> FirstUsableConfigurations(std::span<const fs::path> folders) {
   for (const fs::path& folder : folders) {
     const std::optional<fs::path> file = FindInFolder(folder, "mik.cnf");
     if (!file) continue;
@@ -51,10 +51,32 @@ LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
     ConfigurationArea area = formats::BuiltInConfigurationArea();
     std::copy(bytes.begin(), bytes.end(), area.begin());
     if (formats::IsUsableConfigurationArea(area)) {
-      return {area, file->string()};
+      return LoadedConfigurations{area, file->string()};
     }
   }
+  return std::nullopt;
+}
+
+LoadedConfigurations BuiltInConfigurations() {
   return {formats::BuiltInConfigurationArea(), "the built-in configuration"};
+}
+
+}  // namespace
+
+LoadedConfigurations LoadConfigurations(std::span<const fs::path> folders) {
+  return FirstUsableConfigurations(folders).value_or(BuiltInConfigurations());
+}
+
+LoadedConfigurations LoadEditorConfigurations(std::vector<fs::path> folders) {
+  folders.push_back(platform::UserConfigurationFolder());
+  if (std::optional<LoadedConfigurations> loaded = FirstUsableConfigurations(folders)) {
+    return *loaded;
+  }
+  // Finding the editor's home may read every folder of PATH: done only when no earlier folder
+  // has a usable file.
+  const std::optional<fs::path> home = platform::RunningEditorHomeFolder();
+  if (!home) return BuiltInConfigurations();
+  return LoadConfigurations(std::span<const fs::path>(&*home, 1));
 }
 
 NamedConfiguration ConfigurationAt(const ConfigurationArea& area, int number, int mx, int my) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/configuration_area.h"
 #include "formats/print_parameters.h"
@@ -21,6 +22,10 @@ struct LoadedConfigurations {
 // The area of the first of `folders` whose MIK.CNF (found without regard to case) holds a
 // usable one; the built-in area ("DUPLA") when none does.
 LoadedConfigurations LoadConfigurations(std::span<const std::filesystem::path> folders);
+
+// The area the editor's programs print with: from the first of `folders`, else the user's own
+// MIK.CNF, else the one in the editor's home folder, else the built-in area.
+LoadedConfigurations LoadEditorConfigurations(std::vector<std::filesystem::path> folders);
 
 // A configuration's print parameters: its six fields read over the built-in values, as the
 // editor applies them, with magnifications `mx` and `my`.
