@@ -133,34 +133,87 @@ TEST(OutlineTraceTest, ASlantedLineOfPixelsTouchingAtCornersIsOneOutline) {
   EXPECT_EQ(outlines->size(), 1u);
 }
 
-TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
-  // Patches nested in holes, joined only at corners, and reaching across the whole width.
-  const platform::MonoBitmap picture = PictureOf({
-      "####################",
-      "#..................#",
-      "#.######....#.#.#..#",
-      "#.#....#.....#.#...#",
-      "#.#.##.#....#...#..#",
-      "#.######...........#",
-      "#.......##.##.##...#",
-      "####################",
+// Outlines the same, point by point, within a rounding of the coordinates.
+void ExpectSameOutlines(const Outline& a, const Outline& b) {
+  const std::vector<Point> course_a = Course(a), course_b = Course(b);
+  ASSERT_EQ(course_a.size(), course_b.size());
+  for (std::size_t i = 0; i < course_a.size(); ++i) {
+    EXPECT_NEAR(course_a[i].x, course_b[i].x, 1e-9) << i;
+    EXPECT_NEAR(course_a[i].y, course_b[i].y, 1e-9) << i;
+  }
+}
+
+// Outlines in the order of their starts, which tell them apart in these pictures.
+std::vector<Outline> ByStart(std::vector<Outline> outlines) {
+  std::sort(outlines.begin(), outlines.end(), [](const Outline& a, const Outline& b) {
+    return std::pair(a.start.y, a.start.x) < std::pair(b.start.y, b.start.x);
   });
-  const auto whole = tools::pictures::TraceOutlines(picture, 1);
+  return outlines;
+}
+
+TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
+  // Patches nested in holes, joined only at corners, reaching across the whole width, and
+  // specks far from the rest, so that the pieces' boxes lie apart.
+  const platform::MonoBitmap picture = PictureOf({
+      "####################......",
+      "#..................#......",
+      "#.######....#.#.#..#......",
+      "#.#....#.....#.#...#......",
+      "#.#.##.#....#...#..#......",
+      "#.######...........#......",
+      "#.......##.##.##...#......",
+      "####################......",
+      "..........................",
+      "...................#.#.##.",
+      "....................#...#.",
+  });
+  const auto whole = tools::pictures::TraceOutlines(picture, 1, 1);
   ASSERT_TRUE(whole);
-  // Each outline by its start and its first segment's end, which tell them apart here.
-  const auto sorted_keys = [](const std::vector<Outline>& outlines) {
-    std::vector<std::vector<double>> keys;
-    for (const Outline& o : outlines) {
-      keys.push_back({o.start.x, o.start.y, o.segments[0].end.x, o.segments[0].end.y,
-                      static_cast<double>(o.segments.size())});
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-  };
+  const std::vector<Outline> expected = ByStart(*whole);
   for (const int pieces : {2, 3, 7, 40}) {
-    const auto parted = tools::pictures::TraceOutlines(picture, pieces);
+    const auto parted = tools::pictures::TraceOutlines(picture, pieces, 1);
     ASSERT_TRUE(parted);
-    EXPECT_EQ(sorted_keys(*parted), sorted_keys(*whole)) << pieces << " pieces";
+    const std::vector<Outline> got = ByStart(*parted);
+    ASSERT_EQ(got.size(), expected.size()) << pieces << " pieces";
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << pieces << " pieces, outline " << i);
+      ExpectSameOutlines(got[i], expected[i]);
+    }
+  }
+}
+
+TEST(OutlineTraceTest, TheOutlinesAndTheirOrderDoNotDependOnTheThreads) {
+  // Rows of rings and dots of several sizes, many patches for the threads to share out.
+  std::vector<std::string> rows(40, std::string(64, '.'));
+  std::size_t holes = 0;
+  for (int patch = 0; patch < 24; ++patch) {
+    const int left = (patch % 8) * 8, top = (patch / 8) * 13, size = 2 + patch % 5;
+    holes += size >= 4;
+    for (int y = top; y < top + size; ++y) {
+      for (int x = left; x < left + size; ++x) {
+        const bool edge = y == top || x == left || y == top + size - 1 || x == left + size - 1;
+        if (edge || size < 4) rows[y][x] = '#';
+      }
+    }
+  }
+  const platform::MonoBitmap picture = PictureOf(rows);
+  const auto alone = tools::pictures::TraceOutlines(picture, 8, 1);
+  ASSERT_TRUE(alone);
+  ASSERT_EQ(alone->size(), 24 + holes) << "every patch, and the hole in each ring";
+  for (const int threads : {2, 3, 8, 32}) {
+    const auto shared = tools::pictures::TraceOutlines(picture, 8, threads);
+    ASSERT_TRUE(shared);
+    ASSERT_EQ(shared->size(), alone->size()) << threads << " threads";
+    for (std::size_t i = 0; i < shared->size(); ++i) {
+      const Outline &a = (*shared)[i], &b = (*alone)[i];
+      ASSERT_EQ(a.segments.size(), b.segments.size()) << threads << " threads, outline " << i;
+      EXPECT_EQ(a.start.x, b.start.x);
+      EXPECT_EQ(a.start.y, b.start.y);
+      for (std::size_t j = 0; j < a.segments.size(); ++j) {
+        EXPECT_EQ(a.segments[j].end.x, b.segments[j].end.x);
+        EXPECT_EQ(a.segments[j].end.y, b.segments[j].end.y);
+      }
+    }
   }
 }
 

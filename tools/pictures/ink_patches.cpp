@@ -7,6 +7,10 @@
 namespace tools::pictures {
 namespace {
 
+// What a patch costs to trace beyond the length of its outlines, in pixel edges: measured
+// against potrace's time for pieces of long lines and of small specks.
+constexpr long CostOfAPatch = 15;
+
 // Runs joined into patches: each run's parent run, a patch's root its own parent.
 class Patches {
  public:
@@ -43,7 +47,7 @@ std::vector<InkRun> RowRuns(const platform::MonoBitmap& picture) {
       }
       const int start = x;
       while (x < picture.width && picture.Get(x, y)) ++x;
-      runs.push_back({y, start, x, 0});
+      runs.push_back({y, start, x});
     }
   }
   return runs;
@@ -51,9 +55,12 @@ std::vector<InkRun> RowRuns(const platform::MonoBitmap& picture) {
 
 }  // namespace
 
-std::vector<InkRun> InkRunsInPieces(const platform::MonoBitmap& picture, int pieces) {
-  std::vector<InkRun> runs = RowRuns(picture);
+std::vector<InkPiece> InkInPieces(const platform::MonoBitmap& picture, int pieces) {
+  const std::vector<InkRun> runs = RowRuns(picture);
   Patches patches(runs.size());
+  // Every run's edges with the paper: its two ends, its top and its bottom less what the rows
+  // above and below cover.
+  std::vector<long> edges(runs.size());
   // A run joins every run of the row above that it touches, corners included.
   std::size_t above = 0;  // the first run of the row above not yet passed
   std::size_t row_start = 0;
@@ -63,30 +70,47 @@ std::vector<InkRun> InkRunsInPieces(const platform::MonoBitmap& picture, int pie
       row_start = i;
     }
     const InkRun& run = runs[i];
+    edges[i] += 2 + 2L * (run.x1 - run.x0);
     while (above < row_start && runs[above].x1 < run.x0) ++above;
     for (std::size_t j = above; j < row_start && runs[j].x0 <= run.x1; ++j) {
       patches.Join(static_cast<int>(i), static_cast<int>(j));
+      // The length the two share is an edge of neither.
+      edges[i] -= 2L * std::max(0, std::min(run.x1, runs[j].x1) - std::max(run.x0, runs[j].x0));
     }
   }
 
-  // Each patch's ink, and the pieces cut along the patches in the order of their first runs.
-  std::vector<long> ink(runs.size(), 0);
+  // Each patch's cost, and the pieces cut along the patches in the order of their first runs.
+  std::vector<long> cost(runs.size(), 0);
   long total = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    ink[patches.Root(static_cast<int>(i))] += runs[i].x1 - runs[i].x0;
-    total += runs[i].x1 - runs[i].x0;
+    const int root = patches.Root(static_cast<int>(i));
+    const long run_cost = edges[i] + (root == static_cast<int>(i) ? CostOfAPatch : 0);
+    cost[root] += run_cost;
+    total += run_cost;
   }
   std::vector<int> piece_of_root(runs.size(), 0);
   long before = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (patches.Root(static_cast<int>(i)) != static_cast<int>(i)) continue;
     piece_of_root[i] = static_cast<int>(std::min<long>(pieces - 1, before * pieces / total));
-    before += ink[i];
+    before += cost[i];
   }
+
+  std::vector<InkPiece> parted(pieces);
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    runs[i].piece = piece_of_root[patches.Root(static_cast<int>(i))];
+    const int root = patches.Root(static_cast<int>(i));
+    InkPiece& piece = parted[piece_of_root[root]];
+    const InkRun& run = runs[i];
+    if (piece.runs.empty()) {
+      piece.left = run.x0, piece.right = run.x1, piece.top = run.y;
+    }
+    piece.left = std::min(piece.left, run.x0);
+    piece.right = std::max(piece.right, run.x1);
+    piece.bottom = run.y + 1;
+    piece.runs.push_back(run);
+    if (root == static_cast<int>(i)) piece.cost += cost[root];
   }
-  return runs;
+  return parted;
 }
 
 }  // namespace tools::pictures

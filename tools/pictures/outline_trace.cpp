@@ -1,10 +1,17 @@
 #include "tools/pictures/outline_trace.h"
 
 #include <potracelib.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <climits>
+#include <iterator>
 #include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "tools/pictures/ink_patches.h"
 
@@ -41,40 +48,71 @@ struct StateDeleter {
   void operator()(potrace_state_t* state) const { potrace_state_free(state); }
 };
 
-Point PointOf(const potrace_dpoint_t& point) {
-  return {point.x / Magnification, point.y / Magnification};
+// A point of potrace's bitmap back in the picture's pixels, its box's corner at `corner`.
+Point PointOf(const potrace_dpoint_t& point, const Point& corner) {
+  return {point.x / Magnification + corner.x, point.y / Magnification + corner.y};
 }
 
-Outline OutlineOf(const potrace_curve_t& curve) {
+Outline OutlineOf(const potrace_curve_t& curve, const Point& corner) {
   Outline outline;
   outline.segments.reserve(2 * curve.n);
-  outline.start = PointOf(curve.c[curve.n - 1][2]);
+  outline.start = PointOf(curve.c[curve.n - 1][2], corner);
   for (int i = 0; i < curve.n; ++i) {
     const potrace_dpoint_t* c = curve.c[i];
     if (curve.tag[i] == POTRACE_CORNER) {
       // A corner: straight to the vertex, then straight on to the segment's end.
-      outline.segments.push_back({false, {}, {}, PointOf(c[1])});
-      outline.segments.push_back({false, {}, {}, PointOf(c[2])});
+      outline.segments.push_back({false, {}, {}, PointOf(c[1], corner)});
+      outline.segments.push_back({false, {}, {}, PointOf(c[2], corner)});
     } else {
-      outline.segments.push_back({true, PointOf(c[0]), PointOf(c[1]), PointOf(c[2])});
+      outline.segments.push_back(
+          {true, PointOf(c[0], corner), PointOf(c[1], corner), PointOf(c[2], corner)});
     }
   }
   return outline;
 }
 
-}  // namespace
-
-std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
-                                                  int pieces) {
+// The piece's outlines, traced on a bitmap of its own box. Empty when potrace fails.
+std::optional<std::vector<Outline>> TracePiece(const InkPiece& piece,
+                                               const potrace_param_t& param) {
   // Potrace takes rows of machine words, leftmost pixel in the top bit of the first word. Row y
-  // of the picture goes into potrace's rows from y, so its coordinates come out counted from
-  // the top. Every pixel goes in as a square of Magnification x Magnification.
-  const int width = picture.width * Magnification;
-  const int height = picture.height * Magnification;
+  // of the box goes into potrace's rows from y, so its coordinates come out counted from the
+  // top. Every pixel goes in as a square of Magnification x Magnification.
+  const int width = (piece.right - piece.left) * Magnification;
+  const int height = (piece.bottom - piece.top) * Magnification;
   const int words_per_row = (width + WordBits - 1) / WordBits;
   std::vector<potrace_word> words(static_cast<std::size_t>(words_per_row) * height);
-  potrace_bitmap_t bitmap{width, height, words_per_row, words.data()};
-  const std::vector<InkRun> runs = InkRunsInPieces(picture, pieces);
+  for (const InkRun& run : piece.runs) {
+    for (int copy = 0; copy < Magnification; ++copy) {
+      potrace_word* row = &words[static_cast<std::size_t>((run.y - piece.top) * Magnification + copy) *
+                                 words_per_row];
+      SetBits(row, (run.x0 - piece.left) * Magnification, (run.x1 - piece.left) * Magnification);
+    }
+  }
+  const potrace_bitmap_t bitmap{width, height, words_per_row, words.data()};
+  const std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(&param, &bitmap));
+  if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
+  const Point corner{static_cast<double>(piece.left), static_cast<double>(piece.top)};
+  std::vector<Outline> outlines;
+  for (const potrace_path_t* path = state->plist; path != nullptr; path = path->next) {
+    if (path->curve.n > 0) outlines.push_back(OutlineOf(path->curve, corner));
+  }
+  return outlines;
+}
+
+}  // namespace
+
+int MachineThreads() {
+  // The processors this program may run on, which taskset or a container may make fewer than
+  // the machine has.
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
+                                                  int pieces, int threads) {
+  assert(pieces >= 1 && threads >= 1);
+  const std::vector<InkPiece> parted = InkInPieces(picture, pieces);
 
   std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
   if (!param) return std::nullopt;
@@ -86,26 +124,53 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   // takes a sixth more time.
   param->opticurve = 0;
 
+  // The pieces with ink, dearest first, so that the last to finish is a cheap one.
+  std::vector<int> order;
+  for (int i = 0; i < pieces; ++i) {
+    if (!parted[i].runs.empty()) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return parted[a].cost > parted[b].cost; });
+
+  // Potrace keeps no state of its own between calls (its library has no writable data but the
+  // C runtime's), only reads the parameters, and works in each call's bitmap and state alone:
+  // the pieces are traced on several threads at once. This thread takes the dearest piece, the
+  // others take the rest in turn.
+  std::vector<std::optional<std::vector<Outline>>> traced(pieces);
+  const auto trace = [&](std::size_t k) {
+    try {
+      traced[order[k]] = TracePiece(parted[order[k]], *param);
+    } catch (const std::bad_alloc&) {
+      // Left empty: the tracing fails as a whole below.
+    }
+  };
+  std::atomic<std::size_t> next{1};
+  const auto trace_the_rest = [&] {
+    for (std::size_t k; (k = next.fetch_add(1)) < order.size();) trace(k);
+  };
+  std::vector<std::jthread> helpers;
+  const int helper_count = std::min<int>(threads, static_cast<int>(order.size())) - 1;
+  for (int i = 0; i < helper_count; ++i) {
+    try {
+      helpers.emplace_back(trace_the_rest);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: those running, and this one, trace the rest
+    }
+  }
+  if (!order.empty()) trace(0);
+  trace_the_rest();
+  helpers.clear();  // joined
+
+  // Gathered in the pieces' order, whatever the threads.
+  std::size_t count = 0;
+  for (const int i : order) {
+    if (!traced[i]) return std::nullopt;
+    count += traced[i]->size();
+  }
   std::vector<Outline> outlines;
-  for (int piece = 0; piece < pieces; ++piece) {
-    std::fill(words.begin(), words.end(), 0);
-    bool ink = false;
-    for (const InkRun& run : runs) {
-      if (run.piece != piece) continue;
-      ink = true;
-      for (int copy = 0; copy < Magnification; ++copy) {
-        potrace_word* row =
-            &words[static_cast<std::size_t>(run.y * Magnification + copy) * words_per_row];
-        SetBits(row, run.x0 * Magnification, run.x1 * Magnification);
-      }
-    }
-    if (!ink) continue;
-    // Each piece's state is freed before the next is traced, so its memory serves again.
-    std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), &bitmap));
-    if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
-    for (const potrace_path_t* path = state->plist; path != nullptr; path = path->next) {
-      if (path->curve.n > 0) outlines.push_back(OutlineOf(path->curve));
-    }
+  outlines.reserve(count);
+  for (auto& piece : traced) {
+    if (piece) std::move(piece->begin(), piece->end(), std::back_inserter(outlines));
   }
   return outlines;
 }

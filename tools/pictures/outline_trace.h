@@ -31,13 +31,17 @@ struct Outline {
   std::vector<OutlineSegment> segments;
 };
 
+// The number of threads the machine runs at once (at least 1).
+int MachineThreads();
+
 // Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
 // outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
 // finds them smooth. Empty when potrace fails (out of memory).
-// The ink is traced in up to `pieces` pieces of whole patches one after another, so that
-// potrace's working memory, tens of megabytes for a full drawing at once, is used again: the
-// outlines are the same for any number of pieces, only their order differs.
+// The ink is traced in `pieces` pieces of whole patches, each on a bitmap of its own box, on up
+// to `threads` threads at once. The outlines come in the pieces' order, the same for any number
+// of threads; for another number of pieces the same outlines come in another order.
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
-                                                  int pieces = 8);
+                                                  int pieces = 8,
+                                                  int threads = MachineThreads());
 
 }  // namespace tools::pictures
