@@ -1,6 +1,7 @@
 #include "tools/pictures/ink_patches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 
@@ -31,23 +32,28 @@ class Patches {
   std::vector<int> parent_;
 };
 
+// The first pixel from `x` on (or `width`) that is ink, or with `paper`, that is paper: a byte
+// of the row at a time, the leftmost pixel in its top bit.
+int NextPixel(const std::uint8_t* row, int x, int width, bool paper) {
+  const std::uint8_t flip = paper ? 0xFF : 0;
+  int byte = x / 8;
+  auto bits = static_cast<std::uint8_t>((row[byte] ^ flip) & (0xFF >> (x % 8)));
+  while (bits == 0) {
+    if (++byte * 8 >= width) return width;
+    bits = static_cast<std::uint8_t>(row[byte] ^ flip);
+  }
+  return std::min(width, byte * 8 + std::countl_zero(bits));
+}
+
 std::vector<InkRun> RowRuns(const platform::MonoBitmap& picture) {
   std::vector<InkRun> runs;
   for (int y = 0; y < picture.height; ++y) {
-    const std::uint8_t* bytes = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
-    int x = 0;
-    while (x < picture.width) {
-      if (x % 8 == 0 && bytes[x / 8] == 0) {
-        x += 8;  // a byte of paper at once
-        continue;
-      }
-      if (!picture.Get(x, y)) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < picture.width && picture.Get(x, y)) ++x;
-      runs.push_back({y, start, x});
+    const std::uint8_t* row = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
+    for (int x = NextPixel(row, 0, picture.width, false); x < picture.width;) {
+      const int end = NextPixel(row, x, picture.width, true);
+      runs.push_back({y, x, end});
+      if (end == picture.width) break;
+      x = NextPixel(row, end, picture.width, false);
     }
   }
   return runs;
