@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -153,8 +154,9 @@ std::vector<Outline> ByStart(std::vector<Outline> outlines) {
 
 TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
   // Patches nested in holes, joined only at corners, reaching across the whole width, and
-  // specks far from the rest, so that the pieces' boxes lie apart.
-  const platform::MonoBitmap picture = PictureOf({
+  // specks far from the rest, so that the pieces' boxes lie apart; then random ink of many
+  // densities, where patches touch their neighbours' corners and come within a pixel of them.
+  std::vector<platform::MonoBitmap> pictures = {PictureOf({
       "####################......",
       "#..................#......",
       "#.######....#.#.#..#......",
@@ -166,18 +168,31 @@ TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
       "..........................",
       "...................#.#.##.",
       "....................#...#.",
-  });
-  const auto whole = tools::pictures::TraceOutlines(picture, 1, 1);
-  ASSERT_TRUE(whole);
-  const std::vector<Outline> expected = ByStart(*whole);
-  for (const int pieces : {2, 3, 7, 40}) {
-    const auto parted = tools::pictures::TraceOutlines(picture, pieces, 1);
-    ASSERT_TRUE(parted);
-    const std::vector<Outline> got = ByStart(*parted);
-    ASSERT_EQ(got.size(), expected.size()) << pieces << " pieces";
-    for (std::size_t i = 0; i < got.size(); ++i) {
-      SCOPED_TRACE(testing::Message() << pieces << " pieces, outline " << i);
-      ExpectSameOutlines(got[i], expected[i]);
+  })};
+  std::mt19937 random(22);
+  for (int density = 15; density <= 60; density += 3) {
+    platform::MonoBitmap picture = platform::MonoBitmap::Blank(40, 24);
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        picture.Set(x, y, static_cast<int>(random() % 100) < density);
+      }
+    }
+    pictures.push_back(picture);
+  }
+  for (std::size_t p = 0; p < pictures.size(); ++p) {
+    const auto whole = tools::pictures::TraceOutlines(pictures[p], 1, 1);
+    ASSERT_TRUE(whole);
+    const std::vector<Outline> expected = ByStart(*whole);
+    for (const int pieces : {2, 3, 7, 40}) {
+      const auto parted = tools::pictures::TraceOutlines(pictures[p], pieces, 1);
+      ASSERT_TRUE(parted);
+      const std::vector<Outline> got = ByStart(*parted);
+      ASSERT_EQ(got.size(), expected.size()) << "picture " << p << ", " << pieces << " pieces";
+      for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message()
+                     << "picture " << p << ", " << pieces << " pieces, outline " << i);
+        ExpectSameOutlines(got[i], expected[i]);
+      }
     }
   }
 }

@@ -117,6 +117,11 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
   if (!param) return std::nullopt;
   param->turdsize = 0;  // a single dot of a drawing is ink too
+  // Ink pixels touching at a corner are one patch (and a slanted line one outline), and each
+  // such turn is decided by that alone, not by the ink around (potrace's usual "minority"
+  // rule looks a pixel and more around the corner): so a patch traced without its neighbours
+  // comes out as it does among them.
+  param->turnpolicy = POTRACE_TURNPOLICY_BLACK;
   // Potrace's usual corner threshold (1) rounds the ends of long thin lines away; at 0.6 they
   // stay square and curves are still smoothed.
   param->alphamax = 0.6;
