@@ -1,6 +1,7 @@
 #include "tools/pictures/outline_trace.h"
 
 #include <potracelib.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -153,11 +154,31 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   const auto trace_the_rest = [&] {
     for (std::size_t k; (k = next.fetch_add(1)) < order.size();) trace(k);
   };
+  // No more threads than it takes for the others to be done when the dearest piece is: more
+  // would not finish sooner, and each costs its own memory, first touched page by page.
+  long total_cost = 0;
+  for (const int i : order) total_cost += parted[i].cost;
+  const long useful_threads =
+      order.empty() ? 1 : (total_cost + parted[order[0]].cost - 1) / parted[order[0]].cost;
+  const int helper_count =
+      static_cast<int>(std::min<long>({threads, static_cast<long>(order.size()), useful_threads})) -
+      1;
+  // A new thread starts on the processor of the thread that made it, and the kernel moves it
+  // only after some milliseconds, as long as a piece takes: the helpers are kept off the
+  // processor this thread is on, where it traces the dearest piece.
+  cpu_set_t elsewhere;
+  bool keep_apart = sched_getaffinity(0, sizeof elsewhere, &elsewhere) == 0;
+  if (const int here = sched_getcpu(); keep_apart && here >= 0 && here < CPU_SETSIZE) {
+    CPU_CLR(here, &elsewhere);
+  }
+  keep_apart = keep_apart && CPU_COUNT(&elsewhere) > 0;
   std::vector<std::jthread> helpers;
-  const int helper_count = std::min<int>(threads, static_cast<int>(order.size())) - 1;
   for (int i = 0; i < helper_count; ++i) {
     try {
       helpers.emplace_back(trace_the_rest);
+      if (keep_apart) {
+        pthread_setaffinity_np(helpers.back().native_handle(), sizeof elsewhere, &elsewhere);
+      }
     } catch (const std::system_error&) {
       break;  // no more threads to be had: those running, and this one, trace the rest
     }
