@@ -39,9 +39,11 @@ int MachineThreads();
 // finds them smooth. Empty when potrace fails (out of memory).
 // The ink is traced in `pieces` pieces of whole patches, each on a bitmap of its own box, on up
 // to `threads` threads at once. The outlines come in the pieces' order, the same for any number
-// of threads; for another number of pieces the same outlines come in another order.
+// of threads; for another number of pieces the same outlines come in another order. Many small
+// pieces share out well among the threads and keep each thread's working memory small (first
+// touched, it costs a page fault every 4 kB).
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
-                                                  int pieces = 8,
+                                                  int pieces = 64,
                                                   int threads = MachineThreads());
 
 }  // namespace tools::pictures
