@@ -60,9 +60,12 @@ double SignedArea(const Outline& outline) {
 }
 
 TEST(OutlineTraceTest, AnEmptyPictureHasNoOutlines) {
-  const auto outlines = tools::pictures::TraceOutlines(platform::MonoBitmap::Blank(70, 9));
-  ASSERT_TRUE(outlines);
-  EXPECT_TRUE(outlines->empty());
+  for (const auto& [width, height] : {std::pair{70, 9}, {0, 0}, {0, 5}, {5, 0}}) {
+    const auto outlines =
+        tools::pictures::TraceOutlines(platform::MonoBitmap::Blank(width, height));
+    ASSERT_TRUE(outlines) << width << " x " << height;
+    EXPECT_TRUE(outlines->empty()) << width << " x " << height;
+  }
 }
 
 TEST(OutlineTraceTest, ARingIsTwoOutlinesRunningOppositeWaysAroundItsInk) {

@@ -47,6 +47,7 @@ int NextPixel(const std::uint8_t* row, int x, int width, bool paper) {
 
 std::vector<InkRun> RowRuns(const platform::MonoBitmap& picture) {
   std::vector<InkRun> runs;
+  if (picture.width <= 0) return runs;
   for (int y = 0; y < picture.height; ++y) {
     const std::uint8_t* row = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
     for (int x = NextPixel(row, 0, picture.width, false); x < picture.width;) {
