@@ -1,18 +1,13 @@
 #include "tools/pictures/outline_trace.h"
 
 #include <potracelib.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <climits>
 #include <iterator>
 #include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
 
 #include "tools/pictures/ink_patches.h"
 
@@ -102,14 +97,6 @@ std::optional<std::vector<Outline>> TracePiece(const InkPiece& piece,
 
 }  // namespace
 
-int MachineThreads() {
-  // The processors this program may run on, which taskset or a container may make fewer than
-  // the machine has.
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
                                                   int pieces, int threads) {
   assert(pieces >= 1 && threads >= 1);
@@ -140,52 +127,22 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
 
   // Potrace keeps no state of its own between calls (its library has no writable data but the
   // C runtime's), only reads the parameters, and works in each call's bitmap and state alone:
-  // the pieces are traced on several threads at once. This thread takes the dearest piece, the
-  // others take the rest in turn.
-  std::vector<std::optional<std::vector<Outline>>> traced(pieces);
-  const auto trace = [&](std::size_t k) {
-    try {
-      traced[order[k]] = TracePiece(parted[order[k]], *param);
-    } catch (const std::bad_alloc&) {
-      // Left empty: the tracing fails as a whole below.
-    }
-  };
-  std::atomic<std::size_t> next{1};
-  const auto trace_the_rest = [&] {
-    for (std::size_t k; (k = next.fetch_add(1)) < order.size();) trace(k);
-  };
-  // No more threads than it takes for the others to be done when the dearest piece is: more
-  // would not finish sooner, and each costs its own memory, first touched page by page.
+  // the pieces are traced on several threads at once, the dearest on this thread. No more
+  // threads than it takes for the others to be done when the dearest piece is: more would not
+  // finish sooner, and each costs its own memory, first touched page by page.
   long total_cost = 0;
   for (const int i : order) total_cost += parted[i].cost;
   const long useful_threads =
       order.empty() ? 1 : (total_cost + parted[order[0]].cost - 1) / parted[order[0]].cost;
-  const int helper_count =
-      static_cast<int>(std::min<long>({threads, static_cast<long>(order.size()), useful_threads})) -
-      1;
-  // A new thread starts on the processor of the thread that made it, and the kernel moves it
-  // only after some milliseconds, as long as a piece takes: the helpers are kept off the
-  // processor this thread is on, where it traces the dearest piece.
-  cpu_set_t elsewhere;
-  bool keep_apart = sched_getaffinity(0, sizeof elsewhere, &elsewhere) == 0;
-  if (const int here = sched_getcpu(); keep_apart && here >= 0 && here < CPU_SETSIZE) {
-    CPU_CLR(here, &elsewhere);
-  }
-  keep_apart = keep_apart && CPU_COUNT(&elsewhere) > 0;
-  std::vector<std::jthread> helpers;
-  for (int i = 0; i < helper_count; ++i) {
-    try {
-      helpers.emplace_back(trace_the_rest);
-      if (keep_apart) {
-        pthread_setaffinity_np(helpers.back().native_handle(), sizeof elsewhere, &elsewhere);
-      }
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: those running, and this one, trace the rest
-    }
-  }
-  if (!order.empty()) trace(0);
-  trace_the_rest();
-  helpers.clear();  // joined
+  std::vector<std::optional<std::vector<Outline>>> traced(pieces);
+  ShareOut(order.size(), static_cast<int>(std::min<long>(threads, useful_threads)),
+           [&](std::size_t k) {
+             try {
+               traced[order[k]] = TracePiece(parted[order[k]], *param);
+             } catch (const std::bad_alloc&) {
+               // Left empty: the tracing fails as a whole below.
+             }
+           });
 
   // Gathered in the pieces' order, whatever the threads.
   std::size_t count = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/mono_bitmap.h"
+#include "tools/pictures/shared_work.h"
 
 // The ink of a one-bit picture traced into outlines with potrace: closed paths of straight
 // lines and cubic Bezier curves around every patch of ink and every hole in it, in picture
@@ -30,9 +31,6 @@ struct Outline {
   Point start;
   std::vector<OutlineSegment> segments;
 };
-
-// The number of threads the machine runs at once (at least 1).
-int MachineThreads();
 
 // Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
 // outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
