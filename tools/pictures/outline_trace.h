@@ -32,16 +32,18 @@ struct Outline {
   std::vector<OutlineSegment> segments;
 };
 
+// Pieces a drawing is traced in: many small ones share out well among the threads and keep
+// each thread's working memory small (first touched, it costs a page fault every 4 kB).
+constexpr int TracePieces = 64;
+
 // Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
 // outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
 // finds them smooth. Empty when potrace fails (out of memory).
 // The ink is traced in `pieces` pieces of whole patches, each on a bitmap of its own box, on up
 // to `threads` threads at once. The outlines come in the pieces' order, the same for any number
-// of threads; for another number of pieces the same outlines come in another order. Many small
-// pieces share out well among the threads and keep each thread's working memory small (first
-// touched, it costs a page fault every 4 kB).
+// of threads; for another number of pieces the same outlines come in another order.
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
-                                                  int pieces = 64,
+                                                  int pieces = TracePieces,
                                                   int threads = MachineThreads());
 
 }  // namespace tools::pictures
