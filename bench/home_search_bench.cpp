@@ -1,7 +1,8 @@
 // Finding the editor's home along PATH: a PDF export by mikpanel (which reads the printer
 // configurations of the home) and the editor's start, headless, with the home first on PATH and
 // with it after twelve folders of programs the size of a Debian desktop's. Each iteration runs
-// both, so the ratio compares them in one run; the time reported is the home-last one.
+// both, so the ratio compares them in one run; the time reported is the home-last one. The PDF
+// goes on A3, which holds the panel at its size, so the export says nothing on the terminal.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -109,7 +110,8 @@ void CompareHomePlaces(benchmark::State& state, const std::vector<std::string>& 
 void BM_MikpanelPdfExport(benchmark::State& state) {
   const Workspace& w = TheWorkspace();
   CompareHomePlaces(
-      state, {MIKPANEL, "export", w.panel.string(), (w.directory / "out.pdf").string(), "--force"});
+      state, {MIKPANEL, "export", w.panel.string(), (w.directory / "out.pdf").string(), "--paper",
+              "a3", "--force"});
 }
 BENCHMARK(BM_MikpanelPdfExport)->UseManualTime()->Unit(benchmark::kMillisecond);
 

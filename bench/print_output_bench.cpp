@@ -57,6 +57,9 @@ std::vector<std::uint8_t> DrawingStream() {
 }
 
 // The picture as a G4 TIFF at its printed resolution (120 x 72 dots per inch), coded by libtiff.
+// One strip for the whole picture: tiff2pdf then copies the coded strip into its PDF as it
+// stands, without decoding it, its quickest case (a TIFF of many strips, as pnmtotiff writes,
+// takes it a decoding and a coding more).
 std::string WriteG4Tiff(const fs::path& path, const platform::MonoBitmap& picture) {
   TIFF* tiff = TIFFOpen(path.c_str(), "w");
   if (tiff == nullptr) return path.string() + ": cannot write the TIFF";

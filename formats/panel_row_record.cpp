@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::size_t MapOffset = 2;
 
+// The set bits of each byte value: reading a panel counts them for every row, and
+// std::popcount is a library call on the x86-64 baseline.
+constexpr std::array<std::uint8_t, 256> SetBits = [] {
+  std::array<std::uint8_t, 256> counts{};
+  for (int value = 0; value < 256; ++value) {
+    counts[value] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(value)));
+  }
+  return counts;
+}();
+
 }  // namespace
 
 std::uint8_t FillByte(std::span<const std::uint8_t> row) {
@@ -85,7 +95,7 @@ std::size_t DecodeRowRecord(std::span<const std::uint8_t> record, std::span<std:
   const std::span<const std::uint8_t> map = record.subspan(MapOffset, map_bytes);
   std::size_t literals = 0;
   for (const std::uint8_t bits : map) {
-    literals += std::popcount(bits);
+    literals += SetBits[bits];
   }
   const std::size_t length = MapOffset + map_bytes + literals;
   if (record.size() < length) {

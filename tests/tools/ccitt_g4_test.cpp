@@ -115,6 +115,11 @@ TEST_F(G4Test, EveryPictureAndPartDecodesPixelForPixel) {
   const MonoBitmap noise = Noise(203, 40, 2, 1);
   MonoBitmap ink = MonoBitmap::Blank(77, 5);
   std::fill(ink.bits.begin(), ink.bits.end(), 0xFF);
+  // Ink up to the last pixel of a row of whole 64-pixel words, under noise.
+  MonoBitmap words_of_ink = Noise(128, 12, 3, 5);
+  for (int y = 0; y < 12; y += 2) {
+    for (int x = 0; x < 128; ++x) words_of_ink.Set(x, y, true);
+  }
   const struct Case {
     const char* name;
     MonoBitmap picture;
@@ -122,6 +127,7 @@ TEST_F(G4Test, EveryPictureAndPartDecodesPixelForPixel) {
   } cases[] = {
       {"blank", MonoBitmap::Blank(100, 10), {}},
       {"all ink", ink, {}},
+      {"ink to the end of whole words", words_of_ink, {}},
       {"one pixel wide", Noise(1, 30, 2, 2), {}},
       {"noise", noise, {}},
       {"sparse drawing", Noise(1600, 60, 50, 3), {}},

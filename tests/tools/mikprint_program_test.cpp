@@ -118,9 +118,9 @@ TEST_F(MikprintProgramTest, PagesAreThePaperChosenAndAsLongAsTheStreamSets) {
   // A page length of 66 lines at 1/6 inch (11 inches), one line feed, a form feed.
   folder_.Write("blank.prn", Bytes{Esc, 'C', 66, 0x0A, 0x0C});
   // One 8-dot line of 120 dots per inch, 3 inches wide, and a form feed.
-  Bytes wide = {Esc, 'L', 104, 1};
-  wide.resize(wide.size() + 360, 0x81);
-  wide.push_back(0x0C);
+  Bytes wide(4 + 360 + 1, 0x81);
+  std::copy_n(Bytes{Esc, 'L', 104, 1}.begin(), 4, wide.begin());
+  wide.back() = 0x0C;
   folder_.Write("wide.prn", wide);
   // A LaserJet page that asks for legal paper (8.5 x 14 inches) and prints one raster row.
   const std::string legal =

@@ -98,6 +98,9 @@ constexpr std::array<Code, 7> Vertical{{{0b0000010, 7},
                                         {0b0000011, 7}}};
 constexpr Code EndOfLine{0b000000000001, 12};
 
+// Codes packed most significant bit first. Bits wait in a 64-bit word until 32 are there and go
+// out as four bytes at once: a code is at most 13 bits, so the 32 bits taken out are always
+// still in the word.
 class BitWriter {
  public:
   explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
@@ -105,11 +108,19 @@ class BitWriter {
   void Put(Code code) {
     pending_ = pending_ << code.length | code.bits;
     count_ += code.length;
-    while (count_ >= 8) {
-      count_ -= 8;
-      out_.push_back(static_cast<std::uint8_t>(pending_ >> count_));
+    if (count_ >= 32) {
+      count_ -= 32;
+      const auto word = static_cast<std::uint32_t>(pending_ >> count_);
+      const std::size_t at = out_.size();
+      out_.resize(at + 4);
+      for (int i = 0; i < 4; ++i) out_[at + i] = static_cast<std::uint8_t>(word >> (24 - 8 * i));
     }
-    pending_ &= (1u << count_) - 1;
+  }
+
+  // `count` one bits.
+  void PutOnes(int count) {
+    for (; count > 8; count -= 8) Put({0xFF, 8});
+    Put({static_cast<std::uint16_t>((1u << count) - 1), static_cast<std::uint8_t>(count)});
   }
 
   void PutRun(int run, bool black) {
@@ -126,16 +137,18 @@ class BitWriter {
     Put((black ? BlackRuns : WhiteRuns)[run]);
   }
 
-  // Pads the last byte with zero bits.
+  // Writes the bits still waiting, the last byte padded with zero bits.
   void Flush() {
-    if (count_ > 0) out_.push_back(static_cast<std::uint8_t>(pending_ << (8 - count_)));
+    const int bytes = (count_ + 7) / 8;
+    const std::uint64_t padded = pending_ << (8 * bytes - count_);
+    for (int i = bytes - 1; i >= 0; --i) out_.push_back(static_cast<std::uint8_t>(padded >> 8 * i));
     count_ = 0;
     pending_ = 0;
   }
 
  private:
   std::vector<std::uint8_t>& out_;
-  std::uint32_t pending_ = 0;
+  std::uint64_t pending_ = 0;
   int count_ = 0;
 };
 
@@ -145,30 +158,31 @@ class BitWriter {
 // first row, a part is all white.
 class Changes {
  public:
+  // A row has at most one change a pixel and one at its end, then the three past its end.
   explicit Changes(int width)
       : width_(width),
         bits_((static_cast<std::size_t>(width) + 63) / 64 * 8, 0),
-        positions_(3, width) {}
+        positions_(static_cast<std::size_t>(width) + 4, width) {}
 
   void Load(const platform::MonoBitmap& picture, const PixelRect& part, int y) {
     CopyPartRow(picture, part, y, bits_);
-    positions_.clear();
+    int* next = positions_.data();
     std::uint64_t before = 0;  // the last pixel of the word before, in the top bit
     for (std::size_t i = 0; i < bits_.size() / 8; ++i) {
       const std::uint64_t word = Word(i);
-      // A bit is set where a pixel differs from the one left of it; the padding after the row
-      // is white, so a change there is only the row's end.
+      // A bit is set where a pixel differs from the one left of it. The padding after the row
+      // is white, so a change there is only one at the row's end, which reads as the first of
+      // the changes past it.
       std::uint64_t changed = word ^ (word >> 1 | before);
       before = word << 63;
+      const int first = static_cast<int>(i * 64);
       while (changed != 0) {
         const int bit = std::countl_zero(changed);
-        const int position = static_cast<int>(i * 64) + bit;
-        if (position >= width_) break;
-        positions_.push_back(position);
+        *next++ = first + bit;
         changed &= ~(std::uint64_t{1} << (63 - bit));
       }
     }
-    positions_.insert(positions_.end(), 3, width_);
+    std::fill_n(next, 3, width_);
   }
 
   int operator[](std::size_t i) const { return positions_[i]; }
@@ -210,6 +224,17 @@ void EncodeRow(const Changes& coding, const Changes& reference, int width, BitWr
     if (b2 < a1) {
       out.Put(Pass);
       a0 = b2;
+    } else if (a1 == b1) {
+      // The row above changes at the same places: a one-bit code a change for as long as they
+      // agree (each b1 then the change after the last, of the other colour and further right).
+      int same = 0;
+      do {
+        a0 = coding[next_a++];
+        ++next_b;
+        ++same;
+      } while (a0 < width && coding[next_a] == reference[next_b]);
+      out.PutOnes(same);
+      black ^= same % 2 == 1;
     } else if (a1 - b1 >= -3 && a1 - b1 <= 3) {
       out.Put(Vertical[a1 - b1 + 3]);
       a0 = a1;
@@ -241,6 +266,7 @@ std::vector<std::uint8_t> EncodeG4(const platform::MonoBitmap& picture, const Pi
   writer.Put(EndOfLine);
   writer.Put(EndOfLine);
   writer.Flush();
+  if (out.size() > max_bytes) return {};
   return out;
 }
 
