@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 
 using tools::pictures::InkInPieces;
 using tools::pictures::InkPiece;
+using tools::pictures::PieceKind;
 
 platform::MonoBitmap PictureOf(const std::vector<std::string>& rows) {
   platform::MonoBitmap picture =
@@ -64,6 +66,43 @@ TEST(InkPatchesTest, PiecesAreCutBetweenPatchesWhereTheirCostsEvenOut) {
   ASSERT_EQ(pieces[1].runs.size(), 1u);
   EXPECT_EQ(pieces[1].runs[0].x0, 4);
   EXPECT_EQ(pieces[1].cost, 2 + 2 * 23 + 15);
+}
+
+TEST(InkPatchesTest, APatchDearerThanAPieceIsTracedApartFromItsHoles) {
+  // A frame of two holes, a dot in one of them; a speck outside.
+  const platform::MonoBitmap picture = PictureOf({
+      "..............",
+      ".#########....",
+      ".#...#...#..#.",
+      ".#.#.#...#....",
+      ".#...#...#....",
+      ".#########....",
+      "..............",
+  });
+  const std::vector<InkPiece> pieces = InkInPieces(picture, 4);
+  const auto rows_of = [](const InkPiece& piece) {
+    std::vector<std::vector<int>> rows;
+    for (const auto& run : piece.runs) rows.push_back({run.y, run.x0, run.x1});
+    return rows;
+  };
+  using Rows = std::vector<std::vector<int>>;
+  std::vector<Rows> ink, holes;
+  for (const InkPiece& piece : pieces) {
+    if (!piece.runs.empty()) (piece.kind == PieceKind::Holes ? holes : ink).push_back(rows_of(piece));
+  }
+  // The dot and the speck, whole; the frame alone, its holes filled.
+  const Rows frame = {{1, 1, 10}, {2, 1, 10}, {3, 1, 10}, {4, 1, 10}, {5, 1, 10}};
+  EXPECT_NE(std::find(ink.begin(), ink.end(), frame), ink.end());
+  std::size_t dot_and_speck = 0;
+  for (const Rows& rows : ink) {
+    for (const auto& run : rows) dot_and_speck += run == std::vector{3, 3, 4} || run == std::vector{2, 12, 13};
+  }
+  EXPECT_EQ(dot_and_speck, 2u);
+  // The holes, each with what lies inside it.
+  Rows all_holes;
+  for (const Rows& rows : holes) all_holes.insert(all_holes.end(), rows.begin(), rows.end());
+  std::sort(all_holes.begin(), all_holes.end());
+  EXPECT_EQ(all_holes, (Rows{{2, 2, 5}, {2, 6, 9}, {3, 2, 5}, {3, 6, 9}, {4, 2, 5}, {4, 6, 9}}));
 }
 
 }  // namespace

@@ -158,7 +158,9 @@ std::vector<Outline> ByStart(std::vector<Outline> outlines) {
 TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
   // Patches nested in holes, joined only at corners, reaching across the whole width, and
   // specks far from the rest, so that the pieces' boxes lie apart; then random ink of many
-  // densities, where patches touch their neighbours' corners and come within a pixel of them.
+  // densities, where patches touch their neighbours' corners and come within a pixel of them,
+  // and holes touch at corners. In many pieces, the dearer patches are traced apart from their
+  // holes.
   std::vector<platform::MonoBitmap> pictures = {PictureOf({
       "####################......",
       "#..................#......",
@@ -186,7 +188,7 @@ TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
     const auto whole = tools::pictures::TraceOutlines(pictures[p], 1, 1);
     ASSERT_TRUE(whole);
     const std::vector<Outline> expected = ByStart(*whole);
-    for (const int pieces : {2, 3, 7, 40}) {
+    for (const int pieces : {2, 3, 7, 40, tools::pictures::TracePieces}) {
       const auto parted = tools::pictures::TraceOutlines(pictures[p], pieces, 1);
       ASSERT_TRUE(parted);
       const std::vector<Outline> got = ByStart(*parted);

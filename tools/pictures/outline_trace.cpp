@@ -67,9 +67,22 @@ Outline OutlineOf(const potrace_curve_t& curve, const Point& corner) {
   return outline;
 }
 
+// The outline run the other way round, from the same start.
+Outline Reversed(const Outline& outline) {
+  Outline reversed{outline.start, {}};
+  reversed.segments.reserve(outline.segments.size());
+  for (std::size_t i = outline.segments.size(); i-- > 0;) {
+    const OutlineSegment& segment = outline.segments[i];
+    const Point& from = i > 0 ? outline.segments[i - 1].end : outline.start;
+    reversed.segments.push_back({segment.curve, segment.control2, segment.control1, from});
+  }
+  return reversed;
+}
+
 // The piece's outlines, traced on a bitmap of its own box. Empty when potrace fails.
 std::optional<std::vector<Outline>> TracePiece(const InkPiece& piece,
-                                               const potrace_param_t& param) {
+                                               const potrace_param_t& ink_param,
+                                               const potrace_param_t& hole_param) {
   // Potrace takes rows of machine words, leftmost pixel in the top bit of the first word. Row y
   // of the box goes into potrace's rows from y, so its coordinates come out counted from the
   // top. Every pixel goes in as a square of Magnification x Magnification.
@@ -84,13 +97,20 @@ std::optional<std::vector<Outline>> TracePiece(const InkPiece& piece,
       SetBits(row, (run.x0 - piece.left) * Magnification, (run.x1 - piece.left) * Magnification);
     }
   }
+  // Holes go in as ink, traced as patches are: where they touch at a corner they are kept
+  // apart (the ink between joins), as a hole is traced among its ink, and their outlines
+  // turned round to run as a hole's do.
+  const bool holes = piece.kind == PieceKind::Holes;
   const potrace_bitmap_t bitmap{width, height, words_per_row, words.data()};
-  const std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(&param, &bitmap));
+  const std::unique_ptr<potrace_state_t, StateDeleter> state(
+      potrace_trace(holes ? &hole_param : &ink_param, &bitmap));
   if (!state || state->status != POTRACE_STATUS_OK) return std::nullopt;
   const Point corner{static_cast<double>(piece.left), static_cast<double>(piece.top)};
   std::vector<Outline> outlines;
   for (const potrace_path_t* path = state->plist; path != nullptr; path = path->next) {
-    if (path->curve.n > 0) outlines.push_back(OutlineOf(path->curve, corner));
+    if (path->curve.n == 0) continue;
+    outlines.push_back(holes ? Reversed(OutlineOf(path->curve, corner))
+                             : OutlineOf(path->curve, corner));
   }
   return outlines;
 }
@@ -116,10 +136,13 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   // Joining curves into longer ones finds next to nothing to join in a drawing traced so, and
   // takes a sixth more time.
   param->opticurve = 0;
+  // For holes traced as ink: their corners kept apart.
+  potrace_param_t hole_param = *param;
+  hole_param.turnpolicy = POTRACE_TURNPOLICY_WHITE;
 
   // The pieces with ink, dearest first, so that the last to finish is a cheap one.
   std::vector<int> order;
-  for (int i = 0; i < pieces; ++i) {
+  for (int i = 0; i < static_cast<int>(parted.size()); ++i) {
     if (!parted[i].runs.empty()) order.push_back(i);
   }
   std::stable_sort(order.begin(), order.end(),
@@ -134,11 +157,11 @@ std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& pi
   for (const int i : order) total_cost += parted[i].cost;
   const long useful_threads =
       order.empty() ? 1 : (total_cost + parted[order[0]].cost - 1) / parted[order[0]].cost;
-  std::vector<std::optional<std::vector<Outline>>> traced(pieces);
+  std::vector<std::optional<std::vector<Outline>>> traced(parted.size());
   ShareOut(order.size(), static_cast<int>(std::min<long>(threads, useful_threads)),
            [&](std::size_t k) {
              try {
-               traced[order[k]] = TracePiece(parted[order[k]], *param);
+               traced[order[k]] = TracePiece(parted[order[k]], *param, hole_param);
              } catch (const std::bad_alloc&) {
                // Left empty: the tracing fails as a whole below.
              }
