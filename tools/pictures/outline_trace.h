@@ -39,9 +39,10 @@ constexpr int TracePieces = 64;
 // Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
 // outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
 // finds them smooth. Empty when potrace fails (out of memory).
-// The ink is traced in `pieces` pieces of whole patches, each on a bitmap of its own box, on up
-// to `threads` threads at once. The outlines come in the pieces' order, the same for any number
-// of threads; for another number of pieces the same outlines come in another order.
+// The ink is traced in pieces (`pieces` of whole patches, and those of the holes of patches
+// dearer than one), each on a bitmap of its own box, on up to `threads` threads at once. The
+// outlines come in the pieces' order, the same for any number of threads; for another number
+// of pieces the same outlines come in another order.
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
                                                   int pieces = TracePieces,
                                                   int threads = MachineThreads());
