@@ -223,7 +223,8 @@ void BM_TraceInProcess(benchmark::State& state) {
   const platform::MonoBitmap picture = formats::PanelToBitmap(panel.Blocks(), 1600);
   const int threads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const auto outlines = tools::pictures::TraceOutlines(picture, tools::pictures::TracePieces, threads);
+    const auto outlines =
+        tools::pictures::TraceOutlines(picture, tools::pictures::TracePieces, threads);
     benchmark::DoNotOptimize(outlines->data());
   }
 }

@@ -35,7 +35,13 @@ TEST(InkPatchesTest, APieceCostsTheLengthOfItsOutlinesAndAShareForEachPatch) {
       {"a block", {"###.", "###."}, 10 + Patch, 0, 0, 3, 2},
       {"runs that overlap in part", {".###", "##.."}, 12 + Patch, 0, 0, 4, 2},
       {"pixels touching at a corner", {"#..", ".#."}, 8 + Patch, 0, 0, 2, 2},
-      {"a ring, its hole's edges too", {"####", "#..#", "#..#", "####"}, 16 + 8 + Patch, 0, 0, 4, 4},
+      {"a ring, its hole's edges too",
+       {"####", "#..#", "#..#", "####"},
+       16 + 8 + Patch,
+       0,
+       0,
+       4,
+       4},
       {"two dots", {"#...", "...#"}, 2 * (4 + Patch), 0, 0, 4, 2},
   };
   for (const Case& c : cases) {
@@ -88,14 +94,16 @@ TEST(InkPatchesTest, APatchDearerThanAPieceIsTracedApartFromItsHoles) {
   using Rows = std::vector<std::vector<int>>;
   std::vector<Rows> ink, holes;
   for (const InkPiece& piece : pieces) {
-    if (!piece.runs.empty()) (piece.kind == PieceKind::Holes ? holes : ink).push_back(rows_of(piece));
+    if (!piece.runs.empty())
+      (piece.kind == PieceKind::Holes ? holes : ink).push_back(rows_of(piece));
   }
   // The dot and the speck, whole; the frame alone, its holes filled.
   const Rows frame = {{1, 1, 10}, {2, 1, 10}, {3, 1, 10}, {4, 1, 10}, {5, 1, 10}};
   EXPECT_NE(std::find(ink.begin(), ink.end(), frame), ink.end());
   std::size_t dot_and_speck = 0;
   for (const Rows& rows : ink) {
-    for (const auto& run : rows) dot_and_speck += run == std::vector{3, 3, 4} || run == std::vector{2, 12, 13};
+    for (const auto& run : rows)
+      dot_and_speck += run == std::vector{3, 3, 4} || run == std::vector{2, 12, 13};
   }
   EXPECT_EQ(dot_and_speck, 2u);
   // The holes, each with what lies inside it.

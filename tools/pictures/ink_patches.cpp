@@ -105,7 +105,8 @@ class Rows {
   int Over(int y, int x) const {
     const auto first = runs_.begin() + static_cast<long>(start_[y]);
     const auto last = runs_.begin() + static_cast<long>(start_[y + 1]);
-    auto after = std::upper_bound(first, last, x, [](int at, const InkRun& r) { return at < r.x0; });
+    auto after =
+        std::upper_bound(first, last, x, [](int at, const InkRun& r) { return at < r.x0; });
     if (after == first || std::prev(after)->x1 <= x) return None;
     return static_cast<int>(std::prev(after) - runs_.begin());
   }
@@ -269,8 +270,8 @@ std::vector<InkPiece> InkInPieces(const platform::MonoBitmap& picture, int piece
     for (std::size_t r = 0; r < paper.size(); ++r) {
       if (around[r] == static_cast<int>(i)) holes_total += hole_cost[r];
     }
-    const long hole_pieces = std::clamp<long>((holes_total + share - 1) / std::max(share, 1L), 1,
-                                              holes[i]);
+    const long hole_pieces =
+        std::clamp<long>((holes_total + share - 1) / std::max(share, 1L), 1, holes[i]);
     const std::size_t first = parted.size();
     parted.resize(first + hole_pieces, {PieceKind::Holes, {}, 0, 0, 0, 0, 0});
     long holes_before = 0;
@@ -288,9 +289,9 @@ std::vector<InkPiece> InkInPieces(const platform::MonoBitmap& picture, int piece
   // it lies inside, found from the patch or hole it is in outwards.
   std::size_t i = 0, p = 0;
   while (i < ink.size() || p < paper.size()) {
-    const bool is_ink = p == paper.size() ||
-                        (i < ink.size() && std::pair(ink[i].y, ink[i].x0) <
-                                               std::pair(paper[p].y, paper[p].x0));
+    const bool is_ink =
+        p == paper.size() ||
+        (i < ink.size() && std::pair(ink[i].y, ink[i].x0) < std::pair(paper[p].y, paper[p].x0));
     const InkRun& run = is_ink ? ink[i] : paper[p];
     int patch = None, region = None;
     if (is_ink) {

@@ -92,8 +92,9 @@ std::optional<std::vector<Outline>> TracePiece(const InkPiece& piece,
   std::vector<potrace_word> words(static_cast<std::size_t>(words_per_row) * height);
   for (const InkRun& run : piece.runs) {
     for (int copy = 0; copy < Magnification; ++copy) {
-      potrace_word* row = &words[static_cast<std::size_t>((run.y - piece.top) * Magnification + copy) *
-                                 words_per_row];
+      potrace_word* row =
+          &words[static_cast<std::size_t>((run.y - piece.top) * Magnification + copy) *
+                 words_per_row];
       SetBits(row, (run.x0 - piece.left) * Magnification, (run.x1 - piece.left) * Magnification);
     }
   }
@@ -117,8 +118,8 @@ std::optional<std::vector<Outline>> TracePiece(const InkPiece& piece,
 
 }  // namespace
 
-std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
-                                                  int pieces, int threads) {
+std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture, int pieces,
+                                                  int threads) {
   assert(pieces >= 1 && threads >= 1);
   const std::vector<InkPiece> parted = InkInPieces(picture, pieces);
 
