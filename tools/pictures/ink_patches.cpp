@@ -181,9 +181,12 @@ std::vector<InkPiece> InkInPieces(const platform::MonoBitmap& picture, int piece
   const long share = total / std::max(pieces, 1);
 
   // The paper, in regions joined along the sides of pixels; those that reach the picture's
-  // edge are outside every patch, the others are holes.
+  // edge are outside every patch, the others are holes. Only looked at where some patch costs
+  // more than a share (a drawing of small parts has none).
+  const bool dear = std::any_of(cost.begin(), cost.end(), [&](long c) { return c > share; });
   std::vector<std::pair<int, int>> sides;
-  const std::vector<InkRun> paper = PaperRuns(ink, picture.width, picture.height, sides);
+  const std::vector<InkRun> paper =
+      dear ? PaperRuns(ink, picture.width, picture.height, sides) : std::vector<InkRun>();
   Patches regions(paper.size());
   JoinRows(paper, false, regions);
   const std::vector<int> region_of = regions.Roots();
@@ -204,7 +207,7 @@ std::vector<InkPiece> InkInPieces(const platform::MonoBitmap& picture, int piece
     around[i] = patch_of[ink_rows.Over(paper[i].y - 1, paper[i].x0)];
     ++holes[around[i]];
   }
-  for (std::size_t i = 0; i < ink.size(); ++i) {
+  for (std::size_t i = 0; i < ink.size() && dear; ++i) {
     if (patch_of[i] != static_cast<int>(i) || ink[i].y == 0) continue;
     const int region = region_of[paper_rows.Over(ink[i].y - 1, ink[i].x0)];
     if (!outside[region]) lies_in[i] = region;
