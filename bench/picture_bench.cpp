@@ -12,7 +12,8 @@
 // rendered ink within a pixel counted (`ours_lost_px`, `theirs_lost_px`), and the rendered ink
 // with no ink of the drawing within a pixel (`ours_extra_px`, `theirs_extra_px`): potrace as
 // it traces a PBM thins one-pixel lines and rounds their ends away. In-process figures show
-// the work alone.
+// the work alone, the tracing on 1, 2 and all the threads the machine has; for the whole
+// program on a small machine, run it under `taskset -c 0,1`.
 // A comparison whose program is not on PATH is left out with a note.
 
 #include <benchmark/benchmark.h>
@@ -220,8 +221,10 @@ void BM_DitherInProcess(benchmark::State& state, Dither dither) {
 void BM_TraceInProcess(benchmark::State& state) {
   const formats::PanelMemory panel = bench::DrawingPanel();
   const platform::MonoBitmap picture = formats::PanelToBitmap(panel.Blocks(), 1600);
+  const int threads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const auto outlines = tools::pictures::TraceOutlines(picture);
+    const auto outlines =
+        tools::pictures::TraceOutlines(picture, tools::pictures::TracePieces, threads);
     benchmark::DoNotOptimize(outlines->data());
   }
 }
@@ -251,7 +254,12 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("BM_TraceInProcess", BM_TraceInProcess)
-      ->Unit(benchmark::kMillisecond);
+      ->ArgName("threads")
+      ->Args({1})
+      ->Args({2})
+      ->Args({tools::pictures::MachineThreads()})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_TraceToSvgInProcess", BM_TraceToSvgInProcess)
       ->Unit(benchmark::kMillisecond);
   if (const auto convert = FindOnPath("convert")) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,9 +60,12 @@ double SignedArea(const Outline& outline) {
 }
 
 TEST(OutlineTraceTest, AnEmptyPictureHasNoOutlines) {
-  const auto outlines = tools::pictures::TraceOutlines(platform::MonoBitmap::Blank(70, 9));
-  ASSERT_TRUE(outlines);
-  EXPECT_TRUE(outlines->empty());
+  for (const auto& [width, height] : {std::pair{70, 9}, {0, 0}, {0, 5}, {5, 0}}) {
+    const auto outlines =
+        tools::pictures::TraceOutlines(platform::MonoBitmap::Blank(width, height));
+    ASSERT_TRUE(outlines) << width << " x " << height;
+    EXPECT_TRUE(outlines->empty()) << width << " x " << height;
+  }
 }
 
 TEST(OutlineTraceTest, ARingIsTwoOutlinesRunningOppositeWaysAroundItsInk) {
@@ -133,34 +137,103 @@ TEST(OutlineTraceTest, ASlantedLineOfPixelsTouchingAtCornersIsOneOutline) {
   EXPECT_EQ(outlines->size(), 1u);
 }
 
-TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
-  // Patches nested in holes, joined only at corners, and reaching across the whole width.
-  const platform::MonoBitmap picture = PictureOf({
-      "####################",
-      "#..................#",
-      "#.######....#.#.#..#",
-      "#.#....#.....#.#...#",
-      "#.#.##.#....#...#..#",
-      "#.######...........#",
-      "#.......##.##.##...#",
-      "####################",
+// Outlines the same, point by point, within a rounding of the coordinates.
+void ExpectSameOutlines(const Outline& a, const Outline& b) {
+  const std::vector<Point> course_a = Course(a), course_b = Course(b);
+  ASSERT_EQ(course_a.size(), course_b.size());
+  for (std::size_t i = 0; i < course_a.size(); ++i) {
+    EXPECT_NEAR(course_a[i].x, course_b[i].x, 1e-9) << i;
+    EXPECT_NEAR(course_a[i].y, course_b[i].y, 1e-9) << i;
+  }
+}
+
+// Outlines in the order of their starts, which tell them apart in these pictures.
+std::vector<Outline> ByStart(std::vector<Outline> outlines) {
+  std::sort(outlines.begin(), outlines.end(), [](const Outline& a, const Outline& b) {
+    return std::pair(a.start.y, a.start.x) < std::pair(b.start.y, b.start.x);
   });
-  const auto whole = tools::pictures::TraceOutlines(picture, 1);
-  ASSERT_TRUE(whole);
-  // Each outline by its start and its first segment's end, which tell them apart here.
-  const auto sorted_keys = [](const std::vector<Outline>& outlines) {
-    std::vector<std::vector<double>> keys;
-    for (const Outline& o : outlines) {
-      keys.push_back({o.start.x, o.start.y, o.segments[0].end.x, o.segments[0].end.y,
-                      static_cast<double>(o.segments.size())});
+  return outlines;
+}
+
+TEST(OutlineTraceTest, TracedInPiecesOfWholePatchesTheOutlinesAreTheSame) {
+  // Patches nested in holes, joined only at corners, reaching across the whole width, and
+  // specks far from the rest, so that the pieces' boxes lie apart; then random ink of many
+  // densities, where patches touch their neighbours' corners and come within a pixel of them,
+  // and holes touch at corners. In many pieces, the dearer patches are traced apart from their
+  // holes.
+  std::vector<platform::MonoBitmap> pictures = {PictureOf({
+      "####################......",
+      "#..................#......",
+      "#.######....#.#.#..#......",
+      "#.#....#.....#.#...#......",
+      "#.#.##.#....#...#..#......",
+      "#.######...........#......",
+      "#.......##.##.##...#......",
+      "####################......",
+      "..........................",
+      "...................#.#.##.",
+      "....................#...#.",
+  })};
+  std::mt19937 random(22);
+  for (int density = 15; density <= 60; density += 3) {
+    platform::MonoBitmap picture = platform::MonoBitmap::Blank(40, 24);
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        picture.Set(x, y, static_cast<int>(random() % 100) < density);
+      }
     }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-  };
-  for (const int pieces : {2, 3, 7, 40}) {
-    const auto parted = tools::pictures::TraceOutlines(picture, pieces);
-    ASSERT_TRUE(parted);
-    EXPECT_EQ(sorted_keys(*parted), sorted_keys(*whole)) << pieces << " pieces";
+    pictures.push_back(picture);
+  }
+  for (std::size_t p = 0; p < pictures.size(); ++p) {
+    const auto whole = tools::pictures::TraceOutlines(pictures[p], 1, 1);
+    ASSERT_TRUE(whole);
+    const std::vector<Outline> expected = ByStart(*whole);
+    for (const int pieces : {2, 3, 7, 40, tools::pictures::TracePieces}) {
+      const auto parted = tools::pictures::TraceOutlines(pictures[p], pieces, 1);
+      ASSERT_TRUE(parted);
+      const std::vector<Outline> got = ByStart(*parted);
+      ASSERT_EQ(got.size(), expected.size()) << "picture " << p << ", " << pieces << " pieces";
+      for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(testing::Message()
+                     << "picture " << p << ", " << pieces << " pieces, outline " << i);
+        ExpectSameOutlines(got[i], expected[i]);
+      }
+    }
+  }
+}
+
+TEST(OutlineTraceTest, TheOutlinesAndTheirOrderDoNotDependOnTheThreads) {
+  // Rows of rings and dots of several sizes, many patches for the threads to share out.
+  std::vector<std::string> rows(40, std::string(64, '.'));
+  std::size_t holes = 0;
+  for (int patch = 0; patch < 24; ++patch) {
+    const int left = (patch % 8) * 8, top = (patch / 8) * 13, size = 2 + patch % 5;
+    holes += size >= 4;
+    for (int y = top; y < top + size; ++y) {
+      for (int x = left; x < left + size; ++x) {
+        const bool edge = y == top || x == left || y == top + size - 1 || x == left + size - 1;
+        if (edge || size < 4) rows[y][x] = '#';
+      }
+    }
+  }
+  const platform::MonoBitmap picture = PictureOf(rows);
+  const auto alone = tools::pictures::TraceOutlines(picture, 8, 1);
+  ASSERT_TRUE(alone);
+  ASSERT_EQ(alone->size(), 24 + holes) << "every patch, and the hole in each ring";
+  for (const int threads : {2, 3, 8, 32}) {
+    const auto shared = tools::pictures::TraceOutlines(picture, 8, threads);
+    ASSERT_TRUE(shared);
+    ASSERT_EQ(shared->size(), alone->size()) << threads << " threads";
+    for (std::size_t i = 0; i < shared->size(); ++i) {
+      const Outline &a = (*shared)[i], &b = (*alone)[i];
+      ASSERT_EQ(a.segments.size(), b.segments.size()) << threads << " threads, outline " << i;
+      EXPECT_EQ(a.start.x, b.start.x);
+      EXPECT_EQ(a.start.y, b.start.y);
+      for (std::size_t j = 0; j < a.segments.size(); ++j) {
+        EXPECT_EQ(a.segments[j].end.x, b.segments[j].end.x);
+        EXPECT_EQ(a.segments[j].end.y, b.segments[j].end.y);
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/mono_bitmap.h"
+#include "tools/pictures/shared_work.h"
 
 // The ink of a one-bit picture traced into outlines with potrace: closed paths of straight
 // lines and cubic Bezier curves around every patch of ink and every hole in it, in picture
@@ -31,13 +32,19 @@ struct Outline {
   std::vector<OutlineSegment> segments;
 };
 
+// Pieces a drawing is traced in: many small ones share out well among the threads and keep
+// each thread's working memory small (first touched, it costs a page fault every 4 kB).
+constexpr int TracePieces = 64;
+
 // Every patch of ink is kept, down to a single pixel, and every line keeps its weight: the
 // outlines stay within a fraction of a pixel of the ink's edges, corners rounded where potrace
 // finds them smooth. Empty when potrace fails (out of memory).
-// The ink is traced in up to `pieces` pieces of whole patches one after another, so that
-// potrace's working memory, tens of megabytes for a full drawing at once, is used again: the
-// outlines are the same for any number of pieces, only their order differs.
+// The ink is traced in pieces (`pieces` of whole patches, and those of the holes of patches
+// dearer than one), each on a bitmap of its own box, on up to `threads` threads at once. The
+// outlines come in the pieces' order, the same for any number of threads; for another number
+// of pieces the same outlines come in another order.
 std::optional<std::vector<Outline>> TraceOutlines(const platform::MonoBitmap& picture,
-                                                  int pieces = 8);
+                                                  int pieces = TracePieces,
+                                                  int threads = MachineThreads());
 
 }  // namespace tools::pictures

@@ -25,12 +25,15 @@ struct PathPoint {
 
 // An SVG path's data: every outline from its start written absolutely, then in steps relative to
 // the point before ("h" and "v" for lines along an axis), a command's letter written only when
-// it changes, numbers parted by a space unless a minus sign parts them.
+// it changes, numbers parted by a space unless a minus sign parts them. Each outline's text
+// stands on its own, so outlines can be written apart and their texts joined.
 class SvgPathWriter {
  public:
-  SvgPathWriter(std::string& text, const DrawingScale& scale) : text_(text), scale_(scale) {}
+  explicit SvgPathWriter(const DrawingScale& scale) : scale_(scale) {}
 
   void Add(const Outline& outline) {
+    // The path is most of the file: written into room made for the whole outline at once.
+    MakeRoom(2 * MaxNumber + 3 + outline.segments.size() * (6 * MaxNumber + 1));
     at_ = Rounded(outline.start);
     const PathPoint start = at_;
     Command('M');
@@ -60,18 +63,36 @@ class SvgPathWriter {
       }
       at_ = end;
     }
-    text_ += "z\n";
+    text_[used_++] = 'z';
+    text_[used_++] = '\n';
     command_ = 0;
   }
 
+  // The path's text so far.
+  std::string Text() && {
+    text_.resize(used_);
+    return std::move(text_);
+  }
+
  private:
+  static constexpr std::size_t MaxNumber = 21;  // a space or a sign, and 20 digits at most
+
+  void MakeRoom(std::size_t bytes) {
+    if (text_.size() - used_ < bytes) text_.resize(std::max(2 * text_.size(), used_ + bytes));
+  }
   PathPoint Rounded(const Point& point) const {
-    return {std::llround(point.x * scale_.pixel_width_mm * PathUnitsPerMm),
-            std::llround(point.y * scale_.pixel_height_mm * PathUnitsPerMm)};
+    return {Nearest(point.x * scale_.pixel_width_mm * PathUnitsPerMm),
+            Nearest(point.y * scale_.pixel_height_mm * PathUnitsPerMm)};
+  }
+  // The nearest whole unit, halves away from zero, without a call into the maths library for
+  // each of the path's hundreds of thousands of numbers.
+  static std::int64_t Nearest(double units) {
+    return units < 0 ? -static_cast<std::int64_t>(0.5 - units)
+                     : static_cast<std::int64_t>(units + 0.5);
   }
   void Command(char letter) {
     if (letter != command_) {
-      text_ += letter;
+      text_[used_++] = letter;
       command_ = letter;
       first_number_ = true;
     }
@@ -81,13 +102,26 @@ class SvgPathWriter {
     Number(to.y - at_.y);
   }
   void Number(std::int64_t units) {
-    if (!first_number_ && units >= 0) text_ += ' ';
+    std::uint64_t magnitude = units < 0 ? -static_cast<std::uint64_t>(units) : units;
+    if (units < 0) {
+      text_[used_++] = '-';
+    } else if (!first_number_) {
+      text_[used_++] = ' ';
+    }
     first_number_ = false;
-    AppendFixed(text_, units, 0);
+    std::size_t length = 1;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+    used_ += length;
+    // The digits from the last up, straight into the text.
+    for (std::size_t i = used_; i-- > used_ - length;) {
+      text_[i] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    }
   }
 
-  std::string& text_;
   const DrawingScale& scale_;
+  std::string text_;
+  std::size_t used_ = 0;
   PathPoint at_;
   char command_ = 0;
   bool first_number_ = true;
@@ -152,8 +186,9 @@ std::string SvgDrawing(std::span<const Outline> outlines, const DrawingScale& sc
       width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
   if (!outlines.empty()) {
     text += "<path transform=\"scale(0.01)\" fill=\"#000000\" fill-rule=\"nonzero\" d=\"";
-    SvgPathWriter path(text, scale);
+    SvgPathWriter path(scale);
     for (const Outline& outline : outlines) path.Add(outline);
+    text += std::move(path).Text();
     text += "\"/>\n";
   }
   text += "</svg>\n";
