@@ -234,6 +234,11 @@ void Keyboard::FlushTypeAhead() {
   SharedWord(memory, mm::BiosKeyboardHead).store(SharedWord(memory, mm::BiosKeyboardTail).load());
 }
 
+std::optional<KeyWord> Keyboard::TakeWaitingKey() {
+  if (BufferEmpty()) return std::nullopt;
+  return TakeFromBuffer();
+}
+
 bool Keyboard::TakeWaitingCtrlC() {
   std::optional<KeyWord> next = PeekBuffer();
   if (!next || KeyChar(*next) != 0x03) return false;

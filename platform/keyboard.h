@@ -29,6 +29,9 @@ class Keyboard : public InputSink {
   void FlushTypeAhead();
   // Takes a waiting Ctrl-C out of the buffer, if the next key is one (DOS's check for Ctrl-C).
   bool TakeWaitingCtrlC();
+  // Takes the next key already in the buffer, without looking at any source or waiting;
+  // nullopt when none is there. For a terminal that takes the keyboard over.
+  std::optional<KeyWord> TakeWaitingKey();
 
   // What happens when the user closes the window: a program that installs a handler answers it
   // (the editor asks its exit question); without one the program ends.

@@ -200,6 +200,12 @@ int PtyShell::ShowUntilEnd(Machine& machine, pid_t child) {
   screen_.Show(TextCells(machine), video.CursorRow(), video.CursorColumn());
   const bool was_in_console = machine.InConsole();
   machine.SetControlFlag(mm::FlagConsole, true);
+  // The window's keys are read in batches, so keys typed right after the one that started the
+  // shell may be waiting in the BIOS buffer: they were typed for the shell, as DOS hands the
+  // keys typed ahead to the program it starts.
+  while (const std::optional<KeyWord> key = machine.keyboard().TakeWaitingKey()) {
+    Type(machine, *key);
+  }
 
   Keys window_keys(machine, *this);
   Clock::time_point last_activity = Clock::now();
