@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,12 +20,44 @@ namespace {
 
 constexpr int TemporaryNameAttempts = 100;
 
-// A symbolic link is kept and the file it points to replaced, as writing through it would.
-std::filesystem::path FileBehind(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(path, error)) return path;
-  std::filesystem::path behind = std::filesystem::weakly_canonical(path, error);
-  return error ? path : behind;
+// Links in a chain followed at most, as the kernel follows them.
+constexpr int MaxLinks = 40;
+
+// The folder that holds `path`: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// A symbolic link is kept and the file it points to replaced, as writing through it would:
+// each link of a chain is read in turn, a dangling last one too, whose file is then made. Like
+// the kernel on a write through links (fs.protected_symlinks), a link in a sticky folder anyone
+// may write to is followed only when it is this user's or the folder owner's. Nullopt, with
+// the errno in `error`, for a link not followed (EACCES) or a chain too long (ELOOP).
+std::optional<std::filesystem::path> FileBehind(const std::filesystem::path& path, int& error) {
+  std::filesystem::path behind = path;
+  for (int links = 0;; ++links) {
+    struct stat link;
+    if (::lstat(behind.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return behind;
+    if (links == MaxLinks) {
+      error = ELOOP;
+      return std::nullopt;
+    }
+    const std::filesystem::path folder = FolderOf(behind);
+    struct stat holder;
+    if (::stat(folder.c_str(), &holder) == 0 && (holder.st_mode & S_ISVTX) &&
+        (holder.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
+        link.st_uid != holder.st_uid) {
+      error = EACCES;
+      return std::nullopt;
+    }
+    std::error_code read_error;
+    const std::filesystem::path target = std::filesystem::read_symlink(behind, read_error);
+    if (read_error) {
+      error = read_error.value();
+      return std::nullopt;
+    }
+    behind = target.is_absolute() ? target : folder / target;
+  }
 }
 
 constexpr std::size_t SuffixDigits = 8;
@@ -36,11 +69,6 @@ bool IsReplaceable(const std::filesystem::path& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
   return S_ISREG(info.st_mode);
-}
-
-// The folder that holds `path`: "." for a bare name.
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 // True for ".NAME.xxxxxxxx.tmp", the name of a temporary that replaces NAME.
@@ -120,7 +148,10 @@ int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesys
 
 }  // namespace
 
-FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(FileBehind(path)) {
+FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(path) {
+  const std::optional<std::filesystem::path> behind = FileBehind(path, error_);
+  if (!behind) return;
+  target_ = *behind;
   if (!IsReplaceable(target_)) {
     error_ = NotARegularFile;
     return;

@@ -17,9 +17,11 @@ constexpr const char* NotARegularFileText = "not a regular file";
 class FileReplacement {
  public:
   // Creates the temporary file ".NAME.xxxxxxxx.tmp" beside `path` (a symbolic link stands for
-  // the file it points to), with the owner and permissions of the file it will replace, else
-  // those of any new file; the temporaries of `path` that a killed writer left go first. Check
-  // `ok()`; on failure `error()` holds the errno, or NotARegularFile.
+  // the file it points to, a dangling one for the file it names), with the owner and
+  // permissions of the file it will replace, else those of any new file; the temporaries of
+  // `path` that a killed writer left go first. Check `ok()`; on failure `error()` holds the
+  // errno (EACCES for a link another user left in a shared sticky folder, which is not
+  // followed; ELOOP for a chain of links without end), or NotARegularFile.
   explicit FileReplacement(const std::filesystem::path& path);
   // Abandons the new version unless it was committed.
   ~FileReplacement();

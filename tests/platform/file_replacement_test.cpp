@@ -78,6 +78,49 @@ TEST_F(FileReplacementTest, OnlyARegularFileOrNothingIsReplacedLinksFollowed) {
   EXPECT_EQ(Read("new"), "fresh");
 }
 
+TEST_F(FileReplacementTest, ALinkIsKeptAndTheFileItNamesWrittenDanglingOrInAChain) {
+  fs::create_directory(At("drawings"));
+  // Relative targets are read from the link's own folder.
+  fs::create_symlink("drawings/PLANTA.PNL", At("dangling"));
+  Write("drawings/CASA.PNL", "old");
+  fs::create_symlink("CASA.PNL", At("drawings/to-casa"));
+  fs::create_symlink("drawings/to-casa", At("chain"));
+  fs::create_symlink("loop-b", At("loop-a"));
+  fs::create_symlink("loop-a", At("loop-b"));
+  fs::create_symlink("nowhere/PLANTA.PNL", At("into-no-folder"));
+
+  EXPECT_EQ(Save(At("dangling"), "new"), "");
+  EXPECT_EQ(Read("drawings/PLANTA.PNL"), "new");
+  EXPECT_EQ(Save(At("chain"), "newer"), "");
+  EXPECT_EQ(Read("drawings/CASA.PNL"), "newer");
+  for (const char* link : {"dangling", "chain", "drawings/to-casa"}) {
+    EXPECT_TRUE(fs::is_symlink(At(link))) << link << " is kept";
+  }
+  EXPECT_NE(Save(At("loop-a"), "x"), "");
+  EXPECT_EQ(FileReplacement(At("loop-a")).error(), ELOOP);
+  EXPECT_NE(Save(At("into-no-folder"), "x"), "");
+  EXPECT_TRUE(fs::is_symlink(At("loop-a")) && fs::is_symlink(At("into-no-folder")));
+}
+
+// As the kernel protects a write through links: in a sticky folder anyone may write to, a link
+// is followed only when it is the writer's own or the folder owner's.
+TEST_F(FileReplacementTest, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+  fs::create_directory(At("shared"));
+  ASSERT_EQ(::chmod(At("shared").c_str(), 01777), 0);
+  Write("mine.PNL", "old");
+  fs::create_symlink(At("mine.PNL"), At("shared/own-link"));
+  fs::create_symlink(At("mine.PNL"), At("shared/their-link"));
+  constexpr uid_t Other = 4321;
+  if (::geteuid() != 0 || ::lchown(At("shared/their-link").c_str(), Other, Other) != 0) {
+    GTEST_SKIP() << "only root can give a link to another owner";
+  }
+  EXPECT_EQ(FileReplacement(At("shared/their-link")).error(), EACCES);
+  EXPECT_EQ(Read("mine.PNL"), "old");
+  EXPECT_TRUE(fs::is_symlink(At("shared/their-link")));
+  EXPECT_EQ(Save(At("shared/own-link"), "new"), "");
+  EXPECT_EQ(Read("mine.PNL"), "new");
+}
+
 TEST_F(FileReplacementTest, AFifoPutInTheTargetsPlaceWhileWritingIsNotReplaced) {
   Write("plain", "old");
   FileReplacement replacement(At("plain"));
