@@ -21,14 +21,6 @@ namespace fs = std::filesystem;
 using editor::testing::TempDirectory;
 using namespace std::chrono_literals;
 
-// Whether the window shows the grey of text mode's characters, as the shell's screen does.
-bool ShowsTextMode(const testing::WindowPicture& picture) {
-  for (const std::uint32_t pixel : picture.pixels) {
-    if (pixel == 0xAAAAAA) return true;
-  }
-  return false;
-}
-
 bool ComesToExist(const fs::path& path) {
   const auto deadline = std::chrono::steady_clock::now() + testing::Patience;
   while (!fs::exists(path) && std::chrono::steady_clock::now() < deadline) {
@@ -43,14 +35,9 @@ TEST(DosShellWindowTest, KeysTypedAheadOfTheShellGoToTheShell) {
   testing::XServer server(1280, 1024);
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   const fs::path program = MIK2D_PROGRAM;
-  testing::BackgroundProgram editor(dir.root(), program,
-                                    {{"DISPLAY", server.display()},
-                                     {"SDL_VIDEODRIVER", "x11"},
-                                     {"SDL_AUDIODRIVER", "dummy"},
-                                     {"MIK_BUSY_WAIT_NS", "0"},
-                                     {"XDG_STATE_HOME", (dir.root() / "state").string()},
-                                     {"COMSPEC", "/bin/sh"},
-                                     {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+  testing::BackgroundProgram editor(
+      dir.root(), program,
+      testing::WindowEditorEnvironment(server.display(), dir.root() / "state", program));
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
   // Past the start-up picture to UTILITARIOS.
@@ -63,13 +50,14 @@ TEST(DosShellWindowTest, KeysTypedAheadOfTheShellGoToTheShell) {
   EXPECT_TRUE(ComesToExist(dir.root() / "A")) << "the command typed ahead reached the shell";
 
   testing::WindowPicture picture;
-  ASSERT_TRUE(testing::WindowComesToShow(server.display(), window, ShowsTextMode, &picture))
+  ASSERT_TRUE(
+      testing::WindowComesToShow(server.display(), window, testing::ShowsTextMode, &picture))
       << "the shell's text screen";
   testing::TypeText(server.display(), window, "exit");
   testing::PressKeys(server.display(), window, "Return");
   EXPECT_TRUE(testing::WindowComesToShow(
       server.display(), window,
-      [](const testing::WindowPicture& shown) { return !ShowsTextMode(shown); }, &picture))
+      [](const testing::WindowPicture& shown) { return !testing::ShowsTextMode(shown); }, &picture))
       << "back in the drawing after exit";
   editor.Signal(SIGTERM);
   const std::optional<int> status = editor.WaitForEnd(testing::Patience);

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/image_file.h"
 #include "fixtures/program_run.h"
 #include "fixtures/x_display.h"
+#include "platform/image_file.h"
 
 namespace editor {
 namespace {
@@ -37,14 +37,6 @@ constexpr std::string_view DrawingScript = "Enter F2 l Enter Right Right Right E
 // only the ending's own copy holds it.
 constexpr std::string_view SecondLineKeys = "F2 l Return Down Down Return";
 constexpr std::string_view SecondLineScript = "F2 l Enter Down Down Enter Esc Esc\n";
-
-// Whether the window shows the grey of text mode's characters, as the shell's screen does.
-bool ShowsTextMode(const testing::WindowPicture& picture) {
-  for (const std::uint32_t pixel : picture.pixels) {
-    if (pixel == 0xAAAAAA) return true;
-  }
-  return false;
-}
 
 struct Ending {
   const char* name;
@@ -75,13 +67,7 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   const fs::path program = MIK2D_PROGRAM;
   testing::BackgroundProgram editor(
-      dir_.root(), program,
-      {{"DISPLAY", server.display()},
-       {"SDL_VIDEODRIVER", "x11"},
-       {"SDL_AUDIODRIVER", "dummy"},
-       {"MIK_BUSY_WAIT_NS", "0"},
-       {"XDG_STATE_HOME", State().string()},
-       {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+      dir_.root(), program, testing::WindowEditorEnvironment(server.display(), State(), program));
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
   // Each key once the editor has done the one before: Linha reads its keys with the type-ahead
@@ -92,8 +78,7 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   // A kill leaves only what was written while waiting.
   const bool killed = ending.signal_number == SIGKILL;
   if (!killed) {
-    ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, std::string(SecondLineKeys)),
-              "");
+    ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, std::string(SecondLineKeys)), "");
   }
 
   if (ending.signal_number != 0) {
@@ -110,16 +95,19 @@ TEST_P(RecoveryWindowTest, TheDrawingOutlivesTheEditor) {
   ASSERT_TRUE(CopyExists());
 
   // The next editor, headless with the same state folder, brings the drawing back.
-  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png", testing::StateHomeSetting(State())), 0);
+  ASSERT_EQ(RunProgram(dir_, "Enter s F2 Esc\n", "--dump-panel recovered.png",
+                       testing::StateHomeSetting(State())),
+            0);
   TempDirectory reference;
   ASSERT_EQ(RunProgram(reference,
-                       std::string(DrawingScript) +
-                           std::string(killed ? "" : SecondLineScript) + "F2 Esc\n",
+                       std::string(DrawingScript) + std::string(killed ? "" : SecondLineScript) +
+                           "F2 Esc\n",
                        "--dump-panel panel.png"),
             0);
   const platform::ImageReadResult recovered =
       platform::ReadImageFile(dir_.root() / "recovered.png");
-  const platform::ImageReadResult expected = platform::ReadImageFile(reference.root() / "panel.png");
+  const platform::ImageReadResult expected =
+      platform::ReadImageFile(reference.root() / "panel.png");
   ASSERT_TRUE(recovered.error.empty() && expected.error.empty());
   EXPECT_FALSE(InkOf(expected.picture).empty());
   EXPECT_EQ(InkOf(recovered.picture), InkOf(expected.picture));
@@ -134,14 +122,8 @@ TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
   testing::XServer server(1280, 1024);
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   const fs::path program = MIK2D_PROGRAM;
-  testing::BackgroundProgram editor(dir.root(), program,
-                                    {{"DISPLAY", server.display()},
-                                     {"SDL_VIDEODRIVER", "x11"},
-                                     {"SDL_AUDIODRIVER", "dummy"},
-                                     {"MIK_BUSY_WAIT_NS", "0"},
-                                     {"XDG_STATE_HOME", state.string()},
-                                     {"COMSPEC", "/bin/sh"},
-                                     {"PATH", program.parent_path().string() + ":/usr/bin:/bin"}});
+  testing::BackgroundProgram editor(
+      dir.root(), program, testing::WindowEditorEnvironment(server.display(), state, program));
   const std::string window = testing::FindWindow(server.display(), "MIK2D");
   ASSERT_FALSE(window.empty()) << "no window";
   ASSERT_EQ(testing::PressKeysInTurn(server.display(), window, std::string(DrawingKeys) + " F7"),
@@ -149,7 +131,8 @@ TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
   testing::PressKeys(server.display(), window, "d");
   // Keys typed before the shell's text screen shows would go to the editor, not the shell.
   testing::WindowPicture picture;
-  ASSERT_TRUE(testing::WindowComesToShow(server.display(), window, ShowsTextMode, &picture))
+  ASSERT_TRUE(
+      testing::WindowComesToShow(server.display(), window, testing::ShowsTextMode, &picture))
       << "the shell's text screen";
   testing::TypeText(server.display(), window, "touch COMECOU; sleep 60");
   testing::PressKeys(server.display(), window, "Return");
@@ -169,8 +152,7 @@ TEST(RecoveryWindowShellTest, ASignalWhileTheShellWorksEndsTheEditor) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, RecoveryWindowTest,
                          ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
-                                           Ending{"SIGKILL", SIGKILL},
-                                           Ending{"WindowClosed", 0}),
+                                           Ending{"SIGKILL", SIGKILL}, Ending{"WindowClosed", 0}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
