@@ -6,21 +6,12 @@
 #include <cstdint>
 
 #include "formats/cut_record.h"
+#include "tests/fixtures/text_picture.h"
 
 namespace formats {
 namespace {
 
-platform::MonoBitmap PictureOf(std::initializer_list<const char*> rows) {
-  platform::MonoBitmap picture = platform::MonoBitmap::Blank(
-      static_cast<int>(std::string_view(*rows.begin()).size()), static_cast<int>(rows.size()));
-  int y = 0;
-  for (const std::string_view row : rows) {
-    for (int x = 0; x < picture.width; ++x) picture.Set(x, y, row[x] == '#');
-    ++y;
-  }
-  return picture;
-}
-
+using test_fixtures::PictureOf;
 TEST(CutPictureTest, AFileIsWrittenAsTheEditorWritesACut) {
   // 10 pixels wide: two bytes of pixels and the spare byte; 3 rows.
   const platform::MonoBitmap picture = PictureOf({

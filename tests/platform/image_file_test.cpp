@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/fixtures/temp_folder.h"
+#include "tests/fixtures/text_picture.h"
 
 namespace platform {
 namespace {
@@ -31,17 +32,7 @@ class ImageFileTest : public ::testing::Test {
   const fs::path directory_ = temp_folder_.root();
 };
 
-// Pictures as text: '#' is ink.
-MonoBitmap Picture(const std::vector<std::string>& rows) {
-  MonoBitmap picture =
-      MonoBitmap::Blank(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      picture.Set(x, y, rows[y][x] == '#');
-    }
-  }
-  return picture;
-}
+using test_fixtures::PictureOf;
 
 std::vector<std::string> Rows(const MonoBitmap& picture) {
   std::vector<std::string> rows(picture.height, std::string(picture.width, '.'));
@@ -86,7 +77,7 @@ TEST(ImageFileKindTest, TheEndingChoosesTheKindInAnyCase) {
 TEST_F(ImageFileTest, PngAndPbmRoundTripAndLeaveNoTemporaryFiles) {
   for (const char* name : {"sample.png", "sample.PBM"}) {
     const fs::path path = directory_ / name;
-    ASSERT_EQ(WriteImageFile(path, Picture(Sample), IfExists::Refuse), "");
+    ASSERT_EQ(WriteImageFile(path, PictureOf(Sample), IfExists::Refuse), "");
     const ImageReadResult read = ReadImageFile(path);
     ASSERT_EQ(read.error, "") << name;
     EXPECT_EQ(Rows(read.picture), Sample) << name;
@@ -96,7 +87,7 @@ TEST_F(ImageFileTest, PngAndPbmRoundTripAndLeaveNoTemporaryFiles) {
 
 TEST_F(ImageFileTest, PbmIsBinaryP4WithInkAsOneBits) {
   const fs::path path = directory_ / "sample.pbm";
-  ASSERT_EQ(WriteImageFile(path, Picture(Sample), IfExists::Refuse), "");
+  ASSERT_EQ(WriteImageFile(path, PictureOf(Sample), IfExists::Refuse), "");
   const char expected[] =
       "P4\n13 5\n"
       "\x80\x10"   // #..........#.
@@ -110,7 +101,7 @@ TEST_F(ImageFileTest, PbmIsBinaryP4WithInkAsOneBits) {
 
 TEST_F(ImageFileTest, PngIsOneBitGreyWithInkBlackOnWhite) {
   const fs::path path = directory_ / "sample.png";
-  ASSERT_EQ(WriteImageFile(path, Picture(Sample), IfExists::Refuse), "");
+  ASSERT_EQ(WriteImageFile(path, PictureOf(Sample), IfExists::Refuse), "");
   const std::string bytes = FileText(path);
   ASSERT_GT(bytes.size(), 26u);
   EXPECT_EQ(bytes[24], 1);  // IHDR bit depth
@@ -129,21 +120,21 @@ TEST_F(ImageFileTest, PngIsOneBitGreyWithInkBlackOnWhite) {
 TEST_F(ImageFileTest, AnExistingFileIsReplacedOnlyWhenAsked) {
   const fs::path path = directory_ / "dump.pbm";
   std::ofstream(path) << "keep me";
-  EXPECT_NE(WriteImageFile(path, Picture(Sample), IfExists::Refuse), "");
+  EXPECT_NE(WriteImageFile(path, PictureOf(Sample), IfExists::Refuse), "");
   EXPECT_EQ(FileText(path), "keep me");
-  EXPECT_EQ(WriteImageFile(path, Picture(Sample), IfExists::Replace), "");
+  EXPECT_EQ(WriteImageFile(path, PictureOf(Sample), IfExists::Replace), "");
   EXPECT_EQ(Rows(ReadImageFile(path).picture), Sample);
   EXPECT_EQ(Entries(), std::vector<std::string>{"dump.pbm"});
 }
 
 TEST_F(ImageFileTest, FailedWritesSayWhyAndLeaveNothingBehind) {
-  EXPECT_NE(WriteImageFile(directory_ / "dump.gif", Picture(Sample), IfExists::Refuse), "");
-  EXPECT_NE(WriteImageFile(directory_ / "none" / "dump.png", Picture(Sample), IfExists::Refuse),
+  EXPECT_NE(WriteImageFile(directory_ / "dump.gif", PictureOf(Sample), IfExists::Refuse), "");
+  EXPECT_NE(WriteImageFile(directory_ / "none" / "dump.png", PictureOf(Sample), IfExists::Refuse),
             "");
   EXPECT_NE(WriteImageFile(directory_ / "empty.png", MonoBitmap::Blank(0, 4), IfExists::Refuse),
             "");
   fs::create_directory(directory_ / "taken.png");
-  EXPECT_NE(WriteImageFile(directory_ / "taken.png", Picture(Sample), IfExists::Replace), "");
+  EXPECT_NE(WriteImageFile(directory_ / "taken.png", PictureOf(Sample), IfExists::Replace), "");
   EXPECT_EQ(Entries(), std::vector<std::string>{"taken.png"});
   EXPECT_NE(ReadImageFile(directory_ / "missing.png").error, "");
 }

@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/text_picture.h"
+
 namespace {
 
+using test_fixtures::PictureOf;
 using tools::pictures::InkInPieces;
 using tools::pictures::InkPiece;
 using tools::pictures::PieceKind;
-
-platform::MonoBitmap PictureOf(const std::vector<std::string>& rows) {
-  platform::MonoBitmap picture =
-      platform::MonoBitmap::Blank(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) picture.Set(x, y, rows[y][x] == '#');
-  }
-  return picture;
-}
 
 TEST(InkPatchesTest, APieceCostsTheLengthOfItsOutlinesAndAShareForEachPatch) {
   constexpr long Patch = 15;  // each patch's share, in pixel edges

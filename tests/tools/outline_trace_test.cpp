@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/text_picture.h"
 #include "tools/pictures/decimal_text.h"
 #include "tools/pictures/vector_drawing.h"
 
@@ -20,15 +21,7 @@ namespace {
 using tools::pictures::Outline;
 using tools::pictures::Point;
 
-// A picture drawn as text rows, '#' for ink.
-platform::MonoBitmap PictureOf(const std::vector<std::string>& rows) {
-  platform::MonoBitmap picture =
-      platform::MonoBitmap::Blank(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) picture.Set(x, y, rows[y][x] == '#');
-  }
-  return picture;
-}
+using test_fixtures::PictureOf;
 
 // The outline's course, its curves followed in 32 steps each, back to its start.
 std::vector<Point> Course(const Outline& outline) {
