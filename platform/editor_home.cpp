@@ -1,23 +1,17 @@
 #include "platform/editor_home.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // The names the editor is installed under, looked for as they are spelled before any folder is
 // read for another spelling.
@@ -50,7 +44,7 @@ std::optional<fs::path> AnyCaseHomeThrough(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    const std::string name = Lower(entry->path().filename().string());
+    const std::string name = AsciiLower(entry->path().filename().string());
     for (std::size_t i = 0; i < std::size(EditorNames); ++i) {
       if (name == EditorNames[i] && !found[i]) found[i] = entry->path();
     }

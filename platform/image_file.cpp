@@ -9,6 +9,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 
 namespace {
@@ -255,9 +257,7 @@ ImageReadResult DecodePbm(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::optional<ImageFileKind> ImageFileKindOf(const std::filesystem::path& path) {
-  std::string ending = path.extension().string();
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string ending = AsciiLower(path.extension().string());
   if (ending == ".png") {
     return ImageFileKind::Png;
   }

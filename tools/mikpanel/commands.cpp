@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "formats/cut_record.h"
 #include "formats/panel_file.h"
 #include "formats/panel_picture.h"
+#include "platform/ascii_case.h"
 #include "platform/host_file.h"
 #include "platform/image_file.h"
 #include "tools/mikpanel/pdf_export.h"
@@ -154,9 +154,7 @@ int Info(const Command& command, std::ostream& out, std::ostream& err) {
 
 // The name's ending, in lower case: ".pdf" for "OUT.PDF".
 std::string EndingOf(const std::string& name) {
-  std::string ending = fs::path(name).extension().string();
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ending;
+  return platform::AsciiLower(fs::path(name).extension().string());
 }
 
 bool IsCutName(const std::string& name) { return EndingOf(name) == ".crt"; }

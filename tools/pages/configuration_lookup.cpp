@@ -1,12 +1,12 @@
 #include "tools/pages/configuration_lookup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "formats/configuration_records.h"
+#include "platform/ascii_case.h"
 #include "platform/editor_home.h"
 #include "platform/host_file.h"
 
@@ -16,18 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using formats::ConfigurationArea;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // The entry of `folder` named `name` without regard to case.
 std::optional<fs::path> FindInFolder(const fs::path& folder, std::string_view name) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (Lower(entry->path().filename().string()) == name) return entry->path();
+    if (platform::AsciiLower(entry->path().filename().string()) == name) return entry->path();
   }
   return std::nullopt;
 }

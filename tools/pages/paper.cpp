@@ -1,15 +1,13 @@
 #include "tools/pages/paper.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
+
+#include "platform/ascii_case.h"
 
 namespace tools::pages {
 
 std::optional<PaperSize> PaperNamed(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = platform::AsciiLower(name);
   if (lower == "a4") return A4;
   if (lower == "letter") return Letter;
   if (lower == "a3") return A3;
