@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,14 @@ struct PixelDensity {
   std::uint32_t across_per_metre = 0;
   std::uint32_t down_per_metre = 0;
 };
+
+// The density of pixels `across` and `down` to the inch, in whole pixels per metre.
+inline PixelDensity DensityPerInch(double across, double down) {
+  const auto per_metre = [](double per_inch) {
+    return static_cast<std::uint32_t>(std::lround(per_inch / 0.0254));
+  };
+  return {per_metre(across), per_metre(down)};
+}
 
 // The picture as a PNG (1-bit greyscale, with `density` when given) or a binary PBM (P4) file,
 // ink black on white. Empty when the picture has no pixels or the PNG library fails.

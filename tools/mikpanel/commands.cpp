@@ -99,8 +99,9 @@ bool LoadPanel(const std::string& path, LoadedPanel& panel, std::ostream& err) {
   // when they are whole records with good counts, up to its last byte.
   if (!panel.read.header &&
       (panel.read.end == PanelReadEnd::BadCount || panel.read.bytes_read != bytes.size())) {
-    Fail(err, path + ": not a panel file (no panel signature, and its bytes are not whole panel "
-                     "records)");
+    Fail(err, path +
+                  ": not a panel file (no panel signature, and its bytes are not whole panel "
+                  "records)");
     return false;
   }
   return true;
@@ -167,10 +168,6 @@ bool MistakenCutName(const std::string& name, std::ostream& err) {
   return true;
 }
 
-// The editor's screen shows a pixel 12/5 times as tall as it is wide (640 x 200 on 4:3).
-constexpr int ScreenPixelHeight = 12;
-constexpr int ScreenPixelWidth = 5;
-
 // Square pixels showing `picture` as it prints at the printer's finest resolution, with that
 // resolution for the PNG, or as the screen shows it.
 platform::MonoBitmap PictureInAspect(const platform::MonoBitmap& picture, Aspect aspect,
@@ -181,8 +178,7 @@ platform::MonoBitmap PictureInAspect(const platform::MonoBitmap& picture, Aspect
                                      picture.height * ScreenPixelHeight / ScreenPixelWidth);
   }
   const double dpi = resolution.printer_dots_per_inch;
-  const auto per_metre = static_cast<std::uint32_t>(std::lround(dpi / 0.0254));
-  density = platform::PixelDensity{per_metre, per_metre};
+  density = platform::DensityPerInch(dpi, dpi);
   return pictures::ResampledBlocks(
       picture, static_cast<int>(std::lround(picture.width * dpi / resolution.dots_per_inch_x)),
       static_cast<int>(std::lround(picture.height * dpi / resolution.dots_per_inch_y)));

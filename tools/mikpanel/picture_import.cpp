@@ -10,14 +10,10 @@
 
 namespace tools::mikpanel {
 
-// The editor's 640 x 200 screen fills a 4:3 window: a pixel is (4 / 640) / (3 / 200) as wide
-// as it is tall.
-constexpr double ScreenPixelAspect = 5.0 / 12.0;
-
 double PixelAspect(Aspect aspect) {
   switch (aspect) {
     case Aspect::Screen:
-      return ScreenPixelAspect;
+      return static_cast<double>(ScreenPixelWidth) / ScreenPixelHeight;
     case Aspect::Print: {
       const PrintResolution resolution =
           ResolutionAsPrinted(formats::BlankPanelHeader(), std::nullopt);
@@ -47,21 +43,27 @@ platform::MonoBitmap ImportedPicture(const pictures::GreyPicture& grey, const Co
   };
   const int old_width = reach(grey.width, size.width, bounds.width);
   const int old_height = reach(grey.height, size.height, bounds.height);
-  pictures::GreyPicture part = grey;
+  // The picture is used as it is unless it must be cut or resampled: a scan is large.
+  const pictures::GreyPicture* part = &grey;
+  pictures::GreyPicture cut;
   if (old_width != grey.width || old_height != grey.height) {
-    part = pictures::GreyPicture::Blank(old_width, old_height);
+    cut = pictures::GreyPicture::Blank(old_width, old_height);
     for (int y = 0; y < old_height; ++y) {
-      for (int x = 0; x < old_width; ++x) part.At(x, y) = grey.At(x, y);
+      std::copy_n(grey.levels.begin() + static_cast<std::ptrdiff_t>(y) * grey.width, old_width,
+                  &cut.At(0, y));
     }
+    part = &cut;
     size = {static_cast<int>(static_cast<long long>(size.width) * old_width / grey.width),
             static_cast<int>(static_cast<long long>(size.height) * old_height / grey.height)};
   }
-  if (size != pictures::PictureSize{part.width, part.height}) {
-    part = pictures::Resampled(part, size.width, size.height);
+  pictures::GreyPicture resampled;
+  if (size != pictures::PictureSize{part->width, part->height}) {
+    resampled = pictures::Resampled(*part, size.width, size.height);
+    part = &resampled;
   }
   const int threshold =
-      command.threshold.automatic ? pictures::OtsuThreshold(part) : command.threshold.level;
-  return pictures::Dithered(part, command.dither, threshold);
+      command.threshold.automatic ? pictures::OtsuThreshold(*part) : command.threshold.level;
+  return pictures::Dithered(*part, command.dither, threshold);
 }
 
 }  // namespace tools::mikpanel

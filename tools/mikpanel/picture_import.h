@@ -7,6 +7,10 @@
 
 namespace tools::mikpanel {
 
+// The editor's 640 x 200 screen fills a 4:3 window: a pixel there is 5 wide to 12 tall.
+constexpr int ScreenPixelWidth = 5;
+constexpr int ScreenPixelHeight = 12;
+
 // The width over the height of a panel pixel as `aspect` shows it: 5/12 on the editor's
 // screen, the panel configuration's print shape (a new panel's: the fallback configuration),
 // 1 when square.

@@ -97,14 +97,6 @@ std::string NextFreeName(const std::string& output, OutputKind kind) {
   return {};
 }
 
-// The grid in the pixels per metre a PNG records.
-platform::PixelDensity DensityOf(PageGrid grid) {
-  const auto per_metre = [](int per_inch) {
-    return static_cast<std::uint32_t>(std::lround(per_inch / 0.0254));
-  };
-  return {per_metre(grid.x), per_metre(grid.y)};
-}
-
 // Whether any part of the stream did not reach the pages; each such part said on `err`.
 bool ReportCuts(const SkippedInput& skipped, std::ostream& err) {
   if (skipped.unknown_sequences > 0) {
@@ -173,7 +165,8 @@ class PageOutput {
     }
     if (png) {
       const std::string name = kind_ == OutputKind::NumberedPng ? NumberedName(name_, page) : name_;
-      error_ = platform::WriteImageFile(name, picture, IfExists(), DensityOf(grid));
+      error_ = platform::WriteImageFile(name, picture, IfExists(),
+                                        platform::DensityPerInch(grid.x, grid.y));
     }
   }
 
