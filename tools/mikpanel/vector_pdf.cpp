@@ -9,8 +9,11 @@ namespace {
 
 using pages::PdfNumber;
 
-std::string PointOperands(const pictures::Point& point) {
-  return PdfNumber(point.x) + " " + PdfNumber(point.y) + " ";
+void AddPoint(std::string& path, const pictures::Point& point) {
+  pages::AppendPdfNumber(path, point.x);
+  path += ' ';
+  pages::AppendPdfNumber(path, point.y);
+  path += ' ';
 }
 
 // The outlines as a path filled by the non-zero rule, in the picture's pixels: `to_page` maps
@@ -18,14 +21,15 @@ std::string PointOperands(const pictures::Point& point) {
 std::string FilledOutlines(std::span<const pictures::Outline> outlines) {
   std::string path;
   for (const pictures::Outline& outline : outlines) {
-    path += PointOperands(outline.start) + "m\n";
+    AddPoint(path, outline.start);
+    path += "m\n";
     for (const pictures::OutlineSegment& segment : outline.segments) {
       if (segment.curve) {
-        path += PointOperands(segment.control1) + PointOperands(segment.control2) +
-                PointOperands(segment.end) + "c\n";
-      } else {
-        path += PointOperands(segment.end) + "l\n";
+        AddPoint(path, segment.control1);
+        AddPoint(path, segment.control2);
       }
+      AddPoint(path, segment.end);
+      path += segment.curve ? "c\n" : "l\n";
     }
     path += "h\n";
   }

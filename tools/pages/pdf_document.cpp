@@ -47,15 +47,24 @@ constexpr std::size_t CompressedContentsBytes = 1024;
 
 }  // namespace
 
-std::string PdfNumber(double value) {
+void AppendPdfNumber(std::string& text, double value) {
   value = std::round(value * 10000) / 10000;
-  if (value == 0) return "0";
-  char text[64];
+  if (value == 0) {
+    text += '0';
+    return;
+  }
+  char digits[64];
   const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
-  std::string number(text, error == std::errc() ? end : text);
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') number.pop_back();
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
+  std::string_view number(digits, error == std::errc() ? end - digits : 0);
+  number.remove_suffix(number.size() - (number.find_last_not_of('0') + 1));
+  if (number.ends_with('.')) number.remove_suffix(1);
+  text += number;
+}
+
+std::string PdfNumber(double value) {
+  std::string number;
+  AppendPdfNumber(number, value);
   return number;
 }
 

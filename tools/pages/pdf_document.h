@@ -50,6 +50,8 @@ struct PdfPage {
 
 // A number as PDF reads it: at most four decimals, no exponent, no trailing zeros.
 std::string PdfNumber(double value);
+// The same number added to `text`, for paths of many numbers.
+void AppendPdfNumber(std::string& text, double value);
 
 // Where a document's bytes go as they are made; false when they could not be taken, which ends
 // the writing.
