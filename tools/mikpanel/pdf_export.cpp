@@ -1,5 +1,6 @@
 #include "tools/mikpanel/pdf_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "tools/pages/configuration_lookup.h"
 #include "tools/pages/output_file.h"
 #include "tools/pages/pdf_document.h"
+#include "tools/pages/picture_part.h"
 #include "tools/pages/sheet_layout.h"
 
 namespace tools::mikpanel {
@@ -53,11 +55,14 @@ pages::NamedConfiguration PanelConfiguration(const formats::PanelHeader& header,
       my);
 }
 
-// Whether any dot of `part` is ink.
+// Whether any dot of `part` is ink: its rows taken out on whole bytes and looked at a byte at a
+// time.
 bool HasInk(const platform::MonoBitmap& picture, const pages::PixelRect& part) {
-  for (int y = part.y; y < part.y + part.height; ++y) {
-    for (int x = part.x; x < part.x + part.width; ++x) {
-      if (picture.Get(x, y)) return true;
+  std::vector<std::uint8_t> row(pages::RowBytes(part.width));
+  for (int y = 0; y < part.height; ++y) {
+    pages::CopyPartRow(picture, part, y, row);
+    if (std::any_of(row.begin(), row.end(), [](std::uint8_t byte) { return byte != 0; })) {
+      return true;
     }
   }
   return false;
