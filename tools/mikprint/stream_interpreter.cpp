@@ -573,12 +573,16 @@ class Interpreter {
     // Rows past the raster height set are dropped, dots past its width cut.
     if (raster_height_ > 0 && rows_in_raster_ >= raster_height_) return;
     ++rows_in_raster_;
-    std::vector<std::uint8_t> row = seed_row_;
+    // The seed row as it stands, but for a width set that cuts it: a copy only then, as its last
+    // byte may be cut inside.
+    std::span<const std::uint8_t> row = seed_row_;
     std::size_t dots = row.size() * 8;
+    std::vector<std::uint8_t> cut;
     if (raster_width_ > 0 && static_cast<std::size_t>(raster_width_) < dots) {
       dots = static_cast<std::size_t>(raster_width_);
-      row.resize((dots + 7) / 8);
-      if (dots % 8 != 0) row.back() &= static_cast<std::uint8_t>(0xFF00 >> (dots % 8));
+      cut.assign(row.begin(), row.begin() + static_cast<std::ptrdiff_t>((dots + 7) / 8));
+      if (dots % 8 != 0) cut.back() &= static_cast<std::uint8_t>(0xFF00 >> (dots % 8));
+      row = cut;
     }
     const std::int64_t saved_x = x_;
     x_ = raster_left_;
