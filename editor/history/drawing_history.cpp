@@ -110,12 +110,8 @@ const DrawingSnapshot& DrawingHistory::Redo() {
 
 void DrawingHistory::HashAllPieces() {
   piece_hash_sum_ = 0;
-  for (std::size_t index = 0; index < surface::ImagePieceCount; ++index) {
-    const surface::ImagePiece piece = surface::PieceAt(index);
-    piece_hashes_[index] = surface::PieceHash(
-        index, std::span<const std::uint8_t>(current_.image).subspan(piece.offset, piece.length));
-    piece_hash_sum_ += piece_hashes_[index];
-  }
+  piece_hashes_.fill(0);
+  for (std::size_t index = 0; index < surface::ImagePieceCount; ++index) HashPiece(index);
 }
 
 void DrawingHistory::HashPiece(std::size_t index) {

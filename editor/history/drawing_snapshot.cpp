@@ -53,10 +53,13 @@ void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing) {
   navigation::DrawPositionMap(editor);
 }
 
-bool SamePicture(const DrawingSnapshot& a, const DrawingSnapshot& b) {
+bool SamePictureParts(const DrawingParts& a, const DrawingParts& b) {
   return a.format == b.format &&
-         surface::HeaderAsStored(a.header, a.format) == surface::HeaderAsStored(b.header, b.format) &&
-         a.image == b.image;
+         surface::HeaderAsStored(a.header, a.format) == surface::HeaderAsStored(b.header, b.format);
+}
+
+bool SamePicture(const DrawingSnapshot& a, const DrawingSnapshot& b) {
+  return SamePictureParts(a, b) && a.image == b.image;
 }
 
 }  // namespace editor::history

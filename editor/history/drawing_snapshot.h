@@ -67,6 +67,10 @@ DrawingSnapshot CaptureDrawing(Editor& editor);
 // the mode. The status line is left as it is.
 void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing);
 
+// True when two drawings have the same format and the same header as a file stores it, the
+// picture's parts beside its panel. Where the window stands does not count, nor the name.
+bool SamePictureParts(const DrawingParts& a, const DrawingParts& b);
+
 // True when two snapshots hold the same picture: the same panel, format and header as a file
 // stores it. Where the window stands does not count, nor the name.
 bool SamePicture(const DrawingSnapshot& a, const DrawingSnapshot& b);

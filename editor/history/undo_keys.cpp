@@ -52,11 +52,7 @@ void NoteChange(Editor& editor) {
     assert(!unchanged || ReadLiveChanges(editor, current.Panel()).Empty());
     const PieceChanges changes =
         unchanged ? PieceChanges{} : ReadLiveChanges(editor, current.Panel());
-    const bool same_picture_parts =
-        parts.format == current.format &&
-        surface::HeaderAsStored(parts.header, parts.format) ==
-            surface::HeaderAsStored(current.header, current.format);
-    if (!changes.Empty() || !same_picture_parts) {
+    if (!changes.Empty() || !SamePictureParts(parts, current)) {
       history.Record(changes, parts);
     } else if (parts != static_cast<const DrawingParts&>(current)) {
       // The same picture under a new name was just saved (or read): no step, and the drawings
