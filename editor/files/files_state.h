@@ -15,6 +15,9 @@ constexpr std::size_t RouteMaxChars = 24;
 constexpr std::size_t ParameterNameChars = 24;
 constexpr std::size_t AccentTableEntries = 46;
 constexpr std::size_t PanelNameChars = 30;
+// The characters of the panel name that hold the name: a name ends at its first blank or NUL
+// within them.
+constexpr std::size_t PanelNameUsedChars = 24;
 constexpr std::size_t PanelNameDisplayChars = 20;
 
 constexpr std::array<char, PanelNameChars> BlankPanelName() {

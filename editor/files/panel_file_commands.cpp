@@ -35,7 +35,6 @@ constexpr std::string_view ReadPrompt = "Ler painel [u:\\rota\\nome] : ";
 constexpr std::string_view SavePrompt = "Gravar painel [u:\\rota\\nome] : ";
 constexpr std::string_view PanelPattern = "*.PNL";
 constexpr std::string_view PanelExtension = ".PNL";
-constexpr std::size_t PanelNameUsedChars = 24;
 
 // The file's bytes, as far as any panel file can be read: 768 records of the largest kind.
 std::vector<std::uint8_t> ReadPanelBytes(platform::DosFiles& files, std::uint16_t handle) {

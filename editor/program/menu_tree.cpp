@@ -55,7 +55,6 @@ namespace editor::program {
 namespace {
 
 constexpr surface::ScreenPoint CursorHome{320, 96};
-constexpr std::size_t PanelNameUsedChars = 24;
 
 using ItemAction = void (*)(Editor& editor);
 
@@ -144,7 +143,7 @@ void ClearWholePanel(Editor& editor) {
   files::ClearPanel(editor);
   navigation::ClearReducedView(editor);
   surface::DrawCursor(editor);
-  std::fill_n(editor.files.panel_name.begin(), PanelNameUsedChars, ' ');
+  std::fill_n(editor.files.panel_name.begin(), files::PanelNameUsedChars, ' ');
 }
 
 template <formats::PanelFormat Format>

@@ -1,10 +1,10 @@
 #include "editor/program/state_reset.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "editor/editor.h"
 #include "editor/files/panel_header_exchange.h"
+#include "editor/files/window_title.h"
 #include "editor/navigation/indicators.h"
 #include "editor/printing/panel_printing.h"
 #include "editor/surface/cursor.h"
@@ -21,7 +21,6 @@
 namespace editor::program {
 namespace {
 
-constexpr std::size_t PanelNameUsedChars = 24;
 constexpr std::string_view PanelNamePrompt = "MIK2D: [SETAS]-Escolhe funcao.";
 
 void ResetSurface(surface::SurfaceState& surface) {
@@ -66,17 +65,12 @@ void ResetState(Editor& editor) {
 }
 
 void UpdatePanelNameDisplay(Editor& editor) {
-  const std::array<char, files::PanelNameChars>& name = editor.files.panel_name;
-  auto used_end = name.begin() + PanelNameUsedChars;
-  auto end = std::find_if(name.begin(), used_end, [](char c) { return c == ' ' || c == '\0'; });
+  const std::string_view file_name = files::PanelFileName(editor.files.panel_name);
   std::string& display = editor.files.panel_name_display;
   display = PanelNamePrompt;
-  // A name that fills all 24 characters without an end is not a name.
-  if (end == used_end || end == name.begin()) return;
-  auto file_name = std::find(std::make_reverse_iterator(end), name.rend(), '\\').base();
-  const std::string shown(file_name, end);
+  if (file_name.empty()) return;
   display += "     Painel: ";
-  display += shown.substr(0, files::PanelNameDisplayChars);
+  display += file_name.substr(0, files::PanelNameDisplayChars);
   display += ' ';
 }
 
