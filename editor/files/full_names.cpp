@@ -17,6 +17,13 @@ const std::string& FullWriteName(Editor& editor) {
   return editor.disk.full_write_name;
 }
 
+void EnterName(Editor& editor, std::string_view name) {
+  editor.field = ui::FieldState{};
+  const std::size_t length = std::min(name.size(), editor.field.name.size());
+  std::copy_n(name.begin(), length, editor.field.name.begin());
+  editor.field.length = static_cast<std::uint8_t>(length);
+}
+
 void CompleteEnteredName(Editor& editor, std::string_view extension) {
   ui::FieldState& field = editor.field;
   if (field.Text().find('.') != std::string_view::npos) return;

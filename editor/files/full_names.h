@@ -18,6 +18,10 @@ const std::string& FullReadName(Editor& editor);
 // (Editor::disk.full_write_name).
 const std::string& FullWriteName(Editor& editor);
 
+// Sets the current file-name field to `name` (its first 80 characters), as if it had just
+// been entered.
+void EnterName(Editor& editor, std::string_view name);
+
 // Appends `extension` (".PNL") to the entered name in the current file-name field when the
 // name holds no "." anywhere. A name that would pass the field's 80 characters stays as it is.
 void CompleteEnteredName(Editor& editor, std::string_view extension);

@@ -176,10 +176,7 @@ void ReadNamedPanel(Editor& editor, std::string_view name) {
     name.remove_prefix(folder_end + 1);
   }
   OfferToSaveModifiedDrawing(editor);
-  ui::FieldState& field = editor.field;
-  field.name = ui::BlankFieldText();
-  field.length = static_cast<std::uint8_t>(std::min(name.size(), field.name.size()));
-  std::copy_n(name.begin(), field.length, field.name.begin());
+  EnterName(editor, name);
   CompleteEnteredName(editor, PanelExtension);
   ReadEnteredPanel(editor, PanelReadMode::Overlay);
 }

@@ -172,14 +172,6 @@ bool EscWaiting(Editor& editor) {
   return platform::KeyChar(ui::ReadKey(editor, ui::KeyMode::Normal)) == EscChar;
 }
 
-// The name ReadPanelFile opens: the current file-name field, as if it had just been entered.
-void EnterName(Editor& editor, std::string_view name) {
-  editor.field = ui::FieldState{};
-  const std::size_t length = std::min(name.size(), editor.field.name.size());
-  std::copy_n(name.begin(), length, editor.field.name.begin());
-  editor.field.length = static_cast<std::uint8_t>(length);
-}
-
 void ClearDrawing(Editor& editor) {
   files::ClearPanel(editor);
   surface::ClearScreenRectangle(editor, 0, 0, surface::ScreenWidthPx - 1, surface::DrawingRows - 1);
@@ -195,7 +187,8 @@ ChainName HeaderNextPanel(const Editor& editor) {
 
 // Reads and prints one panel of the chain; false when the batch must stop.
 bool PrintChainPanel(Editor& editor, const ChainName& name) {
-  EnterName(editor, ChainFileName(name));
+  // The name ReadPanelFile opens: the current file-name field.
+  files::EnterName(editor, ChainFileName(name));
   ClearDrawing(editor);
   if (files::ReadPanelFile(editor) == files::PanelFileRead::NotOpened) return false;
   navigation::DrawReducedView(editor);
