@@ -68,9 +68,14 @@ std::span<const std::uint8_t> PanelRecordEncoder::Next() {
   return std::span(record_).first(EncodeRowRecord(static_cast<std::uint8_t>(count), row, record_));
 }
 
+PanelHeader HeaderAsStored(PanelHeader header, PanelFormat format) {
+  header[header_field::WidthCode] = GeometryOf(format).width_code;
+  return header;
+}
+
 std::vector<std::uint8_t> EncodePanelFile(ConstPanelBlocks panel, PanelFormat format,
                                           PanelHeader header) {
-  header[header_field::WidthCode] = GeometryOf(format).width_code;
+  header = HeaderAsStored(header, format);
   std::vector<std::uint8_t> file;
   file.reserve(MaxPanelFileBytes);
   file.assign(header.begin(), header.end());

@@ -39,8 +39,11 @@ class PanelRecordEncoder {
   std::array<std::uint8_t, MaxRowRecordBytes> record_{};
 };
 
-// The whole file for a panel in `format`: `header` with its width code set from the format,
-// then the row records.
+// `header` as a file of a panel in `format` stores it: its width code set from the format.
+PanelHeader HeaderAsStored(PanelHeader header, PanelFormat format);
+
+// The whole file for a panel in `format`: `header` as stored (HeaderAsStored), then the row
+// records.
 std::vector<std::uint8_t> EncodePanelFile(ConstPanelBlocks panel, PanelFormat format,
                                           PanelHeader header);
 

@@ -12,6 +12,7 @@
 #include "editor/surface/panel_format.h"
 #include "editor/surface/panel_memory.h"
 #include "editor/surface/screen_window.h"
+#include "formats/panel_file.h"
 
 namespace editor::history {
 
@@ -55,7 +56,7 @@ void RestoreDrawing(Editor& editor, const DrawingSnapshot& drawing) {
 
 bool SamePictureParts(const DrawingParts& a, const DrawingParts& b) {
   return a.format == b.format &&
-         surface::HeaderAsStored(a.header, a.format) == surface::HeaderAsStored(b.header, b.format);
+         formats::HeaderAsStored(a.header, a.format) == formats::HeaderAsStored(b.header, b.format);
 }
 
 bool SamePicture(const DrawingSnapshot& a, const DrawingSnapshot& b) {

@@ -50,9 +50,7 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
 // with the recovery trailer.
 std::vector<std::uint8_t> ComposeCopy(const history::DrawingSnapshot& drawing) {
   const formats::ConstPanelBlocks panel = formats::PanelBlocksIn(drawing.Panel());
-  formats::PanelHeader header = drawing.header;
-  header[formats::header_field::WidthCode] = formats::GeometryOf(drawing.format).width_code;
-  std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, drawing.format, header);
+  std::vector<std::uint8_t> file = formats::EncodePanelFile(panel, drawing.format, drawing.header);
   RecoveryDetails details;
   std::copy(drawing.panel_name.begin(), drawing.panel_name.end(), details.panel_name.begin());
   details.column = drawing.window.column;

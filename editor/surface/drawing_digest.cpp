@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "formats/panel_file.h"
+
 namespace editor::surface {
 namespace {
 
@@ -34,15 +36,9 @@ std::uint64_t PieceHash(std::size_t index, std::span<const std::uint8_t> bytes) 
   return HashBytes(index, bytes);
 }
 
-formats::PanelHeader HeaderAsStored(const formats::PanelHeader& header,
-                                    formats::PanelFormat format) {
-  formats::PanelHeader stored = header;
-  stored[formats::header_field::WidthCode] = formats::GeometryOf(format).width_code;
-  return stored;
-}
-
 std::uint64_t PartsHash(formats::PanelFormat format, const formats::PanelHeader& header) {
-  const formats::PanelHeader stored = HeaderAsStored(header, format);
+  // A header that differs only in its width code belongs to the same drawing.
+  const formats::PanelHeader stored = formats::HeaderAsStored(header, format);
   return HashBytes(ImagePieceCount + static_cast<std::uint8_t>(format), stored);
 }
 

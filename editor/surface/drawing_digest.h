@@ -46,10 +46,6 @@ constexpr std::size_t PieceIndexAt(std::size_t offset) {
 // The hash of piece `index` holding `bytes` (its length).
 std::uint64_t PieceHash(std::size_t index, std::span<const std::uint8_t> bytes);
 
-// The header as a panel file stores it with `format`: the width code is the format's. A header
-// that differs only in its width code belongs to the same drawing.
-formats::PanelHeader HeaderAsStored(const formats::PanelHeader& header, formats::PanelFormat format);
-
 // The hash of the drawing's small parts: the format and the header as stored.
 std::uint64_t PartsHash(formats::PanelFormat format, const formats::PanelHeader& header);
 
