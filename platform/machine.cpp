@@ -15,6 +15,7 @@
 #include "platform/dos_console.h"
 #include "platform/dos_files.h"
 #include "platform/host_file.h"
+#include "platform/host_paths.h"
 #include "platform/image_file.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
@@ -53,9 +54,7 @@ bool StartsInside(const std::string& root) {
   if (error) return false;
   const std::filesystem::path here = std::filesystem::canonical(".", error);
   if (error) return false;
-  const auto [root_end, here_end] =
-      std::mismatch(canonical_root.begin(), canonical_root.end(), here.begin(), here.end());
-  return root_end == canonical_root.end();
+  return PartsBelow(canonical_root.string(), here.string()).has_value();
 }
 
 std::optional<std::uint32_t> NumberFromEnvironment(const char* name) {
