@@ -34,6 +34,13 @@ ConfigurationArea BuiltInConfigurationArea() {
   return area;
 }
 
+std::array<std::uint8_t, ConfigurationFileBytes> ConfigurationFileImage(
+    const ConfigurationArea& area) {
+  std::array<std::uint8_t, ConfigurationFileBytes> image{};
+  std::copy(area.begin(), area.end(), image.begin());
+  return image;
+}
+
 bool IsUsableConfigurationArea(const ConfigurationArea& area) {
   const std::uint8_t count = area[configuration_field::Count];
   return count >= 1 && count <= MaxConfigurations;

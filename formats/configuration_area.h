@@ -27,6 +27,10 @@ using ConfigurationArea = std::array<std::uint8_t, ConfigurationAreaBytes>;
 // The area the editor starts with: the one configuration "DUPLA", current number 1.
 ConfigurationArea BuiltInConfigurationArea();
 
+// MIK.CNF's bytes for `area`: the area, then zeros to the end of the file's last block.
+std::array<std::uint8_t, ConfigurationFileBytes> ConfigurationFileImage(
+    const ConfigurationArea& area);
+
 // True when the image can be used: a count of 1 to 15 configurations. Everything else in it is
 // text that the configuration commands parse and refuse by their own rules.
 bool IsUsableConfigurationArea(const ConfigurationArea& area);

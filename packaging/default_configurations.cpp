@@ -3,7 +3,6 @@
 // finds a MIK.CNF there and has nothing to warn about at start.
 #include <cstdio>
 #include <fstream>
-#include <vector>
 
 #include "formats/configuration_area.h"
 
@@ -12,10 +11,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUT\n", argv[0]);
     return 2;
   }
-  const formats::ConfigurationArea area = formats::BuiltInConfigurationArea();
-  std::vector<char> file(area.begin(), area.end());
-  file.resize(formats::ConfigurationFileBytes, 0);
+  const auto file = formats::ConfigurationFileImage(formats::BuiltInConfigurationArea());
   std::ofstream out(argv[1], std::ios::binary);
-  out.write(file.data(), static_cast<std::streamsize>(file.size()));
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   return out.good() ? 0 : 1;
 }

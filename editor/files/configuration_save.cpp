@@ -19,8 +19,7 @@ void SaveConfigurationFile(Editor& editor) {
   if (name.empty()) name = editor.paths.home_directory + formats::ConfigurationFileName;
   editor.paths.route.clear();
   // The last block carries zeros after the area, not whatever memory follows it.
-  std::array<std::uint8_t, formats::ConfigurationFileBytes> image{};
-  std::copy(editor.files.configurations.begin(), editor.files.configurations.end(), image.begin());
+  const auto image = formats::ConfigurationFileImage(editor.files.configurations);
   ui::WriteBlockFile(editor, name, image, formats::ConfigurationAreaBytes,
                      ui::WrittenLength::WholeBlocks, ui::ExistingFile::Replace);
 }
