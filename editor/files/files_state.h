@@ -42,7 +42,10 @@ struct FilesState {
   // The text the top menu and the disk menu show: "MIK2D: [SETAS]-Escolhe funcao." and, when a
   // panel name is known, the panel's file name.
   std::string panel_name_display;
-  bool drawing_modified = false;  // set by every tool that changes the panel
+  // Whether the drawing differs from the one last read, saved or cleared: worked out again from
+  // the undo history at every key wait and menu return (history::NoteChange); a tool that
+  // changes the panel sets it at once, for what looks at it before then.
+  bool drawing_modified = false;
   // Offered by the next "Parametros" entry; blank after a state reset.
   std::array<char, ParameterNameChars> parameter_name = [] {
     std::array<char, ParameterNameChars> blank{};
