@@ -14,17 +14,18 @@ constexpr std::size_t FileBlockBytes = 512;
 }  // namespace
 
 std::vector<std::uint8_t> EncodeCutFile(const platform::MonoBitmap& picture) {
-  assert(picture.width >= 1 && picture.width <= LargestCutWidthPx);
-  assert(picture.height >= 1 && picture.height <= LargestCutRows);
-  const int pixel_bytes = (picture.width + 7) / 8;
-  const CutHeader header{0, static_cast<std::uint16_t>(picture.width - 1),
+  assert(picture.width >= 1 && picture.height >= 1);
+  const int width = std::min(picture.width, LargestCutWidthPx);
+  const int rows = std::min(picture.height, LargestCutRows);
+  const int pixel_bytes = (width + 7) / 8;
+  const CutHeader header{0, static_cast<std::uint16_t>(width - 1),
                          static_cast<std::uint16_t>(pixel_bytes + 1),
-                         static_cast<std::uint16_t>(picture.height)};
+                         static_cast<std::uint16_t>(rows)};
   const std::size_t blocks = (header.RecordBytes() + FileBlockBytes - 1) / FileBlockBytes;
   std::vector<std::uint8_t> file(blocks * FileBlockBytes);
   WriteCutHeader(file, header);
-  const std::uint8_t tail_mask = static_cast<std::uint8_t>(0xFF00 >> ((picture.width - 1) % 8 + 1));
-  for (int y = 0; y < picture.height; ++y) {
+  const std::uint8_t tail_mask = static_cast<std::uint8_t>(0xFF00 >> ((width - 1) % 8 + 1));
+  for (int y = 0; y < rows; ++y) {
     const std::uint8_t* source = &picture.bits[static_cast<std::size_t>(y) * picture.row_bytes];
     std::uint8_t* row = &file[CutHeaderBytes + std::size_t{header.bytes_per_row} * y];
     std::copy(source, source + pixel_bytes, row);

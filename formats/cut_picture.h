@@ -14,8 +14,9 @@ namespace formats {
 constexpr int LargestCutWidthPx = 640;
 constexpr int LargestCutRows = 192;
 
-// The cut file of `picture` (1..640 x 1..192 pixels) as the editor writes one: bit offset 0,
-// each row's pixels and a spare zero byte, the file filled with zeros to a multiple of 512.
+// The cut file of `picture` (at least 1 x 1 pixels; of a larger one than a cut holds, its
+// top-left 640 x 192) as the editor writes one: bit offset 0, each row's pixels and a spare
+// zero byte, the file filled with zeros to a multiple of 512.
 std::vector<std::uint8_t> EncodeCutFile(const platform::MonoBitmap& picture);
 
 // The picture a cut file holds; empty when its header is not sound, the cut is empty, or the

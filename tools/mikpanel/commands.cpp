@@ -321,12 +321,7 @@ int Import(const Command& command, std::ostream& err) {
 
   std::vector<std::uint8_t> file;
   if (cut) {
-    platform::MonoBitmap part = platform::MonoBitmap::Blank(
-        std::min(picture.width, bounds.width), std::min(picture.height, bounds.height));
-    for (int y = 0; y < part.height; ++y) {
-      for (int x = 0; x < part.width; ++x) part.Set(x, y, picture.Get(x, y));
-    }
-    file = formats::EncodeCutFile(part);
+    file = formats::EncodeCutFile(picture);  // a cut's worth of it
   } else {
     formats::PanelMemory panel;
     formats::BitmapToPanel(picture, bounds.width, panel.Blocks());
